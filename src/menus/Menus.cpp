@@ -1,0 +1,69 @@
+#include "menus/Menus.h"
+
+#include "menus/island/Scripts.h"
+#include "menus/script/Registry.h"
+
+namespace menus {
+
+Menus::Menus(const Host& host) : runtime_(host)
+{
+    island::registerScripts(registry());
+}
+
+bool Menus::attach(NodeId node, std::string_view scriptName) noexcept
+{
+    try {
+        if (runtime_.attach(node, scriptName))
+            return true;
+        runtime_.host().log.error("Cannot attach the script \"" + std::string(scriptName) + '"');
+    } catch (...) {
+        reportException(runtime_.host(), scriptName);
+    }
+    return false;
+}
+
+void Menus::release(NodeId node) noexcept
+{
+    runtime_.release(node);
+}
+
+Value Menus::runWith(NodeId node, Name handler, Arguments arguments) noexcept
+{
+    try {
+        return runtime_.run(node, handler, arguments);
+    } catch (...) {
+        reportException(runtime_.host(), handler);
+        return {};
+    }
+}
+
+bool Menus::hasHandler(NodeId node, Name handler) const noexcept
+{
+    return runtime_.hasHandler(node, handler);
+}
+
+void Menus::runHook(std::string_view name) noexcept
+{
+    try {
+        if (const Hook hook = registry().hook(name))
+            hook(runtime_);
+        else
+            runtime_.host().log.error("Unknown hook \"" + std::string(name) + '"');
+    } catch (...) {
+        reportException(runtime_.host(), name);
+    }
+}
+
+std::shared_ptr<Module> Menus::loadModule(std::string_view name) noexcept
+{
+    try {
+        if (registry().module(name))
+            return runtime_.loadModule(name);
+        runtime_.host().log.error("Unknown module \"" + std::string(name) + '"');
+    } catch (...) {
+        reportException(runtime_.host(), name);
+    }
+    return nullptr;
+}
+
+} // namespace menus

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace menus {
+
+// Which of the features for testers and administrators this client shows.
+struct BuildFlags {
+    bool qa = false;
+    bool debug = false;
+    bool admin = false;
+};
+
+} // namespace menus

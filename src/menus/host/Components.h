@@ -1,0 +1,44 @@
+#pragma once
+
+#include "menus/host/Ids.h"
+#include "menus/host/Name.h"
+#include "menus/host/Service.h"
+
+namespace menus {
+
+class ShaderProgram;
+
+// The codes in a swipe component's variables "direction" and "mode".
+enum class SwipeDirection { Horizontal, Vertical };
+enum class SwipeMode { Free, Disabled };
+
+// What components can do beyond holding variables. A node of another kind, or none, is ignored.
+class Components : public Service {
+public:
+    // Null draws the sprite, text or animation without a program.
+    virtual void attachProgram(NodeId drawn, ShaderProgram*) = 0;
+
+    // The scroll offset runs from 0 down to minus the scroll size, which the variable "scrollSize" mirrors.
+    virtual void listenToTouches(NodeId swipeOrZoom, NodeId element) = 0;
+    virtual void setScrollSize(NodeId swipe, double size) = 0;
+    virtual double scrollOffset(NodeId swipe) const = 0;
+    virtual void setScrollOffset(NodeId swipe, double offset) = 0;
+
+    virtual double zoom(NodeId zoom) const = 0;
+    virtual void setZoom(NodeId zoom, double factor) = 0;
+
+    // Shows another image on one of an animation's named layers; an empty image shows none.
+    virtual void remapLayer(NodeId animation, std::string_view layer, std::string_view image) = 0;
+    virtual void resetAnimation(NodeId animation) = 0;
+};
+
+namespace msg {
+
+// Sent to the animation component whose animation has ended.
+struct MsgAnimationFinished {
+    static constexpr Name type = "sys::msg::MsgAnimationFinished";
+};
+
+} // namespace msg
+
+} // namespace menus

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "menus/host/Keys.h"
+#include "menus/host/Service.h"
+
+namespace menus {
+
+struct DeviceInfo {
+    std::string platform;    // "pc" on desktop computers
+    std::string subPlatform; // the shop that the client came from
+    std::string type;
+    std::string operatingSystem;
+    std::string gameVersion;
+    Key marketKey = Key::None;
+};
+
+// The machine that the client runs on.
+class Device : public Service {
+public:
+    virtual const DeviceInfo& info() const = 0;
+    virtual std::string clipboardText() const = 0;
+
+    bool isDesktop() const { return info().platform == "pc"; }
+};
+
+namespace msg {
+
+// The player has answered the system's request for a permission.
+struct MsgPermission {
+    static constexpr Name type = "game::msg::MsgPermission";
+    std::string name;
+    bool allowed = false;
+};
+
+} // namespace msg
+
+} // namespace menus

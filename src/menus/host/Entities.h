@@ -1,0 +1,53 @@
+#pragma once
+
+#include "menus/host/Ids.h"
+#include "menus/host/Service.h"
+
+#include <string>
+
+namespace menus {
+
+enum class EntityKind {
+    None,
+    Monster,
+    Decoration,
+    PathTile,
+    Obstacle,
+    Nursery,
+    Castle,
+    Hotel,
+    Warehouse,
+    Fuzer,
+    Breeding,
+    BattleGym,
+    Torch,
+    Bakery,
+    Crucible,
+    Awakener,
+    Attuner,
+    Synthesizer,
+    Nucleus,
+    Mine,
+    RecordingStudio,
+    HappinessTree,
+    TimeMachine,
+    Buddy
+};
+
+// A row of the entity tables: what all island objects of one sort, monster or structure, have in common.
+struct Entity {
+    EntityId id = EntityId::None;
+    EntityKind kind = EntityKind::None;
+    std::string nameKey;
+    std::string descriptionKey;
+    std::string animationFile;
+    std::string animationName;
+    int unlockLevel = 0;
+};
+
+class Entities : public Service {
+public:
+    virtual const Entity* find(EntityId) const = 0;
+};
+
+} // namespace menus

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "menus/host/Ids.h"
+#include "menus/host/Service.h"
+
+#include <string>
+
+namespace menus {
+
+enum class IslandKind {
+    Ordinary,
+    Gold,
+    Tribal,
+    Composer,
+    Celestial,
+    Ethereal,
+    Amber,
+    Underling,
+    Seasonal,
+    MagicalNexus,
+    MagicalSanctum,
+    Mythical,
+    Ruzedarar,
+    Battle
+};
+
+// The islands that rules name by id rather than by kind.
+inline constexpr IslandId goldIslandId = 6;
+inline constexpr IslandId tribalIslandId = 9;
+inline constexpr IslandId amberIslandId = 22;
+
+struct Island {
+    IslandId id = 0;
+    IslandKind kind = IslandKind::Ordinary;
+    std::string nameKey;
+    bool owned = false;
+    ThemeId activeTheme = noTheme;
+    bool hasActiveEvent = false;
+    bool showsTimedThemeEvent = false;
+
+    // Whether it is of one of the kinds.
+    template<class... Kinds>
+    bool is(Kinds... kinds) const
+    {
+        return ((kind == kinds) || ...);
+    }
+};
+
+// The game's islands, owned or not.
+class Islands : public Service {
+public:
+    virtual const Island& current() const = 0;
+    virtual const Island* find(IslandId) const = 0;
+    virtual int ownedCount() const = 0;
+};
+
+} // namespace menus

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "menus/host/Ids.h"
+#include "menus/host/Name.h"
+#include "menus/host/Service.h"
+
+namespace menus {
+
+enum class Rarity { Common, Rare, Epic };
+
+// A species. Its name, description and animation are its entity's.
+struct MonsterType {
+    MonsterTypeId id = MonsterTypeId::None;
+    EntityId entity = EntityId::None;
+    std::string genes; // sorted, one character for each gene
+    Rarity rarity = Rarity::Common;
+    std::string sporeImage;
+    std::string portraitImage;
+};
+
+// One monster that the player owns.
+struct UserMonster {
+    UserMonsterId id = UserMonsterId::None;
+    MonsterTypeId type = MonsterTypeId::None;
+    IslandId island = 0;
+    std::string name; // typed by the player
+    int level = 1;
+    bool soulLinked = false;
+    bool training = false;
+    double trainingSecondsLeft = 0;
+};
+
+// The species, and the monsters that the player owns.
+class Monsters : public Service {
+public:
+    virtual const MonsterType* type(MonsterTypeId) const = 0;
+    virtual const MonsterType* typeOfEntity(EntityId) const = 0;
+    virtual const UserMonster* find(UserMonsterId) const = 0;
+
+    // Answered by MsgSoulLinkRemoved.
+    virtual void removeSoulLink(UserMonsterId) = 0;
+};
+
+namespace msg {
+
+struct MsgSoulLinkRemoved {
+    static constexpr Name type = "game::msg::MsgSoulLinkRemoved";
+};
+
+struct MsgMonsterTrainingStatusUpdated {
+    static constexpr Name type = "game::msg::MsgMonsterTrainingStatusUpdated";
+    UserMonsterId monsterId = UserMonsterId::None;
+    bool isTraining = false;
+};
+
+} // namespace msg
+
+} // namespace menus

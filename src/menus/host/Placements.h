@@ -1,0 +1,39 @@
+#pragma once
+
+#include "menus/host/Name.h"
+#include "menus/host/Service.h"
+
+namespace menus {
+
+// Placements are named pieces of content that the host fetches: promotions, help pages and rewarded videos.
+class Placements : public Service {
+public:
+    virtual void showNewsFlash(std::string_view placement, int index) = 0;
+};
+
+// Where the host lacks this service, every placement counts as available.
+class PlacementCheck : public Service {
+public:
+    virtual bool isAvailable(std::string_view placement) const = 0;
+};
+
+namespace msg {
+
+struct MsgPlacementInfo {
+    static constexpr Name type = "game::msg::MsgPlacementInfo";
+    std::string name;
+};
+
+struct MsgPlacementInfoFail {
+    static constexpr Name type = "game::msg::MsgPlacementInfoFail";
+    std::string name;
+};
+
+struct MsgPlacementImageFail {
+    static constexpr Name type = "game::msg::MsgPlacementImageFail";
+    std::string name;
+};
+
+} // namespace msg
+
+} // namespace menus

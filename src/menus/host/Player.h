@@ -1,0 +1,55 @@
+#pragma once
+
+#include "menus/host/Currency.h"
+#include "menus/host/Name.h"
+#include "menus/host/Service.h"
+
+#include <optional>
+
+namespace menus {
+
+struct PlayerProfile {
+    std::string displayName;
+    int level = 1;
+    bool premium = false;
+};
+
+// What the tutorials hold back at the moment.
+struct TutorialGates {
+    bool active = false;
+    bool battleTutorialActive = false;
+    bool disablesExtraFeatures = false;
+    bool disablesMarket = false;
+    bool disablesMailbox = false;
+    bool disablesBackButton = false;
+};
+
+// The player levels at which features open.
+struct UnlockLevels {
+    int map = 0;
+};
+
+// The player and the player's purse.
+class Player : public Service {
+public:
+    virtual const PlayerProfile& profile() const = 0;
+    virtual const TutorialGates& tutorial() const = 0;
+    virtual const UnlockLevels& unlockLevels() const = 0;
+
+    virtual std::int64_t balance(Currency) const = 0;
+    virtual const CurrencyLook& currencyLook(Currency) const = 0;
+    // The currency whose CurrencyLook::kind this is.
+    virtual std::optional<Currency> currencyOfKind(std::string_view kind) const = 0;
+
+    int level() const { return profile().level; }
+};
+
+namespace msg {
+
+struct MsgTutorialInitialized {
+    static constexpr Name type = "game::msg::MsgTutorialInitialized";
+};
+
+} // namespace msg
+
+} // namespace menus

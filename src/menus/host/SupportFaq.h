@@ -1,0 +1,16 @@
+#pragma once
+
+#include "menus/host/Service.h"
+
+#include <string_view>
+
+namespace menus {
+
+// The support FAQ. Where the host has none, the in-game help lists stand in for it.
+class SupportFaq : public Service {
+public:
+    virtual void openTag(std::string_view tag) = 0;
+    virtual void openSection(std::string_view section) = 0;
+};
+
+} // namespace menus

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "menus/host/Service.h"
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace menus {
+
+// Localisation. All text is UTF-8.
+class Text : public Service {
+public:
+    // The text of a localisation key; an unknown key is its own text.
+    virtual std::string translate(std::string_view key) const = 0;
+    virtual std::string toUpper(std::string_view text) const = 0;
+    virtual std::string withSeparators(std::int64_t amount) const = 0;
+    virtual std::string timeLeft(double seconds) const = 0;
+
+    virtual std::string_view textFont() const = 0;
+
+    virtual std::string_view language() const = 0;
+    virtual std::span<const std::string> supportedLanguages() const = 0;
+    virtual void setLanguage(std::string_view code) = 0;
+};
+
+} // namespace menus

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "menus/island/BarButton.h"
+#include "menus/script/ElementScript.h"
+
+#include <initializer_list>
+
+namespace menus {
+
+// The island screen's row of action buttons. It is rebuilt after every context switch, and then the context's oninit
+// handler fits the buttons to the game state. The oninit handlers and the buttons' actions are free functions over this
+// class, a file for each topic in bar/; here are the build and the idioms that they share.
+class ContextBar : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onTick(double seconds) override;
+
+    Contexts& contexts() const { return host().contexts; }
+    bool isIn(std::string_view context) const { return contexts().current() == context; }
+
+    BarButton operator[](std::string_view id) const { return {self().runtime(), id}; }
+    void hide(std::initializer_list<std::string_view> ids) const;
+
+    Element push(std::string_view popup) const;
+    // Pushes unless the popup is on top already. Empty when it pushed nothing.
+    Element pushOnce(std::string_view popup) const;
+    bool isOnTop(std::string_view popup) const;
+    void closeTopPopup() const;
+
+    void switchTo(std::string_view context) const { contexts().switchTo(context); }
+    void switchToDefault() const { switchTo(contexts().defaultContext()); }
+    void switchToReturn() const { switchTo(contexts().returnContext()); }
+    void rememberContext() const { contexts().setReturnContext(contexts().current()); }
+    void openWithReturn(std::string_view context) const;
+
+    // New players do without the extra features: those below level 4, and those whom the tutorial still leads.
+    bool isBelowFeatureLevel() const;
+    bool lacksExtraFeatures() const;
+    // A host without the placement check has every placement.
+    bool isPlacementAvailable(std::string_view placement) const;
+
+    // The sell button's image for the current island.
+    enum class Selling { Structure, Monster };
+    std::string_view sellImage(Selling) const;
+
+    // The id of the soul-unlink confirmation that was accepted last, until the host reports the link removed.
+    std::string pendingUnlink;
+
+private:
+    void populate();
+    void repopulate();
+    Element buildButton(int index, Point offset);
+    void buildContextInfo();
+
+    BarSource* source_ = nullptr;
+};
+
+} // namespace menus

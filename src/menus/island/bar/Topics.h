@@ -1,0 +1,25 @@
+#pragma once
+
+// The context bar's handlers, a file for each topic. Each add function hands over that file's table.
+
+#include "menus/island/ContextBar.h"
+
+namespace menus::bar {
+
+void addCollectAll(HandlerTable&);
+void addDefaultBar(HandlerTable&);
+
+// The collect-all button's size at rest, as a factor of its "ButtonScale".
+inline constexpr double collectAllRestSize = 0.5;
+
+void resetCollectAll(ContextBar&);
+// Shows the button in the state that the host's answers ask for.
+void showCollectAll(ContextBar&);
+void tickCollectAll(ContextBar&, double seconds);
+
+// Keeps the current context's buttons in step with the game.
+void tickContext(ContextBar&, double seconds);
+
+void subscribeToMessages(ContextBar&);
+
+} // namespace menus::bar

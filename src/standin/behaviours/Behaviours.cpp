@@ -1,0 +1,12 @@
+#include "standin/behaviours/Behaviours.h"
+
+namespace standin {
+
+Behaviours allBehaviours()
+{
+    Behaviours behaviours;
+    addContextBarBehaviours(behaviours);
+    return behaviours;
+}
+
+} // namespace standin

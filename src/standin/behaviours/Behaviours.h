@@ -1,0 +1,13 @@
+#pragma once
+
+// The templates that need more than a layout file's bindings, a file for each room.
+
+#include "standin/engine/Behaviour.h"
+
+namespace standin {
+
+Behaviours allBehaviours();
+
+void addContextBarBehaviours(Behaviours&);
+
+} // namespace standin

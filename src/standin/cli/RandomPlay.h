@@ -1,0 +1,39 @@
+#pragma once
+
+#include "standin/cli/Session.h"
+
+#include <cstdint>
+#include <random>
+
+namespace standin {
+
+// Plays at random over the sample worlds. Every step is a scenario command, so a failure can be played again.
+class RandomPlay {
+public:
+    RandomPlay(Session& session, std::uint32_t seed) : session_(session), generator_(seed) {}
+
+    // Throws Failure.
+    void play(int steps);
+    // The commands since the last choice of a world, the one under way included.
+    const std::string& scenario() const { return scenario_; }
+
+private:
+    std::size_t below(std::size_t bound) { return generator_() % bound; }
+    template<class Items>
+    const auto& oneOf(const Items& items)
+    {
+        return *std::next(std::begin(items), static_cast<std::ptrdiff_t>(below(std::size(items))));
+    }
+
+    std::string nextCommand();
+    std::string somePlace();
+    std::string someDistance();
+    std::string someSelection();
+    std::string someHostAction();
+
+    Session& session_;
+    std::mt19937 generator_;
+    std::string scenario_;
+};
+
+} // namespace standin

@@ -1,0 +1,141 @@
+#include "standin/cli/RandomPlay.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace standin {
+
+namespace {
+
+constexpr std::string_view usage = R"(Usage: standin-host [OPTION...] [SCENARIO]
+       standin-host [OPTION...] --random SEED STEPS
+
+Runs the menu layer on a stand-in host. It plays a scenario file, or the same commands from standard
+input. Each command is echoed after ">", and each trace line gives the time, a kind (context, push,
+close, remove, confirm, answer, notify, request, sound, analytics, log, fault, ...) and the details.
+Bad input, a failed expectation or a fault ends the play with a message and the exit status 1.
+
+Options:
+  --snapshots FOLDER     write the snapshots there (default: build/snapshots)
+  --screen WIDTH HEIGHT  play on a screen of this size (default: 1136 640)
+  --layouts FOLDER       read the layouts from there
+  --random SEED STEPS    play at random; a failure prints a scenario that plays it again
+  --help                 print this
+
+)";
+
+struct CommandLine {
+    Session::Options options{.snapshotFolder = "build/snapshots"};
+    std::string layouts = Layouts::defaultFolder();
+    std::string scenario;
+    std::optional<int> seed;
+    int steps = 0;
+    bool help = false;
+};
+
+CommandLine readCommandLine(Words words)
+{
+    CommandLine line;
+    while (!words.empty()) {
+        if (words.take("--help")) {
+            line.help = true;
+        } else if (words.take("--snapshots")) {
+            line.options.snapshotFolder = words.text();
+        } else if (words.take("--layouts")) {
+            line.layouts = words.text();
+        } else if (words.take("--screen")) {
+            const double width = words.number();
+            line.options.screen = {width, words.number()};
+        } else if (words.take("--random")) {
+            line.seed = words.integer();
+            line.steps = words.integer();
+        } else if (const std::string word = words.text(); word.starts_with('-') || !line.scenario.empty()) {
+            throw Failure("cannot make sense of " + inQuotes(word) + "; try --help");
+        } else {
+            line.scenario = word;
+        }
+    }
+    if (line.seed && (line.steps < 1 || !line.scenario.empty()))
+        throw Failure("--random takes at least one step, and no scenario");
+    return line;
+}
+
+// A crash gives its handlers no context, so the play under way is kept here.
+const RandomPlay* playUnderWay = nullptr;
+
+void printReplay()
+{
+    if (playUnderWay)
+        std::cout << "# This scenario plays the failure again:\n" << playUnderWay->scenario() << std::flush;
+    playUnderWay = nullptr;
+}
+
+void printReplayOnCrash()
+{
+    std::signal(SIGABRT, [](int) { printReplay(); });
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(printReplay);
+#endif
+}
+
+void playAtRandom(const Layouts& layouts, const CommandLine& line)
+{
+    std::ostream silence(nullptr);
+    Session session(layouts, line.options, silence);
+    RandomPlay play(session, static_cast<std::uint32_t>(*line.seed));
+
+    playUnderWay = &play;
+    printReplayOnCrash();
+    try {
+        play.play(line.steps);
+    } catch (...) {
+        printReplay();
+        throw;
+    }
+    playUnderWay = nullptr;
+    std::cout << line.steps << " random steps played without a fault\n";
+}
+
+void run(const CommandLine& line)
+{
+    if (line.help) {
+        std::cout << usage;
+        return Session::printLanguage(std::cout);
+    }
+
+    const Layouts layouts = Layouts::load(line.layouts);
+    if (line.seed)
+        return playAtRandom(layouts, line);
+
+    Session session(layouts, line.options, std::cout);
+    if (line.scenario.empty())
+        return session.play(std::cin, "standard input");
+
+    std::ifstream file(line.scenario);
+    if (!file || std::filesystem::is_directory(line.scenario))
+        throw Failure(line.scenario + ": cannot be read");
+    session.play(file, line.scenario);
+}
+
+} // namespace
+
+} // namespace standin
+
+int main(int count, char** arguments)
+{
+    try {
+        standin::run(
+            standin::readCommandLine(standin::Words(std::vector<std::string>(arguments + 1, arguments + count))));
+        return 0;
+    } catch (const std::exception& error) {
+        std::cout.flush();
+        std::cerr << error.what() << '\n';
+        return 1;
+    }
+}

@@ -1,0 +1,46 @@
+#include "standin/engine/DialogQueue.h"
+
+#include "standin/engine/Engine.h"
+
+namespace standin {
+
+void DialogQueue::notify(std::string_view text)
+{
+    engine_.trace.add("notify", text);
+    open_.push_back({.text = std::string(text)});
+}
+
+void DialogQueue::confirm(const Confirmation& confirmation)
+{
+    engine_.trace.add("confirm", confirmation.id, confirmation.text, confirmation.icon, confirmation.iconSheet);
+    open_.push_back({std::string(confirmation.id), std::string(confirmation.text)});
+}
+
+void DialogQueue::promptSpeedUp(const SpeedUpPrompt& prompt)
+{
+    engine_.trace.add("speedup", prompt.id, prompt.textKey, prompt.mode == SpeedUpMode::Video ? "video" : "diamonds",
+                      prompt.secondsLeft, prompt.sprite, prompt.spriteSheet);
+    open_.push_back({std::string(prompt.id), std::string(prompt.textKey)});
+}
+
+void DialogQueue::answer(bool choice)
+{
+    if (open_.empty())
+        return;
+
+    const Dialog dialog = std::move(open_.front());
+    open_.pop_front();
+    if (dialog.id.empty())
+        engine_.bus.post(msg::MsgNotificationDismissed{});
+    else
+        answerConfirmation(dialog.id, choice);
+    engine_.settle();
+}
+
+void DialogQueue::answerConfirmation(std::string_view id, bool choice)
+{
+    engine_.trace.add("answer", id, choice ? "yes" : "no");
+    engine_.bus.post(msg::MsgConfirmationSubmission{std::string(id), choice});
+}
+
+} // namespace standin

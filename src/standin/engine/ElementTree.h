@@ -1,0 +1,91 @@
+#pragma once
+
+#include "standin/engine/Placer.h"
+
+namespace standin {
+
+// The tree of elements: its nodes and their lifetime, look-up, variables and the initialisation walks.
+class ElementTree final : public Tree {
+public:
+    explicit ElementTree(Engine&);
+
+    // Null once the node is freed.
+    Node* find(NodeId id) const
+    {
+        const std::size_t slot = raw(id) & slotMask;
+        return slot < slots_.size() && slots_[slot] && slots_[slot]->id == id ? slots_[slot].get() : nullptr;
+    }
+    // Null once the node is removed.
+    Node* findAlive(NodeId) const;
+    // Follows names and ".." from a node, as Element::find does; a leading slash starts at the popup's root.
+    Node* follow(Node& from, std::string_view path) const;
+
+    Node& add(Node* parent, NodeKind, Name);
+    void set(Node&, Name variable, const Value&);
+    // Gives a new popup its onInit and then its onPostInit.
+    void start(NodeId root);
+    // Frees what was removed. Only for when no callback runs.
+    void freeRemoved();
+
+    // The ids of a subtree: each element, then its components, then its children.
+    static void collect(const Node&, std::vector<NodeId>& ids);
+    // What a text component shows.
+    std::string shownText(const Node& text) const;
+    const std::string& variableName(std::uint64_t hash) const { return variableNames_.at(hash); }
+    std::size_t nodeCount() const { return slots_.size() - freeIds_.size() - 1; }
+
+    NodeId create(NodeId parent, std::string_view templateName, Name) override;
+    void init(NodeId) override;
+    void postInit(NodeId) override;
+    void remove(NodeId) override;
+    bool exists(NodeId id) const override { return find(id); }
+    bool isAlive(NodeId id) const override { return findAlive(id); }
+    NodeKind kind(NodeId) const override;
+    const std::string& name(NodeId) const override;
+    NodeId parent(NodeId) const override;
+    void setParent(NodeId, NodeId parent) override;
+    NodeId childAt(NodeId, std::size_t index) const override;
+    NodeId componentAt(NodeId, std::size_t index) const override;
+    NodeId child(NodeId, Name) const override;
+    NodeId component(NodeId, Name) const override;
+    NodeId descendant(NodeId, Name) const override;
+    void setSearchable(NodeId, bool) override;
+    const Value* variable(NodeId, Name) const override;
+    void setInteger(NodeId, Name, std::int64_t) override;
+    void setReal(NodeId, Name, double) override;
+    void setText(NodeId, Name, std::string_view) override;
+    Rect absoluteRect(NodeId) override;
+    void setSize(NodeId, Size) override;
+    void setScale(NodeId, double x, double y) override;
+    void setRelativeTo(NodeId, NodeId target) override;
+    void setAnchors(NodeId, Anchors) override;
+    void setTargetAnchors(NodeId, Anchors) override;
+    double priority(NodeId) const override;
+    void setPriority(NodeId, double) override;
+    void setPositionBroadcast(NodeId, bool) override;
+    void setClip(NodeId, Rect) override;
+    void setLayerClip(std::string_view layer, Rect devicePixels) override;
+    bool hasTemplateHandler(NodeId, Name) const override;
+    Value runTemplateHandler(NodeId, Name, Arguments) override;
+
+    Placer placer;
+
+private:
+    // An id is a slot, with the count of the slot's earlier nodes above it.
+    static constexpr std::uint64_t slotMask = 0xffffffff;
+
+    enum class Phase { Init, PostInit };
+
+    void walk(Node&, Phase);
+    Value& variableFor(Node&, Name);
+    void wrote(Node&, Name, const Value&);
+    void measure(Node& text);
+
+    Engine& engine_;
+    std::vector<std::unique_ptr<Node>> slots_; // the first stays empty, for NodeId::None
+    std::vector<NodeId> freeIds_;
+    std::vector<NodeId> removed_;
+    std::unordered_map<std::uint64_t, std::string> variableNames_;
+};
+
+} // namespace standin

@@ -1,0 +1,200 @@
+#include "standin/engine/LiveComponents.h"
+
+#include "menus/script/Easing.h"
+#include "standin/engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace standin {
+
+namespace {
+
+// The rates, per second, at which momentum dies down and an overshoot springs back.
+constexpr double friction = 5;
+constexpr double spring = 15;
+
+// A swipe rests once it is slower, in units a second, and nearer to its bounds than this.
+constexpr double restingSpeed = 5;
+constexpr double restingDistance = 0.5;
+
+// Beyond its bounds, content follows the finger only partly.
+constexpr double overshootGive = 0.5;
+
+double withinBounds(const Node& swipe, double offset)
+{
+    return clampTo(offset, -swipe.real("scrollSize"), 0);
+}
+
+} // namespace
+
+LiveComponents::State* LiveComponents::stateOf(NodeId id, NodeKind kind)
+{
+    const Node* node = engine_.tree.find(id);
+    return node && node->kind == kind ? &states_[id] : nullptr;
+}
+
+// A component hears a finger that is on its element, unless something foreign covers the place.
+bool LiveComponents::hears(const Node& component, const State& state, Point point, const std::vector<Node*>& hits)
+{
+    Node* element = engine_.tree.findAlive(state.listensTo);
+    if (!element || !component.flag("enabled") || !engine_.tree.placer.rectOf(*element).contains(point))
+        return false;
+
+    const Node* touch = engine_.tree.find(engine_.tree.component(element->id, "Touch"));
+    if (touch && !touch->flag("enabled"))
+        return false;
+    return std::any_of(hits.begin(), hits.end(), [&](const Node* hit) { return hit->isWithin(*element); });
+}
+
+void LiveComponents::grab(Point point, const std::vector<Node*>& hits)
+{
+    for (auto& [id, state] : states_) {
+        const Node* swipe = engine_.tree.findAlive(id);
+        if (!swipe || swipe->kind != NodeKind::Swipe || swipe->real("mode") == raw(SwipeMode::Disabled) ||
+            !hears(*swipe, state, point, hits))
+            continue;
+        state.held = true;
+        state.velocity = 0;
+    }
+}
+
+void LiveComponents::drag(Point step)
+{
+    for (auto& [id, state] : states_) {
+        const Node* swipe = engine_.tree.findAlive(id);
+        if (!swipe || !state.held || swipe->real("mode") == raw(SwipeMode::Disabled))
+            continue;
+        const double along = swipe->real("direction") == raw(SwipeDirection::Vertical) ? step.y : step.x;
+        state.offset += withinBounds(*swipe, state.offset) == state.offset ? along : along * overshootGive;
+        state.draggedThisFrame += along;
+    }
+}
+
+void LiveComponents::letGo()
+{
+    for (auto& [id, state] : states_)
+        state.coasting |= std::exchange(state.held, false);
+}
+
+void LiveComponents::pinch(Point point, const std::vector<Node*>& hits, double factor)
+{
+    for (auto& [id, state] : states_) {
+        const Node* zoom = engine_.tree.findAlive(id);
+        if (zoom && zoom->kind == NodeKind::Zoom && hears(*zoom, state, point, hits))
+            state.zoom = clampTo(state.zoom * factor, zoom->real("minZoom", 0), zoom->real("maxZoom", HUGE_VAL));
+    }
+}
+
+void LiveComponents::scroll(const Node& swipe, State& state, double seconds)
+{
+    if (state.held && seconds > 0)
+        state.velocity = std::exchange(state.draggedThisFrame, 0) / seconds;
+    if (state.held || !state.coasting)
+        return;
+
+    state.draggedThisFrame = 0;
+    const double kept = std::exp(-friction * seconds);
+    state.offset += state.velocity * (1 - kept) / friction;
+    state.velocity *= kept;
+
+    const double bound = withinBounds(swipe, state.offset);
+    if (bound != state.offset) {
+        state.velocity = 0;
+        state.offset = interpolate(bound, state.offset, std::exp(-spring * seconds));
+    }
+    if (std::abs(state.velocity) < restingSpeed && std::abs(state.offset - bound) < restingDistance) {
+        state.offset = bound;
+        state.velocity = 0;
+        state.coasting = false;
+    }
+}
+
+void LiveComponents::advance(double seconds)
+{
+    std::erase_if(states_, [&](const auto& entry) { return !engine_.tree.exists(entry.first); });
+
+    finished_.clear();
+    for (auto& [id, state] : states_) {
+        scroll(*engine_.tree.find(id), state, seconds);
+        if (state.animationLeft && (*state.animationLeft -= seconds) <= 0) {
+            state.animationLeft.reset();
+            finished_.push_back(id);
+        }
+    }
+    for (const NodeId animation : finished_) {
+        engine_.bus.send(animation, msg::MsgAnimationFinished{});
+        engine_.settle();
+    }
+}
+
+void LiveComponents::attachProgram(NodeId id, ShaderProgram* program)
+{
+    if (Node* node = engine_.tree.find(id); node && node->isDrawn())
+        node->program = program;
+}
+
+void LiveComponents::listenToTouches(NodeId id, NodeId element)
+{
+    if (State* state = stateOf(id, engine_.tree.kind(id) == NodeKind::Zoom ? NodeKind::Zoom : NodeKind::Swipe))
+        state->listensTo = element;
+}
+
+void LiveComponents::setScrollSize(NodeId id, double size)
+{
+    if (State* state = stateOf(id, NodeKind::Swipe)) {
+        engine_.tree.setReal(id, "scrollSize", size);
+        // Content that has shrunk beneath the offset springs back.
+        state->coasting |= state->offset < -size;
+    }
+}
+
+double LiveComponents::scrollOffset(NodeId id) const
+{
+    const auto found = states_.find(id);
+    return found != states_.end() ? found->second.offset : 0;
+}
+
+void LiveComponents::setScrollOffset(NodeId id, double offset)
+{
+    if (State* state = stateOf(id, NodeKind::Swipe)) {
+        state->offset = offset;
+        state->velocity = 0;
+        state->coasting = false;
+    }
+}
+
+double LiveComponents::zoom(NodeId id) const
+{
+    const auto found = states_.find(id);
+    return found != states_.end() ? found->second.zoom : 1;
+}
+
+void LiveComponents::setZoom(NodeId id, double factor)
+{
+    if (State* state = stateOf(id, NodeKind::Zoom))
+        state->zoom = factor;
+}
+
+void LiveComponents::remapLayer(NodeId id, std::string_view layer, std::string_view image)
+{
+    if (State* state = stateOf(id, NodeKind::Animation))
+        state->layers[std::string(layer)] = image;
+}
+
+std::optional<std::string> LiveComponents::remappedLayer(NodeId id, std::string_view layer) const
+{
+    const auto state = states_.find(id);
+    if (state == states_.end() || !state->second.layers.contains(layer))
+        return std::nullopt;
+    return state->second.layers.find(layer)->second;
+}
+
+void LiveComponents::resetAnimation(NodeId id)
+{
+    if (State* state = stateOf(id, NodeKind::Animation))
+        state->animationLeft = engine_.tree.find(id)->real("duration", 1);
+}
+
+} // namespace standin

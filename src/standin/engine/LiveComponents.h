@@ -1,0 +1,59 @@
+#pragma once
+
+#include "menus/host/Components.h"
+#include "standin/engine/Node.h"
+
+#include <map>
+
+namespace standin {
+
+// The components that do something by themselves: a swipe scrolls with drag and momentum, a zoom follows a pinch, and
+// an animation ends after its variable "duration" (one second by default).
+class LiveComponents final : public Components {
+public:
+    explicit LiveComponents(Engine& engine) : engine_(engine) {}
+
+    // A finger goes down, on these touch components; it moves; it lifts.
+    void grab(Point, const std::vector<Node*>& hits);
+    void drag(Point step);
+    void letGo();
+    void pinch(Point, const std::vector<Node*>& hits, double factor);
+    void advance(double seconds);
+
+    // The image that a script has put on an animation's layer, if it has.
+    std::optional<std::string> remappedLayer(NodeId animation, std::string_view layer) const;
+
+    void attachProgram(NodeId, ShaderProgram*) override;
+    void listenToTouches(NodeId, NodeId element) override;
+    void setScrollSize(NodeId, double) override;
+    double scrollOffset(NodeId) const override;
+    void setScrollOffset(NodeId, double) override;
+    double zoom(NodeId) const override;
+    void setZoom(NodeId, double) override;
+    void remapLayer(NodeId, std::string_view layer, std::string_view image) override;
+    void resetAnimation(NodeId) override;
+
+private:
+    struct State {
+        NodeId listensTo = NodeId::None;
+        bool held = false;
+        bool coasting = false;
+        double offset = 0;
+        double draggedThisFrame = 0;
+        double velocity = 0;
+        double zoom = 1;
+        std::optional<double> animationLeft;
+        std::map<std::string, std::string, std::less<>> layers;
+    };
+
+    // Null unless the node is of that kind.
+    State* stateOf(NodeId, NodeKind);
+    bool hears(const Node& component, const State&, Point, const std::vector<Node*>& hits);
+    static void scroll(const Node& swipe, State&, double seconds);
+
+    Engine& engine_;
+    std::map<NodeId, State> states_;
+    std::vector<NodeId> finished_; // kept for its capacity
+};
+
+} // namespace standin

@@ -1,0 +1,28 @@
+#include "standin/game/SampleWorlds.h"
+
+namespace standin {
+
+namespace {
+
+constexpr SampleWorld worlds[] = {
+    {"home", "a level-12 player on the first island", homeWorld},
+    {"newcomer", "a level-3 player with one island", newcomerWorld},
+};
+
+} // namespace
+
+std::span<const SampleWorld> sampleWorlds()
+{
+    return worlds;
+}
+
+World makeWorld(std::string_view name)
+{
+    for (const SampleWorld& world : worlds) {
+        if (world.name == name)
+            return world.make();
+    }
+    throw Failure("unknown world " + inQuotes(name));
+}
+
+} // namespace standin

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "standin/game/World.h"
+
+#include <span>
+
+namespace standin {
+
+// A world to play in. Most start from homeWorld and change what their screens need.
+struct SampleWorld {
+    std::string_view name;
+    std::string_view description;
+    World (*make)();
+};
+
+std::span<const SampleWorld> sampleWorlds();
+// Throws Failure for an unknown name.
+World makeWorld(std::string_view name);
+
+// The worlds, each room's in a file of worlds/.
+World homeWorld();
+World newcomerWorld();
+
+} // namespace standin

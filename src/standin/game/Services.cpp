@@ -1,0 +1,49 @@
+#include "standin/game/Services.h"
+
+#include "standin/game/Backend.h"
+
+namespace standin {
+
+Host serveAll(Backend& backend)
+{
+    Engine& engine = backend.engine;
+    const World& world = backend.world;
+    return {
+        .tree = engine.tree,
+        .components = engine.components,
+        .popups = engine.popups,
+        .dialogs = engine.dialogs,
+        .bus = engine.bus,
+        .scheduler = engine.scheduler,
+        .contexts = engine.contexts,
+
+        .metrics = world.metrics,
+        .build = world.build,
+        .analytics = serveAnalytics(backend),
+        .audio = serveAudio(backend),
+        .clock = serveClock(backend),
+        .device = serveDevice(backend),
+        .log = engine.trace,
+        .particles = serveParticles(backend),
+        .random = serveRandom(backend),
+        .settings = serveSettings(backend),
+        .shaders = engine.shaders,
+        .text = engine.text,
+
+        .collectAll = serveCollectAll(backend),
+        .entities = serveEntities(backend),
+        .islands = serveIslands(backend),
+        .monsters = serveMonsters(backend),
+        .placements = servePlacements(backend),
+        .player = servePlayer(backend),
+        .processes = serveProcesses(backend),
+        .selection = serveSelection(backend),
+        .social = serveSocial(backend),
+        .structures = serveStructures(backend),
+
+        .placementCheck = world.offersPlacementCheck ? &servePlacementCheck(backend) : nullptr,
+        .supportFaq = world.offersSupportFaq ? &serveSupportFaq(backend) : nullptr,
+    };
+}
+
+} // namespace standin

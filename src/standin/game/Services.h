@@ -1,0 +1,34 @@
+#pragma once
+
+// The stand-in's side of each interface that the engine does not serve. Each function adds its service to the backend;
+// the classes are private to the files in services/.
+
+#include "menus/host/Host.h"
+
+namespace standin {
+
+class Backend;
+
+menus::Host serveAll(Backend&);
+
+menus::Analytics& serveAnalytics(Backend&);
+menus::Audio& serveAudio(Backend&);
+menus::Clock& serveClock(Backend&);
+menus::CollectAll& serveCollectAll(Backend&);
+menus::Device& serveDevice(Backend&);
+menus::Entities& serveEntities(Backend&);
+menus::Islands& serveIslands(Backend&);
+menus::Monsters& serveMonsters(Backend&);
+menus::Particles& serveParticles(Backend&);
+menus::PlacementCheck& servePlacementCheck(Backend&);
+menus::Placements& servePlacements(Backend&);
+menus::Player& servePlayer(Backend&);
+menus::Processes& serveProcesses(Backend&);
+menus::Random& serveRandom(Backend&);
+menus::Selection& serveSelection(Backend&);
+menus::Settings& serveSettings(Backend&);
+menus::Social& serveSocial(Backend&);
+menus::Structures& serveStructures(Backend&);
+menus::SupportFaq& serveSupportFaq(Backend&);
+
+} // namespace standin

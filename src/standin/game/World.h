@@ -1,0 +1,94 @@
+#pragma once
+
+#include "menus/host/BuildFlags.h"
+#include "menus/host/CollectAll.h"
+#include "menus/host/Device.h"
+#include "menus/host/Islands.h"
+#include "menus/host/Metrics.h"
+#include "menus/host/Monsters.h"
+#include "menus/host/Player.h"
+#include "menus/host/Processes.h"
+#include "menus/host/Structures.h"
+#include "standin/engine/Common.h"
+
+#include <map>
+#include <set>
+
+namespace standin {
+
+// Something that stands on an island and can be selected.
+struct IslandObject {
+    std::string context; // the one that the host enters when the object is selected
+    UserMonsterId monster = UserMonsterId::None;
+    UserStructureId structure = UserStructureId::None;
+    std::optional<Process> process;
+    double secondsLeft = 0;
+};
+
+// The scale factors that follow from a screen's size.
+Metrics screenOf(double width, double height);
+
+// The game's state in memory: plain data, which the services read and which tests may change at any time.
+struct World {
+    // Each throws Failure for an unknown label.
+    IslandObject& object(std::string_view label);
+    UserMonster& monster(std::string_view label);
+    Structure& structure(std::string_view label);
+
+    Island& island() { return islands[currentIsland]; }
+    // Null while nothing is selected.
+    IslandObject* selectedObject();
+
+    // Each places a new object on the current island.
+    UserMonster& addMonster(const std::string& label, MonsterTypeId, const std::string& context);
+    Structure& addStructure(const std::string& label, EntityKind, const std::string& context);
+
+    // The platform.
+    Metrics metrics = screenOf(1136, 640);
+    BuildFlags build;
+    DeviceInfo device{.platform = "android",
+                      .subPlatform = "shop",
+                      .type = "phone",
+                      .operatingSystem = "stand-in",
+                      .gameVersion = "1.0.0",
+                      .marketKey = Key::M};
+    std::string clipboard;
+    std::map<std::string, std::string, std::less<>> settings;
+    std::int64_t startMilliseconds = 1'700'000'000'000; // the server's time as the play begins
+    std::int64_t wallMillisecondsPerRead = 0;           // lets the wall clock run during a frame
+
+    // The services that some hosts lack, as the play begins.
+    bool offersPlacementCheck = true;
+    bool offersSupportFaq = false;
+
+    // The player.
+    PlayerProfile player;
+    TutorialGates tutorial;
+    UnlockLevels unlockLevels;
+    std::map<Currency, std::int64_t> balances;
+    CollectAllStatus collectAll;
+    bool hasNewMail = false;
+    std::set<std::string, std::less<>> unavailablePlacements;
+
+    // The islands and what stands on them.
+    std::map<IslandId, Island> islands;
+    IslandId currentIsland = 1;
+    std::string defaultContext = "DEFAULT";
+    std::map<EntityId, Entity> entities;
+    std::map<MonsterTypeId, MonsterType> monsterTypes;
+    std::map<UserMonsterId, UserMonster> monsters;
+    std::map<UserStructureId, Structure> structures;
+    std::map<std::string, IslandObject, std::less<>> objects; // by the labels that scenarios use
+    std::string selected;                                     // a label, or empty
+    UserMonsterId gymMonster = UserMonsterId::None;
+};
+
+// The record with that key, or null.
+template<class Map, class Key>
+auto* findIn(Map& records, const Key& key)
+{
+    const auto found = records.find(key);
+    return found != records.end() ? &found->second : nullptr;
+}
+
+} // namespace standin

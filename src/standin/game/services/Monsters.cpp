@@ -1,0 +1,42 @@
+#include "standin/game/Backend.h"
+#include "standin/game/Services.h"
+
+namespace standin {
+
+namespace {
+
+class MonsterService final : public Serves<Monsters> {
+public:
+    using Serves::Serves;
+
+    const MonsterType* type(MonsterTypeId id) const override { return findIn(world.monsterTypes, id); }
+    const UserMonster* find(UserMonsterId id) const override { return findIn(world.monsters, id); }
+
+    const MonsterType* typeOfEntity(EntityId entity) const override
+    {
+        for (const auto& [id, type] : world.monsterTypes) {
+            if (type.entity == entity)
+                return &type;
+        }
+        return nullptr;
+    }
+
+    void removeSoulLink(UserMonsterId id) override
+    {
+        request("removeSoulLink", id);
+        backend.nextFrame([this, id] {
+            if (UserMonster* monster = findIn(world.monsters, id))
+                monster->soulLinked = false;
+            engine.bus.post(msg::MsgSoulLinkRemoved{});
+        });
+    }
+};
+
+} // namespace
+
+Monsters& serveMonsters(Backend& backend)
+{
+    return backend.add<MonsterService>();
+}
+
+} // namespace standin

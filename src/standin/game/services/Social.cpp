@@ -1,0 +1,25 @@
+#include "menus/host/Social.h"
+
+#include "standin/game/Backend.h"
+#include "standin/game/Services.h"
+
+namespace standin {
+
+namespace {
+
+class SocialService final : public Serves<Social> {
+public:
+    using Serves::Serves;
+
+    bool hasNewMail() const override { return world.hasNewMail; }
+    void hideMailIndicator() override { request("hideMailIndicator"); }
+};
+
+} // namespace
+
+Social& serveSocial(Backend& backend)
+{
+    return backend.add<SocialService>();
+}
+
+} // namespace standin

@@ -1,0 +1,50 @@
+#include "standin/cli/Session.h"
+#include "support/ScreenTest.h"
+
+#include <sstream>
+
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+TEST(BadInput, ALayoutFileIsRefusedWithItsLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<Layouts>\n<Popup name='a'>\n</Layouts>", "file:3: "},
+        {"<Layouts>\n<Popup/></Layouts>", "file:2: <Popup> needs \"name\""},
+        {"<Layouts><Popup name='a'>\n<Sprit name='b'/></Popup></Layouts>", "file:2: unknown tag"},
+        {"<Layouts>\n<Popup name='a' x='W +'/></Layouts>", "file:2: cannot work out"},
+        {"<Layouts>\n<Template name='a' template='a'/></Layouts>", "file:2: the template"},
+        {"<Layouts><Popup name='a'><on name='b'>\n<run/></on></Popup></Layouts>", "file:2: <run> needs"},
+        {"<Contexts sheet='s' upSprite='u'><Context name='A'/>\n<Context name='A'/></Contexts>", "file:2: a second"},
+    };
+    for (const auto& row : cases)
+        EXPECT_THAT([&] { Layouts().add("file", row.first); }, ThrowsMessage<Failure>(HasSubstr(row.second)));
+    EXPECT_THAT([] { Layouts::load("nowhere"); }, ThrowsMessage<Failure>(HasSubstr("contexts.xml")));
+}
+
+TEST(BadInput, AScenarioFailsAtItsLine)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "play:1: the scenario ends"},
+        {"wait 1", "play:1: choose a world"},
+        {"# comment\nworld nowhere", "play:2: unknown world"},
+        {"world home\njump", "play:2: unknown command"},
+        {"world home\nwait soon", "play:2: \"soon\" is not a number"},
+        {"world home\ntap nothing", "play:2: there is no element"},
+        {"world newcomer\ntap btn_map", "play:2: \"btn_map\" cannot be touched"},
+        {"world home\nhost push nothing", "play:2: Unknown popup"},
+        {"world home\nexpect context DEFAULT\nexpect context DEFAULT", "play:3: the trace lacks"},
+        {"world home\nexpect no context", "play:2: the trace has"},
+        {"world home\nexpect value ContextBar allowClick 0", "play:2: \"allowClick\" is \"1\""},
+    };
+    for (const auto& row : cases) {
+        std::ostringstream output;
+        std::istringstream scenario(row.first);
+        Session session(sharedLayouts(), {}, output);
+        EXPECT_THAT([&] { session.play(scenario, "play"); }, ThrowsMessage<Failure>(HasSubstr(row.second)));
+    }
+}
+
+} // namespace

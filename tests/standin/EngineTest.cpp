@@ -1,0 +1,135 @@
+#include "support/ScreenTest.h"
+
+namespace {
+
+using EngineTest = ScreenTest;
+
+TEST_F(EngineTest, ALongChainFollowsItsHeadAndSurvivesTheLossOfALink)
+{
+    addLayouts("<Template name='link' width='10 * px' height='10 * px'/>");
+    const Element root = openLayout("");
+    Element last;
+    for (int index = 0; index < 3000; ++index) {
+        const Element link = root.create("link", {"entry", index});
+        link.place({.relativeTo = last, .targetAnchors = index == 0 ? anchor::topLeft : anchor::bottomLeft});
+        last = link;
+    }
+    EXPECT_EQ(last.y(), 29990);
+    root["entry0"].setFloat("yOffset", 5);
+    EXPECT_EQ(last.y(), 29995);
+
+    act([&] { root["entry2998"].remove(); });
+    EXPECT_EQ(last.y(), world.metrics.screenHeight);
+
+    root["entry0"].setRelativeTo(root["entry5"]);
+    root["entry9"].rect();
+    expectFault("placed against itself");
+}
+
+TEST_F(EngineTest, AFingerReachesOnlyTheFrontEnabledUnclippedTouch)
+{
+    addLayouts("<Template name='pad' width='50' height='50'><Touch name='Touch'/></Template>");
+    const Element root = openLayout("<Element name='a' template='pad'/><Element name='b' template='pad'/>");
+    const auto reachable = [&] { return std::string(canTap("a") ? "a" : "") + (canTap("b") ? "b" : ""); };
+
+    EXPECT_EQ(reachable(), "b");
+    root["a"].setPriority(-1);
+    EXPECT_EQ(reachable(), "a");
+    root["b"].setString("layer", "Clipping");
+    EXPECT_EQ(reachable(), "b");
+    root["b"]["Touch"].setInt("passthrough", 1);
+    EXPECT_EQ(reachable(), "ab");
+    root["a"]["Touch"].setEnabled(false);
+    EXPECT_EQ(reachable(), "b");
+    host().tree.setLayerClip("Clipping", {500, 500, 10, 10});
+    EXPECT_EQ(reachable(), "");
+}
+
+TEST_F(EngineTest, ASwipeFollowsTheFingerCoastsAndSpringsBackToItsBounds)
+{
+    const Element root = openLayout("<Touch name='Touch'/><Swipe name='Swiper'/>");
+    const NodeId swipe = root["Swiper"].id();
+    host().components.listenToTouches(swipe, root.id());
+    host().components.setScrollSize(swipe, 300);
+
+    drag("Touch", {-100, 0});
+    wait(1);
+    EXPECT_NEAR(host().components.scrollOffset(swipe), -100, 1e-9);
+    standIn().drag("Touch", {-160, 0}, StandIn::Ending::Fling);
+    wait(2);
+    EXPECT_EQ(host().components.scrollOffset(swipe), -300);
+}
+
+TEST_F(EngineTest, ACloseRequestAsksAPopupThatCanAnswerAndNeverTakesTheRoot)
+{
+    const Element stubborn = openLayout("<on name='queuePop'><set asked='1'/></on>");
+    const Element plain = openLayout("");
+    close();
+    plain.remove();
+    close();
+    EXPECT_TRUE(stubborn.has("asked"));
+    EXPECT_EQ(host().popups.count(), 2U);
+
+    stubborn.remove();
+    close();
+    EXPECT_EQ(topPopupName(), "MenuReduxElement_Root");
+}
+
+TEST_F(EngineTest, APlainSwitchWaitsForTheCallbackAndAnyLaterSwitchDropsIt)
+{
+    act([&] {
+        host().contexts.switchTo("BLANK");
+        host().contexts.setBarVisible(false);
+        EXPECT_EQ(context(), "DEFAULT");
+    });
+    EXPECT_EQ(context(), "BLANK");
+
+    // From inside the tap of a button that the rebuild destroys.
+    enter("DEFAULT");
+    at("ContextBar").setHandler("collect_all", [&] {
+        host().contexts.switchTo("BLANK");
+        host().contexts.switchNowFromTap("DEFAULT");
+    });
+    clearTrace();
+    tap("btn_collect_all");
+    EXPECT_THAT(trace("context"), ElementsAre("context DEFAULT"));
+}
+
+TEST_F(EngineTest, ShiftingMovesWholeButtonsWhileIdsStay)
+{
+    addContexts(R"(<Context name="ROW"><Button id="a" image="1" handler="basic_close"/>
+        <Button id="b" image="2" handler="basic_close" attached="template_collectinfo"/>
+        <Button id="c" image="3" handler="basic_close"/></Context>)");
+    enter("ROW");
+    Contexts& contexts = host().contexts;
+    contexts.setButtonEnabled("b", false);
+    contexts.setButtonVisible("c", false);
+
+    contexts.removeButton("a");
+    contexts.removeButton("c");
+    EXPECT_THAT(shownButtons(), ElementsAre("a"));
+    EXPECT_FALSE(contexts.isButtonEnabled("a"));
+    EXPECT_TRUE(find("a/attachedTemplate"));
+    EXPECT_EQ(contexts.findButtonByImage("1"), "");
+    EXPECT_EQ(contexts.findButtonByImage("3"), "b");
+
+    contexts.insertButton("a", {.image = "4", .handler = "basic_close"});
+    EXPECT_THAT(shownButtons(), ElementsAre("a", "b"));
+    EXPECT_EQ(contexts.findButtonByImage("3"), "c");
+    EXPECT_TRUE(canTap("a"));
+    EXPECT_FALSE(canTap("b"));
+}
+
+TEST_F(EngineTest, WhatIsUnknownIsAFault)
+{
+    addContexts(R"(<Context name="ODD"><Button id="btn_odd" image="odd" handler="no_handler"/></Context>)");
+    open("no_popup");
+    enter("NO_CONTEXT");
+    enter("ODD");
+    tap("btn_odd");
+    openLayout("<Element name='a' script='NoScript'/>").create("no_template", "b");
+    for (const char* name : {"no_popup", "NO_CONTEXT", "no_handler", "NoScript", "no_template"})
+        expectFault(name);
+}
+
+} // namespace
