@@ -2,11 +2,13 @@
 
 #include "menus/island/Scripts.h"
 #include "menus/script/Registry.h"
+#include "menus/toolkit/Scripts.h"
 
 namespace menus {
 
 Menus::Menus(const Host& host) : runtime_(host)
 {
+    toolkit::registerScripts(registry());
     island::registerScripts(registry());
 }
 
