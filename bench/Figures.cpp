@@ -4,6 +4,10 @@
 #include <cstdio>
 #include <cstdlib>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 std::size_t allocationCount = 0;
@@ -134,6 +138,12 @@ Element Bench::open(std::string_view popup)
 
 int main(int count, char** arguments)
 {
+#if defined(__GLIBC__)
+    // Freed memory stays with the process. Otherwise only the larger runs would pay for fresh pages in each iteration.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 24);
+#endif
+
     const bool isFullRun = count == 1;
     benchmark::Initialize(&count, arguments);
     if (benchmark::ReportUnrecognizedArguments(count, arguments))

@@ -107,7 +107,7 @@ Node& ElementTree::add(Node* parent, NodeKind kind, Name name)
         attach(node, *parent);
     placer.setRelativeTo(node, parent);
 
-    constexpr std::size_t usualVariableCount = 10;
+    const std::size_t usualVariableCount = node.isDrawn() ? 10 : 4;
     node.variables.reserve(usualVariableCount);
     variableFor(node, "visible").setInteger(1);
     if (node.isInput())
@@ -329,11 +329,14 @@ const Value* ElementTree::variable(NodeId id, Name name) const
     return node ? node->find(name) : nullptr;
 }
 
-Value& ElementTree::variableFor(Node& node, Name name)
+Value& ElementTree::variableFor(Node& node, const Name& name)
 {
-    if (Value* value = node.find(name))
-        return *value;
+    Value* value = node.find(name);
+    return value ? *value : addVariable(node, name);
+}
 
+Value& ElementTree::addVariable(Node& node, const Name& name)
+{
     if (!variableNames_.contains(name.hash()))
         variableNames_.emplace(name.hash(), name.str());
     node.variables.push_back({.nameHash = name.hash()});
@@ -378,7 +381,7 @@ void ElementTree::setText(NodeId id, Name name, std::string_view text)
 }
 
 // The variables that mean something to the engine.
-void ElementTree::wrote(Node& node, Name name, const Value& value)
+void ElementTree::wrote(Node& node, const Name& name, const Value& value)
 {
     const auto moveTo = [&](double& coordinate) {
         if (std::exchange(coordinate, value.asReal()) != coordinate)

@@ -77,8 +77,9 @@ private:
     enum class Phase { Init, PostInit };
 
     void walk(Node&, Phase);
-    Value& variableFor(Node&, Name);
-    void wrote(Node&, Name, const Value&);
+    Value& variableFor(Node&, const Name&);
+    Value& addVariable(Node&, const Name&);
+    void wrote(Node&, const Name&, const Value&);
     void measure(Node& text);
 
     Engine& engine_;

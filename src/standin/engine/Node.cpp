@@ -12,12 +12,13 @@ std::string Node::path() const
     return parent ? parent->path() + '/' + name : name;
 }
 
-Value* Node::find(Name variable)
+Value* Node::search(std::uint64_t hash)
 {
-    const std::uint64_t hash = variable.hash();
-    for (Variable *next = variables.data(), *end = next + variables.size(); next != end; ++next) {
-        if (next->nameHash == hash)
+    for (Variable *first = variables.data(), *end = first + variables.size(), *next = first; next != end; ++next) {
+        if (next->nameHash == hash) {
+            lastFound[hash % lastFound.size()] = static_cast<std::uint8_t>(next - first);
             return &next->value;
+        }
     }
     return nullptr;
 }

@@ -3,6 +3,7 @@
 #include "menus/host/Tree.h"
 #include "standin/engine/Common.h"
 
+#include <array>
 #include <optional>
 #include <unordered_map>
 
@@ -32,7 +33,13 @@ struct Node {
     // The names from the popup's root down.
     std::string path() const;
 
-    Value* find(Name variable);
+    Value* find(const Name& variable)
+    {
+        const std::uint64_t hash = variable.hash();
+        const std::size_t guess = lastFound[hash % lastFound.size()];
+        return guess < variables.size() && variables[guess].nameHash == hash ? &variables[guess].value : search(hash);
+    }
+    Value* search(std::uint64_t variableHash);
     const Value* find(Name variable) const { return const_cast<Node*>(this)->find(variable); }
     double real(Name variable, double whenUnwritten = 0) const;
     bool flag(Name variable) const { return real(variable) != 0; }
@@ -44,6 +51,7 @@ struct Node {
     std::uint64_t nameHash = 0;
     const Blueprint* blueprint = nullptr;
     std::vector<Variable> variables;
+    std::array<std::uint8_t, 16> lastFound{}; // by a hash's low bits: where to look first
     std::vector<std::pair<std::uint64_t, Handler>> behaviourHandlers;
 
     Node* parent = nullptr;
