@@ -18,6 +18,13 @@ TEST(BadInput, ALayoutFileIsRefusedWithItsLine)
         {"<Layouts>\n<Template name='a' template='a'/></Layouts>", "file:2: the template"},
         {"<Layouts><Popup name='a'><on name='b'>\n<run/></on></Popup></Layouts>", "file:2: <run> needs"},
         {"<Contexts sheet='s' upSprite='u'><Context name='A'/>\n<Context name='A'/></Contexts>", "file:2: a second"},
+        {"<Layouts/>\n<Layouts/>", "file:2: a second root"},
+        {"<Contexts sheet='s' upSprite='u'><Context name='A'>\n<Button id='b' image='i' "
+         "key='Esc'/></Context></Contexts>",
+         "file:2: unknown key"},
+        {"<Contexts sheet='s' upSprite='u'><Context name='A'><Button id='b' image='i'/>\n<Button id='b' "
+         "image='j'/></Context></Contexts>",
+         "file:2: a second button"},
     };
     for (const auto& row : cases)
         EXPECT_THAT([&] { Layouts().add("file", row.first); }, ThrowsMessage<Failure>(HasSubstr(row.second)));

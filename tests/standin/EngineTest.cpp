@@ -120,6 +120,44 @@ TEST_F(EngineTest, ShiftingMovesWholeButtonsWhileIdsStay)
     EXPECT_FALSE(canTap("b"));
 }
 
+TEST_F(EngineTest, AComponentTakesNoChild)
+{
+    addLayouts("<Template name='part'/>");
+    EXPECT_FALSE(openLayout("<Touch name='Touch'/>")["Touch"].create("part", "child"));
+    expectFault("cannot have a child");
+    close();
+}
+
+TEST_F(EngineTest, ABindingThatRunsItselfEndsTheCallbackWithAFault)
+{
+    const Element root = openLayout("<on name='loop'><run name='loop'/><set after='1'/></on>");
+    layer().run(root.id(), "loop");
+    expectFault("keep running each other");
+    EXPECT_FALSE(root.has("after"));
+}
+
+TEST_F(EngineTest, AKeyDoesNotTapWhatItsOwnMessageHasPutInTheButtonsPlace)
+{
+    enter("FRIENDS");
+    const Element bar = at("ContextBar");
+    bar.setHandler("gotKey", [&] { host().contexts.switchTo("STRUCTURE_HELP"); });
+    bar.subscribe(msg::MsgKeyDown::type, "gotKey");
+    engine().input.pressKey(Key::Escape);
+    EXPECT_EQ(context(), "STRUCTURE_HELP");
+}
+
+TEST_F(EngineTest, TypingDoesNotGetPastADialog)
+{
+    const Element root = openLayout("<on name='gotChar'><set typed='1'/></on>");
+    root.subscribe(msg::MsgKeyChar::type, "gotChar");
+    host().dialogs.notify("WAIT");
+    engine().input.type("a");
+    EXPECT_FALSE(root.has("typed"));
+    answer(true);
+    engine().input.type("a");
+    EXPECT_TRUE(root.has("typed"));
+}
+
 TEST_F(EngineTest, WhatIsUnknownIsAFault)
 {
     addContexts(R"(<Context name="ODD"><Button id="btn_odd" image="odd" handler="no_handler"/></Context>)");

@@ -42,6 +42,24 @@ Value lookUp(const std::string& name, const Node& node, Arguments arguments)
     return {};
 }
 
+// Counts the bindings on the call stack, so that one that runs itself fails before the stack does.
+class Nesting {
+public:
+    explicit Nesting(const Step& step)
+    {
+        if (depth_ == deepest)
+            throw Failure(step.where + ": the handlers keep running each other");
+        ++depth_;
+    }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+    ~Nesting() { --depth_; }
+
+private:
+    static constexpr int deepest = 64;
+    static inline thread_local int depth_ = 0;
+};
+
 } // namespace
 
 void Behaviour::define(Element part, Name name, Handler handler) const
@@ -191,6 +209,7 @@ Value Builder::runHandler(Node& node, Name name, Arguments arguments)
 
 void Builder::run(const Step& step, Node& node, Arguments arguments)
 {
+    const Nesting nesting(step);
     Node& element = node.isElement() ? node : *node.parent;
     switch (step.verb) {
     case Step::Verb::Close: return engine_.popups.closeTop();
@@ -237,7 +256,8 @@ void Builder::applyTo(Node& target, const Step& step, const Node& source, Argume
     for (const Setting& setting : step.settings)
         values.push_back(valueOf(setting, source, arguments));
     const std::vector<Argument> passed(values.begin(), values.end());
-    engine_.layer().runWith(target.id, step.subject, passed);
+    // An exception passes through, as it does through any stored handler.
+    engine_.layer().element(target.id).runWith(step.subject, passed);
 }
 
 } // namespace standin

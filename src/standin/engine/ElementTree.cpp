@@ -125,6 +125,10 @@ NodeId ElementTree::create(NodeId parent, std::string_view templateName, Name na
     Node* owner = findAlive(parent);
     if (!owner)
         return NodeId::None;
+    if (!owner->isElement()) {
+        engine_.trace.fault("The component " + owner->path() + " cannot have a child");
+        return NodeId::None;
+    }
 
     const auto found = engine_.layouts.templates.find(templateName);
     if (found == engine_.layouts.templates.end()) {

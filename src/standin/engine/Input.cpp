@@ -129,20 +129,27 @@ void Input::pressKey(Key key, Modifier modifier)
     if (engine_.dialogs.isOpen())
         return;
 
-    // A key that is mapped to a bar button acts as a tap on it.
-    const Node* button = engine_.tree.findAlive(engine_.contexts.buttonOfKey(key));
-    const std::optional<Point> onButton = button ? reach(*button) : std::nullopt;
+    // A key that is mapped to a bar button acts as a tap on it, unless the key's own message covers, uncovers or
+    // replaces the button.
+    const NodeId mapped = engine_.contexts.buttonOfKey(key);
+    const auto pointOnButton = [&] {
+        const Node* button = engine_.tree.findAlive(mapped);
+        return button ? reach(*button) : std::nullopt;
+    };
+    const bool wasInReach = pointOnButton().has_value();
 
     engine_.post(msg::MsgKeyDown{key, modifier});
-    if (onButton)
+    if (const std::optional<Point> onButton = pointOnButton(); onButton && wasInReach)
         tap(*onButton);
     engine_.post(msg::MsgKeyUp{key, modifier});
 }
 
 void Input::type(std::string_view text)
 {
-    for (const char32_t character : decodeUtf8(text))
-        engine_.post(msg::MsgKeyChar{character});
+    for (const char32_t character : decodeUtf8(text)) {
+        if (!engine_.dialogs.isOpen())
+            engine_.post(msg::MsgKeyChar{character});
+    }
 }
 
 } // namespace standin

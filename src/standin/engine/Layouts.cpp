@@ -1,5 +1,7 @@
 #include "standin/engine/Layouts.h"
 
+#include "standin/engine/KeyNames.h"
+
 #include <pugixml.hpp>
 
 #include <algorithm>
@@ -160,6 +162,8 @@ public:
         std::vector<Tag> popups;
         for (const Document& document : documents_) {
             const Tag root{&document, document.tree.document_element()};
+            if (const pugi::xml_node second = root.node.next_sibling())
+                Tag{&document, second}.fail("a second root tag");
             if (root.name() == "Contexts")
                 readContexts(root);
             else if (root.name() == "Layouts")
@@ -361,6 +365,10 @@ private:
             allowOnly(button, {"id", "sheet", "image", "label", "flip", "attached", "handler", "key"});
 
             const std::string id = button.require("id");
+            if (tag.node.find_child_by_attribute("id", id.c_str()) != button.node)
+                button.fail("a second button " + inQuotes(id));
+            if (!keyNamed(button.get("key")))
+                button.fail("unknown key " + inQuotes(button.get("key")));
             put(context.buttons,
                 {
                     .id = id,
