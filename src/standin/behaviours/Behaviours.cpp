@@ -5,6 +5,7 @@ namespace standin {
 Behaviours allBehaviours()
 {
     Behaviours behaviours;
+    addButtonBehaviours(behaviours);
     addContextBarBehaviours(behaviours);
     return behaviours;
 }

@@ -8,6 +8,7 @@ namespace standin {
 
 Behaviours allBehaviours();
 
+void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
 
 } // namespace standin
