@@ -33,6 +33,8 @@ public:
 
     // How a popup of this layer answers a confirmation that it showed for the host.
     virtual void answerConfirmation(std::string_view id, bool choice) = 0;
+    // The same for a request for a text.
+    virtual void answerTextEntry(std::string_view id, std::string_view text, bool choice) = 0;
 };
 
 namespace msg {
@@ -40,6 +42,13 @@ namespace msg {
 struct MsgConfirmationSubmission {
     static constexpr Name type = "game::msg::MsgConfirmationSubmission";
     std::string messageID;
+    bool choice = false;
+};
+
+struct MsgTextEntrySubmission {
+    static constexpr Name type = "game::msg::MsgTextEntrySubmission";
+    std::string messageID;
+    std::string text;
     bool choice = false;
 };
 

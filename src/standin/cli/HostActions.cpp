@@ -6,6 +6,7 @@ HostActions allHostActions()
 {
     HostActions actions;
     addGeneralActions(actions);
+    addHostPopupActions(actions);
     return actions;
 }
 

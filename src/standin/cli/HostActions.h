@@ -23,5 +23,6 @@ using HostActions = std::vector<HostAction>;
 HostActions allHostActions();
 
 void addGeneralActions(HostActions&);
+void addHostPopupActions(HostActions&);
 
 } // namespace standin

@@ -43,4 +43,10 @@ void DialogQueue::answerConfirmation(std::string_view id, bool choice)
     engine_.bus.post(msg::MsgConfirmationSubmission{std::string(id), choice});
 }
 
+void DialogQueue::answerTextEntry(std::string_view id, std::string_view text, bool choice)
+{
+    engine_.trace.add("answer", id, choice ? "yes" : "no", text);
+    engine_.bus.post(msg::MsgTextEntrySubmission{std::string(id), std::string(text), choice});
+}
+
 } // namespace standin

@@ -6,6 +6,15 @@
 
 namespace standin {
 
+namespace {
+
+bool startsCharacter(char byte)
+{
+    return (static_cast<unsigned char>(byte) & 0xc0) != 0x80;
+}
+
+} // namespace
+
 std::string_view Localisation::shown(std::string_view text, bool translated) const
 {
     for (const auto* table : {&defined_, &engine_.layouts.translations}) {
@@ -52,6 +61,36 @@ std::string Localisation::timeLeft(double seconds) const
                    std::to_string(whole % large.seconds / small.seconds) + small.letter;
     }
     return std::to_string(whole) + 's';
+}
+
+// Any Unicode character but the control characters.
+bool Localisation::isValidInput(char32_t character) const
+{
+    const bool isControl = character < ' ' || (character >= 0x7f && character < 0xa0);
+    const bool isSurrogate = character >= 0xd800 && character < 0xe000;
+    return !isControl && !isSurrogate && character <= 0x10ffff;
+}
+
+int Localisation::countCharacters(std::string_view text) const
+{
+    return static_cast<int>(std::count_if(text.begin(), text.end(), startsCharacter));
+}
+
+void Localisation::removeLastCharacter(std::string& text) const
+{
+    const auto last = std::find_if(text.rbegin(), text.rend(), startsCharacter);
+    text.erase(last == text.rend() ? text.begin() : last.base() - 1, text.end());
+}
+
+void Localisation::appendInput(std::string& text, std::string_view input, int limit) const
+{
+    for (auto first = input.begin(); first != input.end() && countCharacters(text) < limit;) {
+        const auto next = std::find_if(first + 1, input.end(), startsCharacter);
+        const std::string_view character(first, next);
+        if (const auto decoded = decodeUtf8(character); decoded.size() == 1 && isValidInput(decoded.front()))
+            text += character;
+        first = next;
+    }
 }
 
 void Localisation::setLanguage(std::string_view code)

@@ -19,6 +19,10 @@ public:
     std::string toUpper(std::string_view) const override;
     std::string withSeparators(std::int64_t) const override;
     std::string timeLeft(double seconds) const override;
+    bool isValidInput(char32_t) const override;
+    int countCharacters(std::string_view) const override;
+    void removeLastCharacter(std::string&) const override;
+    void appendInput(std::string& text, std::string_view input, int limit) const override;
     std::string_view textFont() const override { return "font_main"; }
     std::string_view language() const override { return language_; }
     std::span<const std::string> supportedLanguages() const override { return languages; }

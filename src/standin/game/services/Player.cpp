@@ -1,6 +1,7 @@
 // The player, the player's purse and collect-all.
 
 #include "standin/game/Backend.h"
+#include "standin/game/HostPopups.h"
 #include "standin/game/Services.h"
 
 namespace standin {
@@ -55,7 +56,13 @@ public:
     using Serves::Serves;
 
     const CollectAllStatus& status() const override { return world.collectAll; }
-    void requestConfirmation() override { request("requestCollectAllConfirmation"); }
+
+    void requestConfirmation() override
+    {
+        request("requestCollectAllConfirmation");
+        if (!world.collectAll.disabled)
+            backend.nextFrame([this] { openCollectAll(engine, "setCoinOnly"); });
+    }
 
     void markBounceSeen() override
     {

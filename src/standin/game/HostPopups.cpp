@@ -1,0 +1,21 @@
+#include "standin/game/HostPopups.h"
+
+namespace standin {
+
+void openTextEntry(Engine& engine, std::string_view id, std::string_view defaultText, int limit)
+{
+    engine.layer().run(engine.popups.push("popup_text_entry"), "setup", id, "Your words",
+                       "Type a line, then press Enter.", defaultText, limit);
+}
+
+void openCollectAll(Engine& engine, std::string_view setup)
+{
+    const Element popup = engine.layer().element(engine.popups.push("popup_collect_all"));
+    popup["TitleLabel"]["Text"].setText("CONTEXTBAR_COLLECT_ALL_LABEL");
+    popup["Notification"]["Text"].setText("Collect from every monster on this island?");
+    popup["CoinAmount"]["Text"].setText("1,240");
+    popup["PlusBonus"]["Text"].setText("10%");
+    engine.layer().run(popup.id(), setup);
+}
+
+} // namespace standin
