@@ -7,6 +7,7 @@ Behaviours allBehaviours()
     Behaviours behaviours;
     addButtonBehaviours(behaviours);
     addContextBarBehaviours(behaviours);
+    addListBehaviours(behaviours);
     return behaviours;
 }
 

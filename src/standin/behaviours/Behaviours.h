@@ -10,5 +10,6 @@ Behaviours allBehaviours();
 
 void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
+void addListBehaviours(Behaviours&);
 
 } // namespace standin
