@@ -1,0 +1,43 @@
+#include "menus/toolkit/HoleBackdrop.h"
+
+namespace menus {
+
+HoleBackdrop::HoleBackdrop(Element self, std::initializer_list<Shader> shaders) : ElementScript(self)
+{
+    for (const Shader shader : shaders)
+        programs_.push_back(loadShader(self, shader));
+}
+
+void HoleBackdrop::SetHolePosition(double x, double y)
+{
+    holeX = x;
+    holeY = y;
+    for (const Program program : programs_)
+        program.setVector2("u_HolePos", x, y);
+}
+
+Tweener HoleBackdrop::radiusTween(double from, double to)
+{
+    Tweener tween{.initialValue = from, .targetValue = to, .duration = transitionDuration, .ease = transitionEasing};
+    tween.onUpdate = [this](double radius) { setRadius(radius); };
+    return tween;
+}
+
+void HoleBackdrop::showHole(std::optional<Tweener>& tween, bool animate)
+{
+    SetHolePosition(holeX, holeY);
+    if (animate && tween) {
+        setRadius(holeStartSize);
+        tween->activate();
+    } else {
+        setRadius(holeEndSize);
+    }
+}
+
+void HoleBackdrop::setRadius(double radius) const
+{
+    for (const Program program : programs_)
+        program.setFloat("u_HoleRadius", radius);
+}
+
+} // namespace menus

@@ -1,0 +1,196 @@
+#include "menus/toolkit/BGColorHole.h"
+#include "menus/toolkit/BGHole.h"
+#include "menus/toolkit/Backdrop.h"
+#include "menus/toolkit/VersionCompare.h"
+#include "support/ScreenTest.h"
+
+namespace {
+
+using Values = RecordedProgram::Values;
+
+class ShadersTest : public ScreenTest {
+protected:
+    Program load(Shader shader) { return loadShader(layer().element(NodeId::None), shader); }
+    Values valueOf(std::string_view program, std::string_view uniform) { return engine().shaders.find(program)->valueOf(uniform); }
+    double radius(std::string_view program) { return valueOf(program, "u_HoleRadius")[0]; }
+
+    template<class Backdrop>
+    void runOut(Backdrop& backdrop)
+    {
+        act([&] {
+            for (int i = 0; i < 17; ++i)
+                backdrop.Tick(0.03);
+        });
+    }
+
+    void expectFillsScreen(std::string_view path)
+    {
+        EXPECT_NEAR(at(path).width(), world.metrics.screenWidth, 1e-6) << path;
+        EXPECT_NEAR(at(path).height(), world.metrics.screenHeight, 1e-6) << path;
+    }
+};
+
+using HooksTest = ShadersTest;
+
+TEST_F(ShadersTest, EveryProgramIsItsOwnAndOutlivesALogin)
+{
+    std::set<ShaderProgram*> programs;
+    for (int i = 0; i <= static_cast<int>(Shader::Synthesizer); ++i)
+        programs.insert(load(static_cast<Shader>(i)));
+    EXPECT_EQ(programs.size(), 29u);
+    EXPECT_FALSE(programs.contains(nullptr));
+
+    const auto before = std::dynamic_pointer_cast<ShaderModule>(layer().loadModule("ShaderColorize"));
+    before->program.setFloat("u_Factor", 0.7);
+    layer().runHook("OnLoginFinish");
+    EXPECT_NE(layer().loadModule("ShaderColorize"), before);
+    EXPECT_TRUE(load(Shader::Colorize) == before->program);
+    EXPECT_EQ(valueOf("ShaderColorize", "u_Factor")[0], 0.7);
+
+    const auto list = std::dynamic_pointer_cast<ProblematicShaderList>(layer().loadModule("ProblematicShaderList"));
+    EXPECT_THAT(list->Shaders, ElementsAre(engine().shaders.find("ShaderIgnoreVertex"), engine().shaders.find("ShaderCostumeAB6")));
+}
+
+TEST_F(ShadersTest, UniformsKeepTheirOrderAndAreMeasuredAtTheBuild)
+{
+    start();
+    world.metrics.screenWidth = 1024;
+    world.metrics.screenHeight = 512;
+    world.metrics.hudScale = 2;
+    load(Shader::ScrollingPattern).setVector4("u_TexParams", 1, 1, 16, 8);
+    resetScrollingPattern(host());
+    EXPECT_EQ(valueOf("ShaderScrollingPattern", "u_TexParams"), (Values{0.25, 0.5, 3, 3}));
+    load(Shader::ScrollingPatternWithHole);
+    EXPECT_EQ(valueOf("ShaderScrollingPatternWithHole", "u_TexParams"), (Values{256, 256, 3, 3}));
+
+    load(Shader::MirrorMap);
+    const auto& uniforms = engine().shaders.find("ShaderMirrorMap")->uniforms;
+    ASSERT_EQ(uniforms.size(), 4u);
+    EXPECT_EQ(uniforms[0].kind, UniformKind::Time);
+    EXPECT_EQ(uniforms[1].value, (Values{1920, 1280, 0}));
+    EXPECT_FALSE(uniforms[2].value);
+    EXPECT_EQ(uniforms[3].textureUnit, 2);
+    EXPECT_EQ(uniforms[3].filter, 9729);
+    EXPECT_EQ(uniforms[3].wrap, 10497);
+}
+
+TEST_F(ShadersTest, ABackdropGoesOnWithoutProgramsThatFailToLink)
+{
+    engine().shaders.failLinks = true;
+    openLayout(R"(<Element name="Hole" template="template_bg_hole"/>)");
+    auto& hole = at("Hole").as<BGHole>();
+    hole.Setup();
+    hole.Show(true);
+    runOut(hole);
+    EXPECT_TRUE(shown("Hole/BGGradient/Sprite"));
+    EXPECT_EQ(programOf("Hole/BGGradient/Sprite"), "");
+    EXPECT_EQ(trace("log Error linking shader!").size(), 2u);
+    EXPECT_FALSE(findShader(host(), Shader::Hole));
+}
+
+TEST_F(ShadersTest, TheHoleClosesInBothProgramsOnceItIsSetUp)
+{
+    openLayout(R"(<Element name="Hole" template="template_bg_hole"/>)");
+    auto& hole = at("Hole").as<BGHole>();
+    int completed = 0;
+    at("Hole").setHandler("onComplete", [&] { ++completed; });
+    hole.Show(true);
+    EXPECT_FALSE(shown("Hole/BGPattern/Sprite"));
+
+    hole.Setup();
+    at("Hole").run("SetHolePosition", 0.25, 0.75);
+    hole.Show(true);
+    EXPECT_EQ(radius("ShaderHole"), 2);
+    runOut(hole);
+    EXPECT_EQ(completed, 1);
+    for (const auto& [path, program] : {std::pair{"Hole/BGGradient/Sprite", "ShaderHole"}, std::pair{"Hole/BGPattern/Sprite", "ShaderScrollingPatternWithHole"}}) {
+        expectFillsScreen(path);
+        EXPECT_EQ(programOf(path), program);
+        EXPECT_NEAR(radius(program), 0.3, 1e-9);
+        EXPECT_EQ(valueOf(program, "u_HolePos"), (Values{0.25, 0.75}));
+    }
+    at("Hole").run("Hide", true);
+    EXPECT_FALSE(shown("Hole/BGPattern/Sprite"));
+}
+
+TEST_F(ShadersTest, AColourHoleVanishesAfterItsHideOnlyIfSomebodyListens)
+{
+    openLayout(R"(<Element name="Hole" template="template_bg_color_hole"/>)");
+    auto& hole = at("Hole").as<BGColorHole>();
+    hole.Show(true);
+    EXPECT_EQ(radius("ShaderColorHole"), 0.3);
+
+    hole.Setup();
+    expectFillsScreen("Hole/BGColorSprite/Sprite");
+    EXPECT_EQ(at("Hole/BGColorSprite/Sprite").getFloat("alpha"), 1);
+    hole.Hide(true);
+    runOut(hole);
+    EXPECT_NEAR(radius("ShaderColorHole"), 2, 1e-9);
+    EXPECT_TRUE(shown("Hole/BGColorSprite/Sprite"));
+
+    at("Hole").setHandler("onCompleteHide", [] {});
+    hole.Hide(true);
+    runOut(hole);
+    EXPECT_FALSE(shown("Hole/BGColorSprite/Sprite"));
+}
+
+TEST_F(ShadersTest, TheFirstPatternDecidesTheTiles)
+{
+    openLayout(R"(<Element name="First" template="template_bg_pattern" width="256 * px" height="512 * px"/>
+                  <Element name="Second" template="template_bg_pattern"/>)");
+    EXPECT_EQ(programOf("Second/Sprite"), "bg_pattern01");
+    EXPECT_EQ(valueOf("bg_pattern01", "u_TexParams"), (Values{0.5, 0.25, 5, 5}));
+    expectFillsScreen("Second/Sprite");
+}
+
+TEST_F(ShadersTest, ACelebrationFillsTheScreenInItsLook)
+{
+    const Element popup = openLayout(R"(<Element name="BGGradient" template="template_bg_gradient"/>
+                                        <Element name="BGPattern" template="template_bg_symbols"/>)");
+    const CelebrationBackdrop backdrop(popup);
+    backdrop.init();
+    act([&] { popup.postInit(); });
+    backdrop.setLook(Celebration::Celestial);
+    expectFillsScreen("BGGradient/Sprite");
+    expectFillsScreen("BGPattern/Sprite");
+    EXPECT_EQ(programOf("BGPattern/Sprite"), "ShaderScrollingPattern");
+    EXPECT_EQ(at("BGGradient/Sprite").getString("spriteName"), "gfx/menu/gradient_bg_common");
+    backdrop.setSeasonalLook("frost");
+    EXPECT_EQ(at("BGPattern/Sprite").getString("spriteName"), "gfx/menu/frost");
+}
+
+TEST_F(HooksTest, ALoginDrawsTheCostumesColourButNeverBuildsIt)
+{
+    frame(0.25);
+    layer().runHook("OnLoginFinish");
+    EXPECT_TRUE(traced({"log >>> On Login Finished", "request seed 2500", "log <<< On Login Finished"}));
+    EXPECT_FALSE(findShader(host(), Shader::CostumeABE3Rare));
+
+    load(Shader::CostumeABE3Rare);
+    std::set<double> drawn;
+    for (int login = 0; login < 20; ++login) {
+        frame();
+        layer().runHook("OnLoginFinish");
+        drawn.insert(valueOf("ShaderCostumeABE3Rare", "u_isOrange")[0]);
+    }
+    EXPECT_THAT(drawn, ElementsAre(0, 1));
+}
+
+TEST_F(HooksTest, VersionsCompareAsNumbers)
+{
+    const auto compare = std::dynamic_pointer_cast<VersionCompare>(layer().loadModule("VersionCompare"));
+    const std::tuple<const char*, const char*, int> cases[]{{"1.10", "1.9", 1}, {"1.2", "1.2.0", 0}, {"1.2a", "1.2", -1}, {"", "0", 0}, {"2..1", "2.1.", 0}, {"1", "1.0.1", -1}, {"nan", "0", 0}};
+    for (const auto& [first, second, order] : cases)
+        EXPECT_EQ((*compare)(first, second), order) << first << " and " << second;
+}
+
+TEST_F(HooksTest, TheListingIsOrderedAndNested)
+{
+    start();
+    clearTrace();
+    layer().runHook("API");
+    const std::string separator = "log " + std::string(77, '-');
+    EXPECT_THAT(trace("log"), testing::ElementsAreArray<std::string>({"log typeOf = function() end", "log sameObject = function() end", separator, "log system = {", "log \tdebug=false,", "log \tname=\"stand-in\",", "log", "log \tscreenHeight = function() end,", "log \tscreenWidth = function() end,", "log", "log },", "log", separator, "log game = {", "log \tISLANDS=25,", "log", "log", "log \t---@class Monster : Entity", "log \tMonster = {", "log", "log", "log \t\tfeed = function() end,", "log \t\tsell = function() end,", "log \t},", "log", "log },", "log", separator}));
+}
+
+} // namespace
