@@ -5,6 +5,8 @@
 
 namespace menus {
 
+struct ApiDescription;
+
 struct DeviceInfo {
     std::string platform;    // "pc" on desktop computers
     std::string subPlatform; // the shop that the client came from
@@ -19,6 +21,8 @@ class Device : public Service {
 public:
     virtual const DeviceInfo& info() const = 0;
     virtual std::string clipboardText() const = 0;
+    // For developers: what the client on this machine offers to scripts. See Api.h.
+    virtual ApiDescription describeApi() const = 0;
 
     bool isDesktop() const { return info().platform == "pc"; }
 };

@@ -2,6 +2,12 @@
 
 #include "menus/script/Registry.h"
 #include "menus/toolkit/AnimatedMenu.h"
+#include "menus/toolkit/BGColorHole.h"
+#include "menus/toolkit/BGHole.h"
+#include "menus/toolkit/BGPattern.h"
+#include "menus/toolkit/Hooks.h"
+#include "menus/toolkit/VersionCompare.h"
+#include "menus/toolkit/shaders/Catalogue.h"
 #include "menus/toolkit/BasicFader.h"
 #include "menus/toolkit/BasicPanel.h"
 #include "menus/toolkit/Button.h"
@@ -14,10 +20,17 @@ namespace menus::toolkit {
 
 void registerScripts(Registry& registry)
 {
+    addHooks(registry);
+    addShaderModules(registry);
+    registry.addModule<VersionCompare>();
+
     // In alphabetical order.
     registry.addScript<AnimatedMenu>("AnimatedMenu");
     registry.addScript<BasicFader>("BasicFader");
     registry.addScript<BasicPanel>("BasicPanel");
+    registry.addScript<BGColorHole>("BGColorHole");
+    registry.addScript<BGHole>("BGHole");
+    registry.addScript<BGPattern>("BGPattern");
     registry.addScript<Button>("Button");
     registry.addScript<PopupCollectAll>("PopupCollectAll");
     registry.addScript<PopupTextEntry>("PopupTextEntry");

@@ -7,6 +7,7 @@
 namespace menus {
 
 struct Host;
+struct Metrics;
 
 // A registered shader program, or none where it failed to link. It is safe to keep. Writes to a missing program do nothing, and a sprite that is given one draws without a program.
 class Program {

@@ -36,6 +36,11 @@ void run(StandIn& host, Words& words)
     host.layer.runWith(element.id(), handler, arguments);
 }
 
+void runHook(StandIn& host, Words& words)
+{
+    host.layer.runHook(words.text());
+}
+
 void write(StandIn& host, Words& words)
 {
     const Element element = host.at(words.text());
@@ -79,7 +84,8 @@ void addGeneralActions(HostActions& actions)
                                        confirm,
                                        {"REBAKERY_PURCHASE", "CASTLE_UPGRADE_PERFORMANCE"}},
                                       {"run", "PATH HANDLER [ARGUMENT...]", "run a stored handler", run},
-                                      {"write", "PATH VARIABLE VALUE", "write a variable", write},
+                                      {"hook", "NAME", "run a hook", runHook, {"OnLoginFinish", "OnWorldLoaded"}},
+{"write", "PATH VARIABLE VALUE", "write a variable", write},
                                       {"level", "LEVEL", "set the player's level", setLevel, {"3", "12", "40"}},
                                       {"collect-all",
                                        "enabled|disabled|timer",

@@ -1,6 +1,7 @@
 // The platform's small services. They make no sound and send nothing: they write the trace.
 
 #include "menus/host/Analytics.h"
+#include "menus/host/Api.h"
 #include "menus/host/Audio.h"
 #include "menus/host/Clock.h"
 #include "menus/host/Particles.h"
@@ -82,6 +83,14 @@ public:
 
     const DeviceInfo& info() const override { return world.device; }
     std::string clipboardText() const override { return world.clipboard; }
+
+    ApiDescription describeApi() const override
+    {
+        const ApiTable monster{.name = "Monster", .type = ApiType{"Monster", {"Entity", "Singer"}, {"sell", "__eq", "feed"}}};
+        return {.globalFunctions = {"typeOf", "sameObject"},
+                .system = {.name = "system", .values = {{"name", std::string("stand-in")}, {"debug", false}}, .functions = {"screenWidth", "screenHeight"}},
+                .game = {.name = "game", .values = {{"ISLANDS", std::int64_t{25}}}, .tables = {monster}}};
+    }
 };
 
 class ParticleService final : public Serves<Particles> {
