@@ -8,9 +8,18 @@ namespace {
 
 constexpr std::size_t separatorLength = 77;
 
-const std::string& keyOf(const std::string& function) { return function; }
-const std::string& keyOf(const ApiValue& value) { return value.name; }
-const std::string& keyOf(const ApiTable& table) { return table.name; }
+const std::string& keyOf(const std::string& function)
+{
+    return function;
+}
+const std::string& keyOf(const ApiValue& value)
+{
+    return value.name;
+}
+const std::string& keyOf(const ApiTable& table)
+{
+    return table.name;
+}
 
 template<class Member>
 std::vector<const Member*> orderedPairs(const std::vector<Member>& members)
@@ -29,7 +38,10 @@ struct Literal {
     std::string operator()(const std::string& text) const { return '"' + text + '"'; }
 };
 
-std::string stub(const std::string& function) { return function + " = function() end"; }
+std::string stub(const std::string& function)
+{
+    return function + " = function() end";
+}
 
 void printAPI(Log& log, const ApiTable& table, const std::string& prefix)
 {

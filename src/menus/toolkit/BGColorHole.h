@@ -4,7 +4,8 @@
 
 namespace menus {
 
-// One colour with a circular hole. An animated show ends with the element's handler "onCompleteShow", an animated hide with "onCompleteHide"; without that handler the sprite stays visible.
+// One colour with a circular hole. An animated show ends with the element's handler "onCompleteShow", an animated hide
+// with "onCompleteHide"; without that handler the sprite stays visible.
 class BGColorHole : public HoleBackdrop {
 public:
     explicit BGColorHole(Element self) : HoleBackdrop(self, {Shader::ColorHole}) {}

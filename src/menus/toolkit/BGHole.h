@@ -4,7 +4,8 @@
 
 namespace menus {
 
-// A gradient and a scrolling pattern with one circular hole. An animated show ends with the element's handler "onComplete".
+// A gradient and a scrolling pattern with one circular hole. An animated show ends with the element's handler
+// "onComplete".
 class BGHole : public HoleBackdrop {
 public:
     explicit BGHole(Element self) : HoleBackdrop(self, {Shader::Hole, Shader::ScrollingPatternWithHole}) {}

@@ -17,7 +17,12 @@ void BGPattern::onPostInit()
     sprite.setAlpha(1);
     sprite.setVisible(true);
 
-    const ProgramRecipe recipe{"bg_pattern01", "shaders/vertex_normal.glsl", "shaders/frag_pattern.glsl", {uniform::time, uniform::real("u_Speed", 0.5), uniform::vector("u_TexParams", patternTileSize / area.width, patternTileSize / area.height, 5, 5)}};
+    const ProgramRecipe recipe{
+        "bg_pattern01",
+        "shaders/vertex_normal.glsl",
+        "shaders/frag_pattern.glsl",
+        {uniform::time, uniform::real("u_Speed", 0.5),
+         uniform::vector("u_TexParams", patternTileSize / area.width, patternTileSize / area.height, 5, 5)}};
     sprite.attachProgram(getOrCreateProgram(host(), recipe));
 }
 

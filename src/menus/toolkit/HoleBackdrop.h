@@ -7,7 +7,8 @@
 
 namespace menus {
 
-// What the backdrops with a circular hole share. Their owner sets the fields, calls Setup, and ticks them. The hole belongs to the programs, so backdrops of one kind all show the same.
+// What the backdrops with a circular hole share. Their owner sets the fields, calls Setup, and ticks them. The hole
+// belongs to the programs, so backdrops of one kind all show the same.
 class HoleBackdrop : public ElementScript {
 public:
     // As fractions of the screen.

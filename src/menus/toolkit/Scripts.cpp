@@ -5,15 +5,15 @@
 #include "menus/toolkit/BGColorHole.h"
 #include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/BGPattern.h"
-#include "menus/toolkit/Hooks.h"
-#include "menus/toolkit/VersionCompare.h"
-#include "menus/toolkit/shaders/Catalogue.h"
 #include "menus/toolkit/BasicFader.h"
 #include "menus/toolkit/BasicPanel.h"
 #include "menus/toolkit/Button.h"
+#include "menus/toolkit/Hooks.h"
 #include "menus/toolkit/PopupCollectAll.h"
 #include "menus/toolkit/PopupTextEntry.h"
 #include "menus/toolkit/Tooltip.h"
+#include "menus/toolkit/VersionCompare.h"
+#include "menus/toolkit/shaders/Catalogue.h"
 #include "menus/toolkit/template_load_overlay.h"
 
 namespace menus::toolkit {

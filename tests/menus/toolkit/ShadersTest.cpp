@@ -1,3 +1,4 @@
+#include "menus/toolkit/API.h"
 #include "menus/toolkit/BGColorHole.h"
 #include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/Backdrop.h"
@@ -11,7 +12,10 @@ using Values = RecordedProgram::Values;
 class ShadersTest : public ScreenTest {
 protected:
     Program load(Shader shader) { return loadShader(layer().element(NodeId::None), shader); }
-    Values valueOf(std::string_view program, std::string_view uniform) { return engine().shaders.find(program)->valueOf(uniform); }
+    Values valueOf(std::string_view program, std::string_view uniform)
+    {
+        return engine().shaders.find(program)->valueOf(uniform);
+    }
     double radius(std::string_view program) { return valueOf(program, "u_HoleRadius")[0]; }
 
     template<class Backdrop>
@@ -48,7 +52,8 @@ TEST_F(ShadersTest, EveryProgramIsItsOwnAndOutlivesALogin)
     EXPECT_EQ(valueOf("ShaderColorize", "u_Factor")[0], 0.7);
 
     const auto list = std::dynamic_pointer_cast<ProblematicShaderList>(layer().loadModule("ProblematicShaderList"));
-    EXPECT_THAT(list->Shaders, ElementsAre(engine().shaders.find("ShaderIgnoreVertex"), engine().shaders.find("ShaderCostumeAB6")));
+    EXPECT_THAT(list->Shaders,
+                ElementsAre(engine().shaders.find("ShaderIgnoreVertex"), engine().shaders.find("ShaderCostumeAB6")));
 }
 
 TEST_F(ShadersTest, UniformsKeepTheirOrderAndAreMeasuredAtTheBuild)
@@ -103,7 +108,8 @@ TEST_F(ShadersTest, TheHoleClosesInBothProgramsOnceItIsSetUp)
     EXPECT_EQ(radius("ShaderHole"), 2);
     runOut(hole);
     EXPECT_EQ(completed, 1);
-    for (const auto& [path, program] : {std::pair{"Hole/BGGradient/Sprite", "ShaderHole"}, std::pair{"Hole/BGPattern/Sprite", "ShaderScrollingPatternWithHole"}}) {
+    for (const auto& [path, program] : {std::pair{"Hole/BGGradient/Sprite", "ShaderHole"},
+                                        std::pair{"Hole/BGPattern/Sprite", "ShaderScrollingPatternWithHole"}}) {
         expectFillsScreen(path);
         EXPECT_EQ(programOf(path), program);
         EXPECT_NEAR(radius(program), 0.3, 1e-9);
@@ -179,18 +185,55 @@ TEST_F(HooksTest, ALoginDrawsTheCostumesColourButNeverBuildsIt)
 TEST_F(HooksTest, VersionsCompareAsNumbers)
 {
     const auto compare = std::dynamic_pointer_cast<VersionCompare>(layer().loadModule("VersionCompare"));
-    const std::tuple<const char*, const char*, int> cases[]{{"1.10", "1.9", 1}, {"1.2", "1.2.0", 0}, {"1.2a", "1.2", -1}, {"", "0", 0}, {"2..1", "2.1.", 0}, {"1", "1.0.1", -1}, {"nan", "0", 0}};
+    const std::tuple<const char*, const char*, int> cases[]{
+        {"1.10", "1.9", 1},  {"1.2", "1.2.0", 0}, {"1.2a", "1.2", -1}, {"", "0", 0},
+        {"2..1", "2.1.", 0}, {"1", "1.0.1", -1},  {"nan", "0", 0}};
     for (const auto& [first, second, order] : cases)
         EXPECT_EQ((*compare)(first, second), order) << first << " and " << second;
 }
 
 TEST_F(HooksTest, TheListingIsOrderedAndNested)
 {
-    start();
+    // The trace turns tabs into blanks.
+    struct : Log {
+        void write(std::string_view line) override { lines.emplace_back(line); }
+        void error(std::string_view line) override { ADD_FAILURE() << line; }
+        std::vector<std::string> lines;
+    } exact;
+    listAPI(exact, host().device.describeApi());
+    const std::string separator = std::string(77, '-');
+    EXPECT_THAT(exact.lines, testing::ElementsAreArray<std::string>({"typeOf = function() end",
+                                                                     "sameObject = function() end",
+                                                                     separator,
+                                                                     "system = {",
+                                                                     "\tdebug=false,",
+                                                                     "\tname=\"stand-in\",",
+                                                                     "",
+                                                                     "\tscreenHeight = function() end,",
+                                                                     "\tscreenWidth = function() end,",
+                                                                     "",
+                                                                     "},",
+                                                                     "",
+                                                                     separator,
+                                                                     "game = {",
+                                                                     "\tISLANDS=25,",
+                                                                     "",
+                                                                     "",
+                                                                     "\t---@class Monster : Entity",
+                                                                     "\tMonster = {",
+                                                                     "",
+                                                                     "",
+                                                                     "\t\tfeed = function() end,",
+                                                                     "\t\tsell = function() end,",
+                                                                     "\t},",
+                                                                     "",
+                                                                     "},",
+                                                                     "",
+                                                                     separator}));
+
     clearTrace();
     layer().runHook("API");
-    const std::string separator = "log " + std::string(77, '-');
-    EXPECT_THAT(trace("log"), testing::ElementsAreArray<std::string>({"log typeOf = function() end", "log sameObject = function() end", separator, "log system = {", "log \tdebug=false,", "log \tname=\"stand-in\",", "log", "log \tscreenHeight = function() end,", "log \tscreenWidth = function() end,", "log", "log },", "log", separator, "log game = {", "log \tISLANDS=25,", "log", "log", "log \t---@class Monster : Entity", "log \tMonster = {", "log", "log", "log \t\tfeed = function() end,", "log \t\tsell = function() end,", "log \t},", "log", "log },", "log", separator}));
+    EXPECT_EQ(trace("log").size(), exact.lines.size());
 }
 
 } // namespace

@@ -14,11 +14,44 @@ namespace menus {
 
 class Registry;
 
-enum class Shader { ColorHole, Colorize, ColorizeAndFade, CostumeA3, CostumeAB3, CostumeAB6, CostumeABE3Rare, CostumeACE2, CostumeD1Rare, CostumeE9, Desaturate, DesaturateAlpha, DesaturateAndFade, Distort, Font1, Font2, Font2ru, Font3, Hole, IgnoreVertex, MirrorMap, Outline, ScrollingPattern, ScrollingPatternWithHole, Shiny, ShinyFont1, ShinyWorld, SomeVertex, Synthesizer };
+enum class Shader {
+    ColorHole,
+    Colorize,
+    ColorizeAndFade,
+    CostumeA3,
+    CostumeAB3,
+    CostumeAB6,
+    CostumeABE3Rare,
+    CostumeACE2,
+    CostumeD1Rare,
+    CostumeE9,
+    Desaturate,
+    DesaturateAlpha,
+    DesaturateAndFade,
+    Distort,
+    Font1,
+    Font2,
+    Font2ru,
+    Font3,
+    Hole,
+    IgnoreVertex,
+    MirrorMap,
+    Outline,
+    ScrollingPattern,
+    ScrollingPatternWithHole,
+    Shiny,
+    ShinyFont1,
+    ShinyWorld,
+    SomeVertex,
+    Synthesizer
+};
 
 // Builds the program on its first load. A failed link is not tried again until the module cache has been emptied.
 Program loadShader(Runtime&, Shader);
-inline Program loadShader(Element user, Shader shader) { return loadShader(user.runtime(), shader); }
+inline Program loadShader(Element user, Shader shader)
+{
+    return loadShader(user.runtime(), shader);
+}
 // Builds nothing: the program is missing unless somebody has loaded it.
 Program findShader(const Host&, Shader);
 

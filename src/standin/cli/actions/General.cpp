@@ -85,7 +85,7 @@ void addGeneralActions(HostActions& actions)
                                        {"REBAKERY_PURCHASE", "CASTLE_UPGRADE_PERFORMANCE"}},
                                       {"run", "PATH HANDLER [ARGUMENT...]", "run a stored handler", run},
                                       {"hook", "NAME", "run a hook", runHook, {"OnLoginFinish", "OnWorldLoaded"}},
-{"write", "PATH VARIABLE VALUE", "write a variable", write},
+                                      {"write", "PATH VARIABLE VALUE", "write a variable", write},
                                       {"level", "LEVEL", "set the player's level", setLevel, {"3", "12", "40"}},
                                       {"collect-all",
                                        "enabled|disabled|timer",

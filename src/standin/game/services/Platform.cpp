@@ -86,9 +86,12 @@ public:
 
     ApiDescription describeApi() const override
     {
-        const ApiTable monster{.name = "Monster", .type = ApiType{"Monster", {"Entity", "Singer"}, {"sell", "__eq", "feed"}}};
+        const ApiTable monster{.name = "Monster",
+                               .type = ApiType{"Monster", {"Entity", "Singer"}, {"sell", "__eq", "feed"}}};
         return {.globalFunctions = {"typeOf", "sameObject"},
-                .system = {.name = "system", .values = {{"name", std::string("stand-in")}, {"debug", false}}, .functions = {"screenWidth", "screenHeight"}},
+                .system = {.name = "system",
+                           .values = {{"name", std::string("stand-in")}, {"debug", false}},
+                           .functions = {"screenWidth", "screenHeight"}},
                 .game = {.name = "game", .values = {{"ISLANDS", std::int64_t{25}}}, .tables = {monster}}};
     }
 };
