@@ -1,5 +1,6 @@
 #include "menus/Menus.h"
 
+#include "menus/gamedata/Scripts.h"
 #include "menus/island/Scripts.h"
 #include "menus/script/Registry.h"
 #include "menus/toolkit/Scripts.h"
@@ -9,6 +10,7 @@ namespace menus {
 Menus::Menus(const Host& host) : runtime_(host)
 {
     toolkit::registerScripts(registry());
+    gamedata::registerScripts(registry());
     island::registerScripts(registry());
 }
 

@@ -7,6 +7,7 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class Buffs;
 class Bus;
 class Clock;
 class CollectAll;
@@ -33,7 +34,9 @@ class Social;
 class Structures;
 class SupportFaq;
 class Text;
+class Themes;
 class Tree;
+class WorldMap;
 
 // Everything that the game client provides, one interface for each concern. Include a concern's own header to use it.
 struct Host {
@@ -61,6 +64,7 @@ struct Host {
     Text& text;
 
     // The game, in alphabetical order.
+    Buffs& buffs;
     CollectAll& collectAll;
     Entities& entities;
     Islands& islands;
@@ -71,6 +75,8 @@ struct Host {
     Selection& selection;
     Social& social;
     Structures& structures;
+    Themes& themes;
+    WorldMap& worldMap;
 
     // Null where the platform or the build lacks them.
     PlacementCheck* placementCheck = nullptr;

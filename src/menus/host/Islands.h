@@ -33,6 +33,8 @@ struct Island {
     IslandId id = 0;
     IslandKind kind = IslandKind::Ordinary;
     std::string nameKey;
+    std::string iconSheet; // a file name in "xml_resources/"
+    std::string iconSprite;
     bool owned = false;
     ThemeId activeTheme = noTheme;
     bool hasActiveEvent = false;

@@ -4,6 +4,8 @@
 #include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
+#include <span>
+
 namespace menus {
 
 enum class Rarity { Common, Rare, Epic };
@@ -14,6 +16,8 @@ struct MonsterType {
     EntityId entity = EntityId::None;
     std::string genes; // sorted, one character for each gene
     Rarity rarity = Rarity::Common;
+    bool boxMonster = false;
+    bool dipster = false;
     std::string sporeImage;
     std::string portraitImage;
 };
@@ -36,6 +40,8 @@ public:
     virtual const MonsterType* type(MonsterTypeId) const = 0;
     virtual const MonsterType* typeOfEntity(EntityId) const = 0;
     virtual const UserMonster* find(UserMonsterId) const = 0;
+    // The species on an island's page of the book of monsters.
+    virtual std::span<const MonsterTypeId> bookPage(IslandId) const = 0;
 
     // Answered by MsgSoulLinkRemoved.
     virtual void removeSoulLink(UserMonsterId) = 0;

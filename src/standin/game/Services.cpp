@@ -30,6 +30,7 @@ Host serveAll(Backend& backend)
         .shaders = engine.shaders,
         .text = engine.text,
 
+        .buffs = serveBuffs(backend),
         .collectAll = serveCollectAll(backend),
         .entities = serveEntities(backend),
         .islands = serveIslands(backend),
@@ -40,6 +41,8 @@ Host serveAll(Backend& backend)
         .selection = serveSelection(backend),
         .social = serveSocial(backend),
         .structures = serveStructures(backend),
+        .themes = serveThemes(backend),
+        .worldMap = serveWorldMap(backend),
 
         .placementCheck = world.offersPlacementCheck ? &servePlacementCheck(backend) : nullptr,
         .supportFaq = world.offersSupportFaq ? &serveSupportFaq(backend) : nullptr,

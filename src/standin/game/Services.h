@@ -13,6 +13,7 @@ menus::Host serveAll(Backend&);
 
 menus::Analytics& serveAnalytics(Backend&);
 menus::Audio& serveAudio(Backend&);
+menus::Buffs& serveBuffs(Backend&);
 menus::Clock& serveClock(Backend&);
 menus::CollectAll& serveCollectAll(Backend&);
 menus::Device& serveDevice(Backend&);
@@ -30,5 +31,7 @@ menus::Settings& serveSettings(Backend&);
 menus::Social& serveSocial(Backend&);
 menus::Structures& serveStructures(Backend&);
 menus::SupportFaq& serveSupportFaq(Backend&);
+menus::Themes& serveThemes(Backend&);
+menus::WorldMap& serveWorldMap(Backend&);
 
 } // namespace standin

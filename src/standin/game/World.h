@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
 #include "menus/host/CollectAll.h"
 #include "menus/host/Device.h"
@@ -8,7 +9,9 @@
 #include "menus/host/Monsters.h"
 #include "menus/host/Player.h"
 #include "menus/host/Processes.h"
+#include "menus/host/Social.h"
 #include "menus/host/Structures.h"
+#include "menus/host/Themes.h"
 #include "standin/engine/Common.h"
 
 #include <map>
@@ -67,11 +70,18 @@ struct World {
     UnlockLevels unlockLevels;
     std::map<Currency, std::int64_t> balances;
     CollectAllStatus collectAll;
+    std::map<BuffKind, BuffEvent> buffs;
     bool hasNewMail = false;
     std::set<std::string, std::less<>> unavailablePlacements;
 
+    // The visited friend.
+    std::map<IslandId, FriendIsland> friendIslands;
+    bool mapInFriendMode = false;
+
     // The islands and what stands on them.
     std::map<IslandId, Island> islands;
+    std::map<ThemeId, Theme> themes;
+    std::map<IslandId, std::vector<MonsterTypeId>> bookPages;
     IslandId currentIsland = 1;
     std::string defaultContext = "DEFAULT";
     std::map<EntityId, Entity> entities;

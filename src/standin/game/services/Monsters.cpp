@@ -21,6 +21,12 @@ public:
         return nullptr;
     }
 
+    std::span<const MonsterTypeId> bookPage(IslandId island) const override
+    {
+        const auto* page = findIn(world.bookPages, island);
+        return page ? *page : std::span<const MonsterTypeId>();
+    }
+
     void removeSoulLink(UserMonsterId id) override
     {
         request("removeSoulLink", id);

@@ -13,6 +13,8 @@ public:
 
     bool hasNewMail() const override { return world.hasNewMail; }
     void hideMailIndicator() override { request("hideMailIndicator"); }
+
+    const FriendIsland* friendIsland(IslandId id) const override { return findIn(world.friendIslands, id); }
 };
 
 } // namespace

@@ -17,6 +17,10 @@ constexpr std::pair<IslandId, IslandKind> specialIslands[] = {
     {24, IslandKind::Ethereal},           {25, IslandKind::MagicalNexus},
 };
 
+// The island of each theme, whose ids count from 1.
+constexpr IslandId themedIslands[] = {1, 2, 5, 4, 3, 1, 2, 3, 4, 5, 6, 13, 17, 19, 16, 22, 14, 7, 18, 15};
+constexpr ThemeId firstSeasonalTheme = 6;
+
 struct Species {
     std::string_view name;
     std::string_view genes;
@@ -39,13 +43,31 @@ constexpr Species allSpecies[] = {
 
 void addIslands(World& world)
 {
-    const auto add = [&](IslandId id) { world.islands[id] = {.id = id, .nameKey = "ISLAND_" + std::to_string(id)}; };
+    const auto add = [&](IslandId id) {
+        const std::string number = std::to_string(id);
+        world.islands[id] = {
+            .id = id, .nameKey = "ISLAND_" + number, .iconSheet = "island_icons.xml", .iconSprite = "island" + number};
+    };
     for (IslandId id = 1; id <= lastIsland; ++id)
         add(id);
     for (const IslandId id : mirroredIslands)
         add(id + mirrorIslandOffset);
     for (const auto& [id, kind] : specialIslands)
         world.islands[id].kind = kind;
+}
+
+void addThemes(World& world)
+{
+    ThemeId id = 0;
+    for (const IslandId island : themedIslands) {
+        ++id;
+        world.themes[id] = {.id = id,
+                            .island = island,
+                            .seasonal = id >= firstSeasonalTheme,
+                            .modifiersText = "Monsters earn 10% more.",
+                            .iconSheet = "theme_icons.xml",
+                            .iconSprite = "theme" + std::to_string(id)};
+    }
 }
 
 void addSpecies(World& world)
@@ -64,6 +86,7 @@ void addSpecies(World& world)
             .animationFile = "monster_" + genes + ".bin",
             .animationName = "Idle",
         };
+        world.bookPages[1].push_back(type);
         world.monsterTypes[type] = {.id = type,
                                     .entity = entity,
                                     .genes = genes,
@@ -79,6 +102,7 @@ World homeWorld()
 {
     World world;
     addIslands(world);
+    addThemes(world);
     addSpecies(world);
 
     world.player = {.displayName = "Robin", .level = 12};

@@ -1,0 +1,107 @@
+#include "menus/gamedata/BuffWidget.h"
+
+#include "support/ScreenTest.h"
+
+namespace {
+
+class BuffWidgetTest : public ScreenTest {
+protected:
+    BuffWidgetTest() { world.themes.clear(); }
+
+    Element openRow()
+    {
+        return openLayout(R"(<Element name="Row" template="template_buff_row" x="40" y="60"/>)")["Row"];
+    }
+    void activate(BuffKind kind, double seconds = 600) { world.buffs[kind] = {.active = true, .secondsLeft = seconds}; }
+    std::string tooltip() { return at("Row/entry0/Tooltip/Text").getString("text"); }
+    void run(Element row, Name handler)
+    {
+        act([&] { row.run(handler); });
+    }
+};
+
+TEST_F(BuffWidgetTest, ActiveBuffsStandInTableOrderUntilTheNextPopulation)
+{
+    activate(BuffKind::WelcomeBack);
+    activate(BuffKind::NurseryTimeReduction);
+    activate(BuffKind::BakingTimeReduction);
+    world.buffs[BuffKind::BreedingTimeReduction] = {.active = false, .secondsLeft = 600};
+    const Element row = openRow();
+
+    const double width = row["entry0"].width();
+    const double step = width + 4 * world.metrics.hudScale;
+    ASSERT_GT(width, 0);
+    std::vector<std::string> sprites;
+    for (const Element icon : row.children()) {
+        EXPECT_NEAR(icon.x() - row.x(), step * static_cast<double>(sprites.size()), 1e-6);
+        EXPECT_EQ(icon["Sprite"].getString("layer"), "MidFrontPopUps");
+        sprites.push_back(icon["Sprite"].getString("spriteName"));
+    }
+    EXPECT_THAT(sprites, ElementsAre("buff_incubreduc.png", "buff_bakingreduc.png", "buff_welcomeback.png"));
+    EXPECT_NEAR(row.width(), 2 * step + width, 1e-6);
+
+    world.buffs.clear();
+    run(row, "repopulate");
+    EXPECT_THAT(row.children(), IsEmpty());
+    EXPECT_THAT(row.as<BuffWidget>().buffs, IsEmpty());
+    EXPECT_EQ(row.width() + row.height(), 0);
+}
+
+TEST_F(BuffWidgetTest, ThemesCountByOwnershipOfferAndModifiers)
+{
+    const std::pair<Theme, std::string> cases[] = {
+        {{.owned = true}, "Island skin\n\n"},
+        {{.timedAvailable = true, .modifiersText = "More coins"}, ""},
+        {{.seasonal = true, .owned = true}, ""},
+        {{.seasonal = true, .modifiersText = "More coins"}, ""},
+        {{.seasonal = true, .owned = true, .modifiersText = "More coins"}, "Seasonal skin\n\nMore coins"},
+        {{.seasonal = true, .timedAvailable = true, .secondsLeft = 30, .modifiersText = "More coins"},
+         "Seasonal skin\n\nMore coins\n\n30s"},
+    };
+    for (const auto& [theme, expected] : cases) {
+        world.themes[1] = theme;
+        world.themes[1].island = 1;
+        std::string descriptions;
+        for (const BuffEntry* entry : activeBuffs(host()))
+            descriptions += entry->description(host());
+        EXPECT_EQ(descriptions, expected);
+    }
+}
+
+TEST_F(BuffWidgetTest, APressShowsATooltipWhoseTimeFollowsTheEvent)
+{
+    activate(BuffKind::WelcomeBack, 30.5);
+    const Element bubble = openRow()["entry0"]["Tooltip"]["Text"];
+    EXPECT_EQ(bubble.getFloat("alpha"), 0);
+
+    tap("Row/entry0");
+    wait(0.3);
+    EXPECT_GT(bubble.getFloat("alpha"), 0);
+    wait(5);
+    EXPECT_EQ(bubble.getFloat("alpha"), 0);
+    EXPECT_EQ(tooltip(), "Welcome back!\n\n" + host().text.timeLeft(25.1));
+
+    drag("Row/entry0", {300, 0});
+    world.buffs.clear();
+    wait(5);
+    EXPECT_EQ(bubble.getFloat("alpha"), 0);
+    EXPECT_EQ(tooltip(), "Welcome back!\n\n" + host().text.timeLeft(0));
+}
+
+TEST_F(BuffWidgetTest, NewIconsTakeTheRowsVisibilityAndAlpha)
+{
+    const Element row = openRow();
+    run(row, "setInvisible");
+    row.setAlpha(0.25);
+    activate(BuffKind::CostumeChanceIncrease);
+    run(row, "populate");
+    EXPECT_FALSE(shown("Row/entry0/Sprite") || canTap("Row/entry0"));
+    EXPECT_EQ(at("Row/entry0/Sprite").getFloat("alpha"), 0.25);
+
+    run(row, "setVisible");
+    run(row, "disable");
+    EXPECT_TRUE(shown("Row/entry0/Sprite") && canTap("Row/entry0"));
+    EXPECT_EQ(at("Row/entry0/Sprite").color(), color::grey);
+}
+
+} // namespace
