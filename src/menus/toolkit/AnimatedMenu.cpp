@@ -1,6 +1,7 @@
 #include "menus/toolkit/AnimatedMenu.h"
 
 #include "menus/host/Audio.h"
+#include "menus/toolkit/MenuHelpers.h"
 
 #include <utility>
 
@@ -72,12 +73,11 @@ void AnimatedMenu::updateClipping()
 {
     const Rect frame = self()["bg"].rect();
     const Rect title = self()["TitleFrame"].rect();
-    const Metrics& screen = metrics();
-    host().tree.setLayerClip("Clipping",
-                             {.x = (frame.x + sideInset) * screen.deviceScaleX,
-                              .y = (title.bottom() + gapBelowTitle) * screen.deviceScaleY,
-                              .width = (frame.width - 2 * sideInset) * screen.deviceScaleX,
-                              .height = (frame.height - heightInset * screen.hudScale) * screen.deviceScaleY});
+    MenuHelpers::setLayerClip(host(), "Clipping",
+                              {.x = frame.x + sideInset,
+                               .y = title.bottom() + gapBelowTitle,
+                               .width = frame.width - 2 * sideInset,
+                               .height = frame.height - heightInset * metrics().hudScale});
 }
 
 void AnimatedMenu::finishClosing()

@@ -117,6 +117,19 @@ TEST_F(HostPopupsTest, TheCursorBlinksAndStandsBehindTrailingBlanks)
     EXPECT_NEAR((text.x + cursor.right() + 4) / 2, at("TextEntry").rect().center().x, 1);
 }
 
+TEST_F(HostPopupsTest, TheTickThatRemovesTheTextEntryBlinksNoMore)
+{
+    const Element popup = open("popup_text_entry");
+    const Element cursor = at("TextEntry/Cursor");
+    frame(0.4);
+    close();
+    act([&] {
+        popup.run("onTick", 1.0);
+        EXPECT_FALSE(popup);
+        EXPECT_TRUE(cursor.isVisible());
+    });
+}
+
 TEST_F(HostPopupsTest, EachCollectAllSetUpShowsAndPlacesItsRows)
 {
     const double hud = world.metrics.hudScale;

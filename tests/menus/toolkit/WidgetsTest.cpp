@@ -93,6 +93,25 @@ TEST_F(WidgetsTest, AnAnimatedMenuRemovesItselfBeforeItsEndWork)
     EXPECT_THAT(calls, ElementsAre(1, 2));
 }
 
+TEST_F(WidgetsTest, AnAnimatedMenuFitsTheClipLayerUntilItIsGone)
+{
+    world.metrics.deviceScaleX = 2;
+    world.metrics.deviceScaleY = 3;
+    addLayouts(R"(<Popup name="shell" template="template_animated_menu"/>)");
+    const Element shell = open("shell");
+    wait(0.4);
+    const Rect panel = at("bg").rect();
+    EXPECT_EQ(engine().stage.layerClip("Clipping"),
+              (Rect{(panel.x + 10) * 2, (at("TitleFrame").rect().bottom() + 2) * 3, (panel.width - 20) * 2,
+                    (panel.height - 50 * world.metrics.hudScale) * 3}));
+
+    const Rect successors{1, 2, 3, 4};
+    shell.as<AnimatedMenu>().onClosed.push_back([&] { host().tree.setLayerClip("Clipping", successors); });
+    close();
+    wait(0.4);
+    EXPECT_EQ(engine().stage.layerClip("Clipping"), successors);
+}
+
 TEST_F(WidgetsTest, ADimmerBlocksTouchesUntilItHasFadedOut)
 {
     const Element dimmer =
