@@ -2,6 +2,7 @@
 
 #include "menus/gamedata/Buff.h"
 #include "menus/gamedata/BuffWidget.h"
+#include "menus/gamedata/Genes.h"
 #include "menus/gamedata/IslandPropData.h"
 #include "menus/script/Registry.h"
 
@@ -12,6 +13,7 @@ void registerScripts(Registry& registry)
     // In alphabetical order.
     registry.addScript<Buff>("Buff");
     registry.addScript<BuffWidget>("BuffWidget");
+    registry.addScript<Genes>("Genes");
 
     registry.addModule<IslandPropData>();
 }

@@ -13,6 +13,7 @@ class Clock;
 class CollectAll;
 class Components;
 class Contexts;
+class Costumes;
 class Device;
 class Dialogs;
 class Entities;
@@ -30,6 +31,7 @@ class Scheduler;
 class Selection;
 class Settings;
 class Shaders;
+class ShardExchange;
 class Social;
 class Structures;
 class SupportFaq;
@@ -66,6 +68,7 @@ struct Host {
     // The game, in alphabetical order.
     Buffs& buffs;
     CollectAll& collectAll;
+    Costumes& costumes;
     Entities& entities;
     Islands& islands;
     Monsters& monsters;
@@ -80,6 +83,7 @@ struct Host {
 
     // Null where the platform or the build lacks them.
     PlacementCheck* placementCheck = nullptr;
+    ShardExchange* shardExchange = nullptr;
     SupportFaq* supportFaq = nullptr;
 };
 

@@ -18,6 +18,13 @@ struct MonsterType {
     Rarity rarity = Rarity::Common;
     bool boxMonster = false;
     bool dipster = false;
+    bool ethereal = false;
+    bool magical = false;
+    bool seasonal = false;
+    bool ruzedararGeneType = false;
+    bool mythicalGeneType = false;
+    bool mythicalCatalyst = false;
+    std::string seasonalSigil; // a gene name, or empty
     std::string sporeImage;
     std::string portraitImage;
 };
@@ -30,6 +37,7 @@ struct UserMonster {
     std::string name; // typed by the player
     int level = 1;
     bool soulLinked = false;
+    bool teleportsToGoldRuzedarar = false;
     bool training = false;
     double trainingSecondsLeft = 0;
 };
@@ -42,6 +50,14 @@ public:
     virtual const UserMonster* find(UserMonsterId) const = 0;
     // The species on an island's page of the book of monsters.
     virtual std::span<const MonsterTypeId> bookPage(IslandId) const = 0;
+    // "gene_" and a word, for one character of a gene string. The text lives as long as the host.
+    virtual std::string_view geneName(char code) const = 0;
+
+    const MonsterType* typeOf(UserMonsterId id) const
+    {
+        const UserMonster* monster = find(id);
+        return monster ? type(monster->type) : nullptr;
+    }
 
     // Answered by MsgSoulLinkRemoved.
     virtual void removeSoulLink(UserMonsterId) = 0;

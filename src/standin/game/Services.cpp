@@ -32,6 +32,7 @@ Host serveAll(Backend& backend)
 
         .buffs = serveBuffs(backend),
         .collectAll = serveCollectAll(backend),
+        .costumes = serveCostumes(backend),
         .entities = serveEntities(backend),
         .islands = serveIslands(backend),
         .monsters = serveMonsters(backend),
@@ -45,6 +46,7 @@ Host serveAll(Backend& backend)
         .worldMap = serveWorldMap(backend),
 
         .placementCheck = world.offersPlacementCheck ? &servePlacementCheck(backend) : nullptr,
+        .shardExchange = world.offersShardExchange ? &serveShardExchange(backend) : nullptr,
         .supportFaq = world.offersSupportFaq ? &serveSupportFaq(backend) : nullptr,
     };
 }

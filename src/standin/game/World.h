@@ -3,6 +3,7 @@
 #include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
 #include "menus/host/CollectAll.h"
+#include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Metrics.h"
@@ -26,6 +27,13 @@ struct IslandObject {
     UserStructureId structure = UserStructureId::None;
     std::optional<Process> process;
     double secondsLeft = 0;
+};
+
+struct CostumeRates {
+    double buyNowMultiplier = 1.5;
+    std::int64_t medalsPerDiamond = 10;
+    std::int64_t coinsPerMedal = 500;
+    std::int64_t shardsPerMedal = 2;
 };
 
 // The scale factors that follow from a screen's size.
@@ -62,6 +70,7 @@ struct World {
 
     // The services that some hosts lack, as the play begins.
     bool offersPlacementCheck = true;
+    bool offersShardExchange = true;
     bool offersSupportFaq = false;
 
     // The player.
@@ -73,6 +82,10 @@ struct World {
     std::map<BuffKind, BuffEvent> buffs;
     bool hasNewMail = false;
     std::set<std::string, std::less<>> unavailablePlacements;
+
+    // The costumes.
+    std::map<CostumeId, Costume> costumes;
+    CostumeRates costumeRates;
 
     // The visited friend.
     std::map<IslandId, FriendIsland> friendIslands;

@@ -1,0 +1,68 @@
+#include "menus/gamedata/CostumesHelper.h"
+
+#include "menus/host/Costumes.h"
+#include "menus/host/Islands.h"
+#include "menus/host/Value.h"
+
+#include <cmath>
+
+namespace menus::CostumesHelper {
+
+namespace {
+
+// Where the host sets no rate.
+constexpr double shardsPerMedal = 0.25;
+
+std::int64_t scaledDown(std::int64_t amount, double factor)
+{
+    return toInteger(std::floor(static_cast<double>(amount) * factor));
+}
+
+Currency currencyOf(const Island& island, const Costume& costume)
+{
+    if (costume.diamondCost > 0)
+        return Currency::Diamonds;
+    if (island.is(IslandKind::Battle))
+        return Currency::Medals;
+    if (costume.action > 0)
+        return Currency::Diamonds;
+    return island.is(IslandKind::Ethereal) ? Currency::Ethereal : Currency::Coins;
+}
+
+std::int64_t medalsIn(const Host& host, Currency currency, std::int64_t medals)
+{
+    switch (currency) {
+    case Currency::Diamonds: return host.costumes.medalsToDiamonds(medals);
+    case Currency::Coins: return host.costumes.medalsToCoins(medals);
+    case Currency::Ethereal: return host.shardExchange ? host.shardExchange->medalsToShards(medals) : scaledDown(medals, shardsPerMedal);
+    default: return medals;
+    }
+}
+
+} // namespace
+
+std::vector<CostumeId> GetFilteredCostumes(const Host& host, UserMonsterId monster)
+{
+    return host.costumes.ofMonster(monster);
+}
+
+Currency GetPurchaseType(const Host& host, CostumeId id)
+{
+    const Costume* costume = host.costumes.find(id);
+    return costume ? currencyOf(host.islands.current(), *costume) : currencyOf(host.islands.current(), {});
+}
+
+std::int64_t GetItemCost(const Host& host, CostumeId id)
+{
+    const Costume* costume = host.costumes.find(id);
+    if (!costume)
+        return 0;
+
+    const Island& island = host.islands.current();
+    const std::int64_t price = costume->diamondCost > 0 ? costume->diamondCost : medalsIn(host, currencyOf(island, *costume), costume->medalCost);
+    if (island.is(IslandKind::Battle) || costume->unlocked)
+        return price;
+    return scaledDown(price, host.costumes.buyNowMultiplier());
+}
+
+} // namespace menus::CostumesHelper

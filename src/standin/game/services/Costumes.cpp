@@ -1,0 +1,49 @@
+#include "standin/game/Backend.h"
+#include "standin/game/Services.h"
+
+namespace standin {
+
+namespace {
+
+class CostumeService final : public Serves<Costumes> {
+public:
+    using Serves::Serves;
+
+    const Costume* find(CostumeId id) const override { return findIn(world.costumes, id); }
+
+    std::vector<CostumeId> ofMonster(UserMonsterId monsterId) const override
+    {
+        const UserMonster* monster = findIn(world.monsters, monsterId);
+        std::vector<CostumeId> ids;
+        for (const auto& [id, costume] : world.costumes) {
+            if (monster && costume.monsterType == monster->type)
+                ids.push_back(id);
+        }
+        return ids;
+    }
+
+    double buyNowMultiplier() const override { return world.costumeRates.buyNowMultiplier; }
+    std::int64_t medalsToDiamonds(std::int64_t medals) const override { return medals / world.costumeRates.medalsPerDiamond; }
+    std::int64_t medalsToCoins(std::int64_t medals) const override { return medals * world.costumeRates.coinsPerMedal; }
+};
+
+class ShardService final : public Serves<ShardExchange> {
+public:
+    using Serves::Serves;
+
+    std::int64_t medalsToShards(std::int64_t medals) const override { return medals * world.costumeRates.shardsPerMedal; }
+};
+
+} // namespace
+
+Costumes& serveCostumes(Backend& backend)
+{
+    return backend.add<CostumeService>();
+}
+
+ShardExchange& serveShardExchange(Backend& backend)
+{
+    return backend.add<ShardService>();
+}
+
+} // namespace standin
