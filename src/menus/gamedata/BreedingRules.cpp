@@ -10,7 +10,9 @@ namespace menus::BreedingRules {
 namespace {
 
 // The entities that never breed.
-constexpr int fireExpansionMonsters[] = {1594, 1595, 1596, 1597, 1598, 1599, 1601, 1603, 1604, 1605, 1606, 1608, 1609, 1610, 1611, 1612, 1615, 1621, 1630, 1631, 1632, 1633, 1687, 93, 1768, 1849, 1867};
+constexpr int fireExpansionMonsters[] = {1594, 1595, 1596, 1597, 1598, 1599, 1601, 1603, 1604,
+                                         1605, 1606, 1608, 1609, 1610, 1611, 1612, 1615, 1621,
+                                         1630, 1631, 1632, 1633, 1687, 93,   1768, 1849, 1867};
 
 bool onIsland(const Host& host, IslandKind kind)
 {
@@ -49,14 +51,17 @@ enum class Side { Left, Right };
 
 bool sideExists(const Host& host, Candidates candidates, Side side, bool (*hasTrait)(const Host&, UserMonsterId))
 {
-    return std::any_of(candidates.begin(), candidates.end(), [&](UserMonsterId id) { return countsForGate(host, id) && hasTrait(host, id) == (side == Side::Left); });
+    return std::any_of(candidates.begin(), candidates.end(), [&](UserMonsterId id) {
+        return countsForGate(host, id) && hasTrait(host, id) == (side == Side::Left);
+    });
 }
 
 } // namespace
 
 bool AtLeastTwoBreedable(const Host& host, Candidates candidates)
 {
-    return std::count_if(candidates.begin(), candidates.end(), [&](UserMonsterId id) { return countsForGate(host, id); }) > 1;
+    return std::count_if(candidates.begin(), candidates.end(),
+                         [&](UserMonsterId id) { return countsForGate(host, id); }) > 1;
 }
 
 bool ValidRightSideExists(const Host& host, Candidates candidates)
@@ -137,7 +142,8 @@ bool IsBreedableOnMythicalRight(const Host& host, UserMonsterId id)
 
 bool MonsterValidForBreeding(const Host& host, UserMonsterId id, LevelMinimum minimum)
 {
-    return SatisfiesBasicRequirements(host, id, minimum) && (SatisfiesIslandRequirements(host, id) || SatisfiesExceptions(host, id));
+    return SatisfiesBasicRequirements(host, id, minimum) &&
+           (SatisfiesIslandRequirements(host, id) || SatisfiesExceptions(host, id));
 }
 
 bool SatisfiesBasicRequirements(const Host& host, UserMonsterId id, LevelMinimum minimum)
@@ -176,7 +182,8 @@ bool IsMagicalEthereal(const Host& host, UserMonsterId id)
 bool IsSeasonalIsland(const Host& host, UserMonsterId id)
 {
     const MonsterType* type = host.monsters.typeOf(id);
-    return type && type->seasonal && type->rarity == Rarity::Common && onIsland(host, IslandKind::Seasonal) && type->genes.empty();
+    return type && type->seasonal && type->rarity == Rarity::Common && onIsland(host, IslandKind::Seasonal) &&
+           type->genes.empty();
 }
 
 bool ValidGene(const Host& host, std::string_view geneType)
@@ -191,7 +198,8 @@ bool ValidGene(const Host& host, std::string_view geneType)
 bool IsFireExpansionMonster(const Host& host, UserMonsterId id)
 {
     const MonsterType* type = host.monsters.typeOf(id);
-    return type && std::count(std::begin(fireExpansionMonsters), std::end(fireExpansionMonsters), raw(type->entity)) > 0;
+    return type &&
+           std::count(std::begin(fireExpansionMonsters), std::end(fireExpansionMonsters), raw(type->entity)) > 0;
 }
 
 bool ShuggahBushGeneType(const Host& host, UserMonsterId id)

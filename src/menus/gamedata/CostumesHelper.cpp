@@ -34,7 +34,8 @@ std::int64_t medalsIn(const Host& host, Currency currency, std::int64_t medals)
     switch (currency) {
     case Currency::Diamonds: return host.costumes.medalsToDiamonds(medals);
     case Currency::Coins: return host.costumes.medalsToCoins(medals);
-    case Currency::Ethereal: return host.shardExchange ? host.shardExchange->medalsToShards(medals) : scaledDown(medals, shardsPerMedal);
+    case Currency::Ethereal:
+        return host.shardExchange ? host.shardExchange->medalsToShards(medals) : scaledDown(medals, shardsPerMedal);
     default: return medals;
     }
 }
@@ -59,7 +60,9 @@ std::int64_t GetItemCost(const Host& host, CostumeId id)
         return 0;
 
     const Island& island = host.islands.current();
-    const std::int64_t price = costume->diamondCost > 0 ? costume->diamondCost : medalsIn(host, currencyOf(island, *costume), costume->medalCost);
+    const std::int64_t price = costume->diamondCost > 0
+                                   ? costume->diamondCost
+                                   : medalsIn(host, currencyOf(island, *costume), costume->medalCost);
     if (island.is(IslandKind::Battle) || costume->unlocked)
         return price;
     return scaledDown(price, host.costumes.buyNowMultiplier());

@@ -15,7 +15,15 @@ constexpr std::string_view iconSheet = "xml_resources/hud02.xml";
 constexpr std::string_view flagSheet = "xml_resources/flags01.xml";
 
 // Each is drawn with the sprite of its own name.
-constexpr std::string_view genesWithIcons[] = {"gene_air", "gene_anniversary", "gene_arbour", "gene_backtoschool", "gene_bone", "gene_celestial", "gene_cold", "gene_creation", "gene_crystal", "gene_day_of_the_dead", "gene_dipster", "gene_dream", "gene_earth", "gene_easter", "gene_ecto_plasma", "gene_electricity", "gene_fairy", "gene_fire", "gene_fireworks", "gene_halloween", "gene_legendary", "gene_light", "gene_mech", "gene_mythical", "gene_newyears", "gene_plant", "gene_psychic", "gene_shadow", "gene_stpatrick", "gene_summer", "gene_thanksgiving", "gene_toxic", "gene_valentines", "gene_water", "gene_xmas", "gene_titansoul", "gene_control"};
+constexpr std::string_view genesWithIcons[] = {
+    "gene_air",          "gene_anniversary", "gene_arbour",     "gene_backtoschool", "gene_bone",
+    "gene_celestial",    "gene_cold",        "gene_creation",   "gene_crystal",      "gene_day_of_the_dead",
+    "gene_dipster",      "gene_dream",       "gene_earth",      "gene_easter",       "gene_ecto_plasma",
+    "gene_electricity",  "gene_fairy",       "gene_fire",       "gene_fireworks",    "gene_halloween",
+    "gene_legendary",    "gene_light",       "gene_mech",       "gene_mythical",     "gene_newyears",
+    "gene_plant",        "gene_psychic",     "gene_shadow",     "gene_stpatrick",    "gene_summer",
+    "gene_thanksgiving", "gene_toxic",       "gene_valentines", "gene_water",        "gene_xmas",
+    "gene_titansoul",    "gene_control"};
 
 struct FixedIcon {
     MonsterTypeId type;
@@ -49,8 +57,14 @@ Size buildRow(Element parent, const std::vector<GeneInfo>& infos, const GeneRowO
             row.push_back(MenuHelpers::CreateSpacer(options.spacing, 0));
         }
         const Element icon = parent.create("template_gene", {options.prefix, index++});
-        icon.set({{"SpriteName", info.sprite}, {"SheetName", options.useFlags ? flagSheet : info.sheet}, {"Size", size}, {"Layer", options.layer}});
-        icon.place({.offset = {0, options.offsetY}, .priority = options.priority, .anchors = anchor::left, .targetAnchors = Anchors{options.hAnchor, options.vAnchor}});
+        icon.set({{"SpriteName", info.sprite},
+                  {"SheetName", options.useFlags ? flagSheet : info.sheet},
+                  {"Size", size},
+                  {"Layer", options.layer}});
+        icon.place({.offset = {0, options.offsetY},
+                    .priority = options.priority,
+                    .anchors = anchor::left,
+                    .targetAnchors = Anchors{options.hAnchor, options.vAnchor}});
         icon.launch();
         row.emplace_back(icon);
         extent = {extent.width + icon.width(), std::max(extent.height, icon.height())};
@@ -136,7 +150,9 @@ void Genes::populate()
     if (row.has("Size"))
         options.size = row.getFloat("Size");
 
-    const std::vector<GeneInfo> infos = row.has("GeneString") ? GetGeneInfos(host(), row.getString("GeneString")) : GetGeneInfosForMonsterId(host(), row.get<MonsterTypeId>("MonsterId"));
+    const std::vector<GeneInfo> infos = row.has("GeneString")
+                                            ? GetGeneInfos(host(), row.getString("GeneString"))
+                                            : GetGeneInfosForMonsterId(host(), row.get<MonsterTypeId>("MonsterId"));
     row.setSize(buildRow(row, infos, options));
     row.setInt("populated", 1);
 

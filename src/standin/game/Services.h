@@ -18,7 +18,7 @@ menus::Clock& serveClock(Backend&);
 menus::CollectAll& serveCollectAll(Backend&);
 menus::Device& serveDevice(Backend&);
 menus::Costumes& serveCostumes(Backend&);
-Entities& serveEntities(Backend&);
+menus::Entities& serveEntities(Backend&);
 menus::Islands& serveIslands(Backend&);
 menus::Monsters& serveMonsters(Backend&);
 menus::Particles& serveParticles(Backend&);
@@ -32,7 +32,7 @@ menus::Settings& serveSettings(Backend&);
 menus::Social& serveSocial(Backend&);
 menus::Structures& serveStructures(Backend&);
 menus::ShardExchange& serveShardExchange(Backend&);
-SupportFaq& serveSupportFaq(Backend&);
+menus::SupportFaq& serveSupportFaq(Backend&);
 menus::Themes& serveThemes(Backend&);
 menus::WorldMap& serveWorldMap(Backend&);
 

@@ -9,7 +9,8 @@ protected:
     Element openRow(const std::string& variables)
     {
         start();
-        return openLayout(R"(<Element name="Row" template="template_gene_row" anchor="center" )" + variables + "/>")["Row"];
+        return openLayout(R"(<Element name="Row" template="template_gene_row" anchor="center" )" + variables +
+                          "/>")["Row"];
     }
     static std::vector<std::string> sprites(Element row)
     {
@@ -78,7 +79,10 @@ TEST_F(GenesTest, AForeignParentKeepsItsSize)
 {
     const Element cell = openLayout(R"(<Element name="Cell" width="200" height="100"/>)")["Cell"];
     const Rect before = cell.rect();
-    act([&] { Genes::InitForMonsterId(MonsterTypeId{5}, cell, {.layer = "PopUps", .prefix = "gene", .vAnchor = VAnchor::Bottom, .offsetY = -8}); });
+    act([&] {
+        Genes::InitForMonsterId(MonsterTypeId{5}, cell,
+                                {.layer = "PopUps", .prefix = "gene", .vAnchor = VAnchor::Bottom, .offsetY = -8});
+    });
     EXPECT_EQ(cell.rect(), before);
     EXPECT_NEAR(cell["gene1"].x(), before.center().x, 1);
     EXPECT_NEAR(cell["gene1"].rect().center().y, before.bottom() - 8, 1e-6);

@@ -36,21 +36,43 @@ TEST_F(RulesTest, ParentsFollowTheIsland)
 {
     const auto magical = add({.genes = "G", .ethereal = true, .magical = true});
     const auto seasonal = add({.ethereal = true, .seasonal = true});
-    const struct { IslandKind island; UserMonsterId monster; bool left, right; } cases[] = {
-        {Ordinary, plain, true, true}, {Ordinary, young, true, true}, {Ordinary, epic, false, false}, {Ordinary, box, false, false},
+    const struct {
+        IslandKind island;
+        UserMonsterId monster;
+        bool left, right;
+    } cases[] = {
+        {Ordinary, plain, true, true},
+        {Ordinary, young, true, true},
+        {Ordinary, epic, false, false},
+        {Ordinary, box, false, false},
         {Ordinary, add({.genes = "A", .dipster = true}), false, false},
         {Ordinary, add({.entity = EntityId{93}, .genes = "A"}), false, false},
-        {Ordinary, add({.genes = "F"}), false, false}, {Ordinary, add({.genes = "AF"}), true, true}, {Ordinary, add({.genes = "X"}), false, false},
-        {Ordinary, add({.genes = "Z"}), false, false}, {Ordinary, legend, false, false}, {Ordinary, myth, false, false},
-        {Ordinary, geneless, false, false}, {Ordinary, ethereal, false, false}, {Ordinary, magical, true, true},
+        {Ordinary, add({.genes = "F"}), false, false},
+        {Ordinary, add({.genes = "AF"}), true, true},
+        {Ordinary, add({.genes = "X"}), false, false},
+        {Ordinary, add({.genes = "Z"}), false, false},
+        {Ordinary, legend, false, false},
+        {Ordinary, myth, false, false},
+        {Ordinary, geneless, false, false},
+        {Ordinary, ethereal, false, false},
+        {Ordinary, magical, true, true},
         {Ordinary, add({.genes = "GH", .ethereal = true, .magical = true}), false, false},
         {Ordinary, UserMonsterId::None, false, false},
-        {Ethereal, ethereal, true, true}, {Ethereal, plain, false, false}, {Ethereal, add({.genes = "A", .magical = true}), false, false},
-        {Seasonal, geneless, true, true}, {Seasonal, seasonal, true, true},
+        {Ethereal, ethereal, true, true},
+        {Ethereal, plain, false, false},
+        {Ethereal, add({.genes = "A", .magical = true}), false, false},
+        {Seasonal, geneless, true, true},
+        {Seasonal, seasonal, true, true},
         {Seasonal, add({.rarity = Rarity::Rare, .ethereal = true, .seasonal = true}), false, false},
-        {Ruzedarar, legend, true, false}, {Ruzedarar, grounded, false, false}, {Ruzedarar, box, false, true}, {Ruzedarar, geneless, false, false},
-        {Ruzedarar, epic, false, false}, {Ruzedarar, add({.genes = "Z", .rarity = Rarity::Epic, .ruzedararGeneType = true}, 4, true), false, false},
-        {Mythical, catalyst, true, false}, {Mythical, myth, false, true}, {Mythical, plain, false, false},
+        {Ruzedarar, legend, true, false},
+        {Ruzedarar, grounded, false, false},
+        {Ruzedarar, box, false, true},
+        {Ruzedarar, geneless, false, false},
+        {Ruzedarar, epic, false, false},
+        {Ruzedarar, add({.genes = "Z", .rarity = Rarity::Epic, .ruzedararGeneType = true}, 4, true), false, false},
+        {Mythical, catalyst, true, false},
+        {Mythical, myth, false, true},
+        {Mythical, plain, false, false},
         {Mythical, add({.rarity = Rarity::Epic, .mythicalCatalyst = true}), false, false},
     };
     for (const auto& row : cases) {
@@ -63,10 +85,20 @@ TEST_F(RulesTest, ParentsFollowTheIsland)
 
 TEST_F(RulesTest, TheGateAsksForTheLevelButNotForTheParentRules)
 {
-    const struct { IslandKind island; std::vector<UserMonsterId> list; bool two, left, right; } cases[] = {
-        {Ordinary, {}, false, true, true}, {Ordinary, {plain, young}, false, true, true}, {Ordinary, {plain, ethereal}, true, true, true},
-        {Ruzedarar, {legend, grounded}, true, true, true}, {Ruzedarar, {legend, box, young}, false, true, false}, {Ruzedarar, {grounded, plain}, true, false, true},
-        {Mythical, {catalyst, plain}, true, true, true}, {Mythical, {catalyst, epic}, false, true, false}, {Mythical, {myth}, false, false, true},
+    const struct {
+        IslandKind island;
+        std::vector<UserMonsterId> list;
+        bool two, left, right;
+    } cases[] = {
+        {Ordinary, {}, false, true, true},
+        {Ordinary, {plain, young}, false, true, true},
+        {Ordinary, {plain, ethereal}, true, true, true},
+        {Ruzedarar, {legend, grounded}, true, true, true},
+        {Ruzedarar, {legend, box, young}, false, true, false},
+        {Ruzedarar, {grounded, plain}, true, false, true},
+        {Mythical, {catalyst, plain}, true, true, true},
+        {Mythical, {catalyst, epic}, false, true, false},
+        {Mythical, {myth}, false, false, true},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(&row - cases);
@@ -80,10 +112,17 @@ TEST_F(RulesTest, TheGateAsksForTheLevelButNotForTheParentRules)
 TEST_F(RulesTest, CostumePricesFollowTheIslandAndTheLock)
 {
     world.costumeRates = {.buyNowMultiplier = 1.5, .medalsPerDiamond = 2, .coinsPerMedal = 100, .shardsPerMedal = 3};
-    const struct { IslandKind island; int diamonds, action; Currency currency; int unlocked, locked; bool exchange = true; } cases[] = {
-        {Battle, 7, 0, Currency::Diamonds, 7, 7}, {Battle, 0, 1, Currency::Medals, 10, 10},
-        {Ordinary, 7, 1, Currency::Diamonds, 7, 10}, {Ethereal, 0, 1, Currency::Diamonds, 5, 7}, {Ordinary, 0, 0, Currency::Coins, 1000, 1500},
-        {Ethereal, 0, 0, Currency::Ethereal, 30, 45}, {Ethereal, 0, 0, Currency::Ethereal, 2, 3, false},
+    const struct {
+        IslandKind island;
+        int diamonds, action;
+        Currency currency;
+        int unlocked, locked;
+        bool exchange = true;
+    } cases[] = {
+        {Battle, 7, 0, Currency::Diamonds, 7, 7},          {Battle, 0, 1, Currency::Medals, 10, 10},
+        {Ordinary, 7, 1, Currency::Diamonds, 7, 10},       {Ethereal, 0, 1, Currency::Diamonds, 5, 7},
+        {Ordinary, 0, 0, Currency::Coins, 1000, 1500},     {Ethereal, 0, 0, Currency::Ethereal, 30, 45},
+        {Ethereal, 0, 0, Currency::Ethereal, 2, 3, false},
     };
     const CostumeId id{900};
     for (const auto& row : cases) {

@@ -23,7 +23,10 @@ public:
     }
 
     double buyNowMultiplier() const override { return world.costumeRates.buyNowMultiplier; }
-    std::int64_t medalsToDiamonds(std::int64_t medals) const override { return medals / world.costumeRates.medalsPerDiamond; }
+    std::int64_t medalsToDiamonds(std::int64_t medals) const override
+    {
+        return medals / world.costumeRates.medalsPerDiamond;
+    }
     std::int64_t medalsToCoins(std::int64_t medals) const override { return medals * world.costumeRates.coinsPerMedal; }
 };
 
@@ -31,7 +34,10 @@ class ShardService final : public Serves<ShardExchange> {
 public:
     using Serves::Serves;
 
-    std::int64_t medalsToShards(std::int64_t medals) const override { return medals * world.costumeRates.shardsPerMedal; }
+    std::int64_t medalsToShards(std::int64_t medals) const override
+    {
+        return medals * world.costumeRates.shardsPerMedal;
+    }
 };
 
 } // namespace

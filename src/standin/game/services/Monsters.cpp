@@ -5,7 +5,13 @@ namespace standin {
 
 namespace {
 
-constexpr std::pair<char, std::string_view> geneNames[] = {{'A', "gene_air"}, {'B', "gene_plant"}, {'C', "gene_earth"}, {'D', "gene_water"}, {'E', "gene_cold"}, {'F', "gene_electricity"}, {'G', "gene_ecto_plasma"}, {'H', "gene_shadow"}, {'I', "gene_mech"}, {'J', "gene_crystal"}, {'K', "gene_toxic"}, {'L', "gene_fire"}, {'M', "gene_light"}, {'N', "gene_psychic"}, {'O', "gene_fairy"}, {'P', "gene_mythical"}, {'Q', "gene_bone"}, {'R', "gene_celestial"}, {'S', "gene_dipster"}, {'T', "gene_dream"}, {'X', "gene_nightmare"}, {'Z', "gene_legendary"}};
+constexpr std::pair<char, std::string_view> geneNames[] = {
+    {'A', "gene_air"},       {'B', "gene_plant"},       {'C', "gene_earth"},       {'D', "gene_water"},
+    {'E', "gene_cold"},      {'F', "gene_electricity"}, {'G', "gene_ecto_plasma"}, {'H', "gene_shadow"},
+    {'I', "gene_mech"},      {'J', "gene_crystal"},     {'K', "gene_toxic"},       {'L', "gene_fire"},
+    {'M', "gene_light"},     {'N', "gene_psychic"},     {'O', "gene_fairy"},       {'P', "gene_mythical"},
+    {'Q', "gene_bone"},      {'R', "gene_celestial"},   {'S', "gene_dipster"},     {'T', "gene_dream"},
+    {'X', "gene_nightmare"}, {'Z', "gene_legendary"}};
 
 class MonsterService final : public Serves<Monsters> {
 public:
