@@ -16,6 +16,14 @@ struct DeviceInfo {
     Key marketKey = Key::None;
 };
 
+// In device pixels.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+
+    friend constexpr bool operator==(const WindowSize&, const WindowSize&) = default;
+};
+
 // The machine that the client runs on.
 class Device : public Service {
 public:
@@ -23,6 +31,10 @@ public:
     virtual std::string clipboardText() const = 0;
     // For developers: what the client on this machine offers to scripts. See Api.h.
     virtual ApiDescription describeApi() const = 0;
+
+    virtual bool isCurrentWindowSize(WindowSize) const = 0;
+    virtual bool isWindowSizeEnabled(WindowSize) const = 0;
+    virtual void setWindowSize(WindowSize) = 0;
 
     bool isDesktop() const { return info().platform == "pc"; }
 };

@@ -8,6 +8,7 @@ Behaviours allBehaviours()
     addButtonBehaviours(behaviours);
     addContextBarBehaviours(behaviours);
     addListBehaviours(behaviours);
+    addPanelBehaviours(behaviours);
     return behaviours;
 }
 

@@ -11,5 +11,6 @@ Behaviours allBehaviours();
 void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
+void addPanelBehaviours(Behaviours&);
 
 } // namespace standin

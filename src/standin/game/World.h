@@ -63,6 +63,8 @@ struct World {
                       .operatingSystem = "stand-in",
                       .gameVersion = "1.0.0",
                       .marketKey = Key::M};
+    WindowSize windowSize{1024, 768};
+    WindowSize displaySize{1600, 900}; // no window may be larger
     std::string clipboard;
     std::map<std::string, std::string, std::less<>> settings;
     std::int64_t startMilliseconds = 1'700'000'000'000; // the server's time as the play begins

@@ -75,29 +75,30 @@ void answerPlacement(StandIn& host, Words& words)
 
 void addGeneralActions(HostActions& actions)
 {
-    actions.insert(actions.end(), {
-                                      {"push", "POPUP", "open a popup", push},
-                                      {"context", "NAME", "switch the island screen's context", enterContext},
-                                      {"confirm",
-                                       "ID [TEXT]",
-                                       "raise a confirmation",
-                                       confirm,
-                                       {"REBAKERY_PURCHASE", "CASTLE_UPGRADE_PERFORMANCE"}},
-                                      {"run", "PATH HANDLER [ARGUMENT...]", "run a stored handler", run},
-                                      {"hook", "NAME", "run a hook", runHook, {"OnLoginFinish", "OnWorldLoaded"}},
-                                      {"write", "PATH VARIABLE VALUE", "write a variable", write},
-                                      {"level", "LEVEL", "set the player's level", setLevel, {"3", "12", "40"}},
-                                      {"collect-all",
-                                       "enabled|disabled|timer",
-                                       "set collect-all's state",
-                                       setCollectAll,
-                                       {"enabled", "disabled", "timer"}},
-                                      {"placement",
-                                       "NAME yes|no",
-                                       "say whether a placement was fetched",
-                                       answerPlacement,
-                                       {"help_breedingv2 yes", "help_attunerv2 no"}},
-                                  });
+    actions.insert(actions.end(),
+                   {
+                       {"push", "POPUP", "open a popup", push, {"popup_select_language", "popup_select_screen_size"}},
+                       {"context", "NAME", "switch the island screen's context", enterContext},
+                       {"confirm",
+                        "ID [TEXT]",
+                        "raise a confirmation",
+                        confirm,
+                        {"REBAKERY_PURCHASE", "CASTLE_UPGRADE_PERFORMANCE"}},
+                       {"run", "PATH HANDLER [ARGUMENT...]", "run a stored handler", run},
+                       {"hook", "NAME", "run a hook", runHook, {"OnLoginFinish", "OnWorldLoaded"}},
+                       {"write", "PATH VARIABLE VALUE", "write a variable", write},
+                       {"level", "LEVEL", "set the player's level", setLevel, {"3", "12", "40"}},
+                       {"collect-all",
+                        "enabled|disabled|timer",
+                        "set collect-all's state",
+                        setCollectAll,
+                        {"enabled", "disabled", "timer"}},
+                       {"placement",
+                        "NAME yes|no",
+                        "say whether a placement was fetched",
+                        answerPlacement,
+                        {"help_breedingv2 yes", "help_attunerv2 no"}},
+                   });
 }
 
 } // namespace standin

@@ -84,6 +84,17 @@ public:
     const DeviceInfo& info() const override { return world.device; }
     std::string clipboardText() const override { return world.clipboard; }
 
+    bool isCurrentWindowSize(WindowSize size) const override { return size == world.windowSize; }
+    bool isWindowSizeEnabled(WindowSize size) const override
+    {
+        return size.width <= world.displaySize.width && size.height <= world.displaySize.height;
+    }
+    void setWindowSize(WindowSize size) override
+    {
+        request("setWindowSize", size.width, size.height);
+        world.windowSize = size;
+    }
+
     ApiDescription describeApi() const override
     {
         const ApiTable monster{.name = "Monster",
