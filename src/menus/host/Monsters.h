@@ -5,6 +5,7 @@
 #include "menus/host/Service.h"
 
 #include <span>
+#include <vector>
 
 namespace menus {
 
@@ -24,22 +25,108 @@ struct MonsterType {
     bool ruzedararGeneType = false;
     bool mythicalGeneType = false;
     bool mythicalCatalyst = false;
+    bool underling = false;
+    bool zap = false; // a box monster whose eggs are zapped to it
+    bool evolvable = false;
+    bool vezodo = false;
+    bool titansoul = false;
+    bool everSendableToBattle = false;
+    bool everSendableToNexus = false;
+    std::vector<EntityId> likes;
     std::string seasonalSigil; // a gene name, or empty
     std::string sporeImage;
     std::string portraitImage;
 };
 
-// One monster that the player owns.
+enum class MegaState { None, On, Off };
+
+// A monster's giant form.
+struct MegaForm {
+    MegaState state = MegaState::None;
+    bool permanent = false;
+    double secondsLeft = 0;
+};
+
+enum class BoxState { None, Inactive, Active };
+
+// The egg inventory of a box monster. An inactive one fills it to wake up, an active one to evolve.
+struct MonsterBox {
+    BoxState state = BoxState::None;
+    int eggs = 0;
+    int minimumEggs = 0; // to power it up
+    int fullEggs = 0;
+    bool showsInventoryTimer = false;
+
+    bool evolutionUnlocked = false;
+    bool celestialPowerupUnlocked = false;
+    bool celestialInventoryLocked = false; // out of season
+    bool earlyAwakenEnabled = false;
+
+    // In keys.
+    std::int64_t evolutionUnlockCost = 0;
+    std::int64_t celestialPowerupCost = 0;
+    std::int64_t earlyAwakenCost = 0;
+
+    bool isActive() const { return state == BoxState::Active; }
+    bool isInactive() const { return state == BoxState::Inactive; }
+    bool isFull() const { return eggs == fullEggs; }
+};
+
+// One monster that the player owns, or that a fellow member has placed on the tribal island.
 struct UserMonster {
     UserMonsterId id = UserMonsterId::None;
     MonsterTypeId type = MonsterTypeId::None;
     IslandId island = 0;
     std::string name; // typed by the player
     int level = 1;
+    int timesFed = 0; // on this level
+    std::int64_t nextFeedingFood = 0;
+    int happiness = 0;                   // in percent
+    CostumeId costume = CostumeId::None; // the equipped one
+    MegaForm mega;
+    MonsterBox box;
+    bool ownedByPlayer = true;
+    bool muted = false;
+    bool hibernating = false;
+    bool evolved = false;
+    bool beingEvolved = false;
+    bool beingSynthesized = false;
+    bool likesHidden = false;
+    bool canBeBoxed = false; // whether its bar is to offer that
     bool soulLinked = false;
+    int soulLinkCount = 0;             // of a titansoul
+    IslandId teleportDestination = -1; // from the current island; -1 unless it is teleportable
     bool teleportsToGoldRuzedarar = false;
     bool training = false;
     double trainingSecondsLeft = 0;
+};
+
+// What holds for all of the player's monsters at the moment.
+struct MonsterRules {
+    int maxLevel = 0;
+    int nexusLevel = 0; // the least at which a monster may go to the magical nexus
+    int maxRareUnderlingsOfType = 0;
+    bool teleportingUnlocked = false;
+    bool permanentMegaOnSale = false;
+};
+
+// The price of sending a monster to the magical nexus.
+struct TransposeCost {
+    std::int64_t amount = -1; // -1 for none
+    std::string currencyKey;  // a localisation key, or empty for none
+};
+
+// The host's text entry for a monster's name.
+struct NameEntry {
+    std::string_view id;
+    std::string_view title;
+    std::string_view defaultText;
+    int limit = 0; // in characters
+
+    // The host defines these.
+    bool firstFlag = true;
+    bool secondFlag = true;
+    int value = -1;
 };
 
 // The species, and the monsters that the player owns.
@@ -53,6 +140,19 @@ public:
     // "gene_" and a word, for one character of a gene string. The text lives as long as the host.
     virtual std::string_view geneName(char code) const = 0;
 
+    virtual const MonsterRules& rules() const = 0;
+    // How many the player has. The last one cannot be sold.
+    virtual int count() const = 0;
+    virtual bool hasRoomForBoxEgg(EntityId) const = 0;
+    virtual int evolveUnlockCount(MonsterTypeId) const = 0;
+    virtual bool canEvolveMore(MonsterTypeId) const = 0;
+    // Whether a request to awaken a celestial early still waits for its answer.
+    virtual bool isEarlyAwakenPending() const = 0;
+    virtual bool hasCostumeEvent(UserMonsterId) const = 0;
+    virtual TransposeCost transposeCost(UserMonsterId) const = 0;
+    // For the confirmations that ask to remove the monster's soul link.
+    virtual std::string soulLinkRemovalText(UserMonsterId) const = 0;
+
     const MonsterType* typeOf(UserMonsterId id) const
     {
         const UserMonster* monster = find(id);
@@ -61,12 +161,25 @@ public:
 
     // Answered by MsgSoulLinkRemoved.
     virtual void removeSoulLink(UserMonsterId) = 0;
+    // Tells the player that no more monsters of the species can evolve.
+    virtual void notifyMaxEvolutions(MonsterTypeId) = 0;
 };
 
 namespace msg {
 
 struct MsgSoulLinkRemoved {
     static constexpr Name type = "game::msg::MsgSoulLinkRemoved";
+};
+
+struct MsgMonsterUpdated {
+    static constexpr Name type = "game::msg::MsgMonsterUpdated";
+    UserMonsterId id = UserMonsterId::None;
+};
+
+// The monster has a new name.
+struct MsgRequestNameMonster {
+    static constexpr Name type = "game::msg::MsgRequestNameMonster";
+    UserMonsterId id = UserMonsterId::None;
 };
 
 struct MsgMonsterTrainingStatusUpdated {

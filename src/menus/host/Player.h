@@ -22,6 +22,7 @@ struct TutorialGates {
     bool disablesMarket = false;
     bool disablesMailbox = false;
     bool disablesBackButton = false;
+    bool disablesFeedButton = false;
 };
 
 // The player levels at which features open.

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "menus/host/Currency.h"
 #include "menus/host/Entities.h"
 
 namespace menus {
 
+struct MonsterType;
+struct NameEntry;
 struct Structure;
 struct UserMonster;
+
+enum class MegaTerm { Temporary, Permanent };
 
 // The island object that the player has selected, and what can be asked of it. Any handler may find nothing selected: a
 // record is then null, and a request does nothing.
@@ -13,12 +18,46 @@ class Selection : public Service {
 public:
     virtual const Entity* entity() const = 0;
     virtual const UserMonster* monster() const = 0;
+    virtual const MonsterType* monsterType() const = 0;
     virtual const Structure* structure() const = 0;
     // The monster chosen in the battle gym's list.
     virtual const UserMonster* gymMonster() const = 0;
 
+    // A monster's own name, or the name key of any other object.
+    virtual std::string objectName() const = 0;
+    // The special animation of a dipster, or "".
+    virtual std::string dipsterAnimation() const = 0;
+
+    // Of any object.
     virtual void deselect() = 0;
     virtual void upgrade() = 0;
+    virtual void sell() = 0;
+    virtual void flip() = 0;
+    virtual void mute() = 0;
+    virtual void unmute() = 0;
+
+    // Of a monster.
+    virtual void feed() = 0;
+    virtual void collect() = 0;
+    virtual void megafy(MegaTerm) = 0;
+    virtual void setMegaOn(bool) = 0;
+    // Moves it into a box monster's inventory.
+    virtual void boxMonster() = 0;
+    virtual void removeFromGoldIsland() = 0;
+    // Answered by MsgRequestNameMonster once the player has entered a name.
+    virtual void askForName(const NameEntry&) = 0;
+
+    // Of a box monster. The first tells whether the host does it.
+    virtual bool activateBox() = 0;
+    virtual void buyMissingEggs() = 0;
+
+    // On the tribal island.
+    virtual void feedTribal(Currency) = 0;
+    virtual void updateTribalAdmin() = 0;
+    virtual void selectOwnTribalMonster() = 0;
+
+    // Brings the host's own display of the selected monster up to date.
+    virtual void refreshMonsterHud() = 0;
 
     EntityKind kind() const
     {

@@ -9,6 +9,9 @@ struct Structure {
     UserStructureId id = UserStructureId::None;
     EntityId entity = EntityId::None;
     IslandId island = 0;
+    bool muted = false;
+    bool upgradeIsFree = false;
+    bool battleTrophy = false;
     bool torchTurnsUnlit = false;
 };
 

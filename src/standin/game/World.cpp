@@ -68,7 +68,7 @@ UserMonster& World::addMonster(const std::string& label, MonsterTypeId type, con
     constexpr int firstMonsterId = 1001;
     const UserMonsterId id = nextId(monsters, firstMonsterId);
     objects[label] = {.context = context, .monster = id};
-    return monsters[id] = {.id = id, .type = type, .island = currentIsland, .name = label};
+    return monsters[id] = {.id = id, .type = type, .island = currentIsland, .name = label, .nextFeedingFood = 40};
 }
 
 Structure& World::addStructure(const std::string& label, EntityKind kind, const std::string& context)

@@ -89,6 +89,16 @@ struct World {
     std::map<CostumeId, Costume> costumes;
     CostumeRates costumeRates;
 
+    // The monsters' rules and prices.
+    MonsterRules monsterRules{
+        .maxLevel = 20, .nexusLevel = 15, .maxRareUnderlingsOfType = 3, .teleportingUnlocked = true};
+    TransposeCost transposeCost{.amount = 25'000, .currencyKey = "COINS"};
+    std::map<MonsterTypeId, int> evolveUnlocks;
+    std::set<MonsterTypeId> costumeEvents;
+    bool earlyAwakenPending = false;
+    std::string dipsterAnimation;
+    TribeStatus tribe;
+
     // The visited friend.
     std::map<IslandId, FriendIsland> friendIslands;
     bool mapInFriendMode = false;

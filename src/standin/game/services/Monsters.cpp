@@ -1,6 +1,8 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -42,6 +44,49 @@ public:
                 return name;
         }
         return "gene_unknown";
+    }
+
+    const MonsterRules& rules() const override { return world.monsterRules; }
+    int count() const override { return static_cast<int>(world.monsters.size()); }
+
+    bool hasRoomForBoxEgg(EntityId entity) const override
+    {
+        const MonsterType* species = typeOfEntity(entity);
+        return !species || std::none_of(world.monsters.begin(), world.monsters.end(), [&](const auto& entry) {
+            const UserMonster& monster = entry.second;
+            return monster.type == species->id && monster.island == world.currentIsland && monster.box.isInactive();
+        });
+    }
+
+    int evolveUnlockCount(MonsterTypeId id) const override
+    {
+        const int* unlocks = findIn(world.evolveUnlocks, id);
+        return unlocks ? *unlocks : 0;
+    }
+
+    bool canEvolveMore(MonsterTypeId id) const override
+    {
+        return evolveUnlockCount(id) < rules().maxRareUnderlingsOfType;
+    }
+    bool isEarlyAwakenPending() const override { return world.earlyAwakenPending; }
+    TransposeCost transposeCost(UserMonsterId) const override { return world.transposeCost; }
+
+    bool hasCostumeEvent(UserMonsterId id) const override
+    {
+        const UserMonster* monster = find(id);
+        return monster && world.costumeEvents.contains(monster->type);
+    }
+
+    std::string soulLinkRemovalText(UserMonsterId id) const override
+    {
+        const UserMonster* monster = find(id);
+        return monster ? "Remove the soul link of " + monster->name + '?' : "";
+    }
+
+    void notifyMaxEvolutions(MonsterTypeId id) override
+    {
+        request("notifyMaxEvolutions", id);
+        engine.dialogs.notify("No more of these can evolve.");
     }
 
     void removeSoulLink(UserMonsterId id) override

@@ -3,9 +3,22 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
+
+constexpr double megaSeconds = 24 * 60 * 60;
+constexpr int feedingsPerLevel = 4;
+
+void feedOnce(UserMonster& monster)
+{
+    if (++monster.timesFed >= feedingsPerLevel) {
+        monster.timesFed = 0;
+        ++monster.level;
+    }
+}
 
 class SelectionService final : public Serves<Selection> {
 public:
@@ -15,7 +28,7 @@ public:
     {
         if (const Structure* selected = structure())
             return findIn(world.entities, selected->entity);
-        const MonsterType* type = monster() ? findIn(world.monsterTypes, monster()->type) : nullptr;
+        const MonsterType* type = monsterType();
         return type ? findIn(world.entities, type->entity) : nullptr;
     }
 
@@ -23,6 +36,11 @@ public:
     {
         const IslandObject* object = world.selectedObject();
         return object ? findIn(world.monsters, object->monster) : nullptr;
+    }
+
+    const MonsterType* monsterType() const override
+    {
+        return monster() ? findIn(world.monsterTypes, monster()->type) : nullptr;
     }
 
     const Structure* structure() const override
@@ -33,6 +51,15 @@ public:
 
     const UserMonster* gymMonster() const override { return findIn(world.monsters, world.gymMonster); }
 
+    std::string objectName() const override
+    {
+        if (monster())
+            return monster()->name;
+        return entity() ? entity()->nameKey : "";
+    }
+
+    std::string dipsterAnimation() const override { return world.dipsterAnimation; }
+
     void deselect() override
     {
         request("deselect");
@@ -40,6 +67,110 @@ public:
     }
 
     void upgrade() override { request("upgrade", world.selected); }
+    void sell() override { takeAway("sell"); }
+    void flip() override { request("flip", world.selected); }
+    void mute() override { setMuted("mute", true); }
+    void unmute() override { setMuted("unmute", false); }
+
+    void feed() override
+    {
+        request("feed", world.selected);
+        update(feedOnce);
+    }
+
+    void collect() override { request("collect", world.selected); }
+
+    void megafy(MegaTerm term) override
+    {
+        const bool permanent = term == MegaTerm::Permanent;
+        request("megafy", world.selected, permanent ? "permanent" : "temporary");
+        update([permanent](UserMonster& giant) {
+            giant.mega = {.state = MegaState::On, .permanent = permanent, .secondsLeft = permanent ? 0 : megaSeconds};
+        });
+    }
+
+    void setMegaOn(bool on) override
+    {
+        request("setMegaOn", world.selected, on ? "on" : "off");
+        update([on](UserMonster& giant) { giant.mega.state = on ? MegaState::On : MegaState::Off; });
+    }
+
+    void boxMonster() override { request("boxMonster", world.selected); }
+    void removeFromGoldIsland() override { takeAway("removeFromGoldIsland"); }
+
+    void askForName(const NameEntry& entry) override
+    {
+        request("askForName", entry.id, entry.title, entry.defaultText, entry.limit);
+    }
+
+    bool activateBox() override
+    {
+        request("activateBox", world.selected);
+        if (!monster() || monster()->box.eggs < monster()->box.minimumEggs)
+            return false;
+
+        update([](UserMonster& woken) {
+            woken.evolved = woken.box.isActive();
+            woken.box.state = BoxState::Active;
+            woken.box.eggs = 0;
+        });
+        return true;
+    }
+
+    void buyMissingEggs() override
+    {
+        request("buyMissingEggs", world.selected);
+        update([](UserMonster& filled) { filled.box.eggs = std::max(filled.box.eggs, filled.box.minimumEggs); });
+    }
+
+    void feedTribal(Currency currency) override
+    {
+        request("feedTribal", world.selected, currency);
+        update(feedOnce);
+    }
+
+    void updateTribalAdmin() override { request("updateTribalAdmin", world.selected); }
+    void selectOwnTribalMonster() override { request("selectOwnTribalMonster"); }
+    void refreshMonsterHud() override { request("refreshMonsterHud"); }
+
+private:
+    // Changes the selected monster on the next frame, as the server's answer would.
+    template<class Change>
+    void update(Change change)
+    {
+        if (!monster())
+            return;
+
+        backend.nextFrame([this, change, id = monster()->id] {
+            if (UserMonster* changed = findIn(world.monsters, id)) {
+                change(*changed);
+                engine.bus.post(msg::MsgMonsterUpdated{id});
+            }
+        });
+    }
+
+    void setMuted(std::string_view name, bool muted)
+    {
+        request(name, world.selected);
+        if (monster())
+            world.monster(world.selected).muted = muted;
+        else if (structure())
+            world.structure(world.selected).muted = muted;
+    }
+
+    void takeAway(std::string_view name)
+    {
+        request(name, world.selected);
+        backend.nextFrame([this, label = world.selected] {
+            if (const IslandObject* object = findIn(world.objects, label)) {
+                world.monsters.erase(object->monster);
+                world.structures.erase(object->structure);
+                world.objects.erase(label);
+            }
+            if (world.selected == label)
+                world.selected.clear();
+        });
+    }
 };
 
 } // namespace

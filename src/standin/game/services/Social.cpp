@@ -11,6 +11,8 @@ class SocialService final : public Serves<Social> {
 public:
     using Serves::Serves;
 
+    const TribeStatus& tribe() const override { return world.tribe; }
+
     bool hasNewMail() const override { return world.hasNewMail; }
     void hideMailIndicator() override { request("hideMailIndicator"); }
 
