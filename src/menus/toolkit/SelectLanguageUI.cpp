@@ -5,6 +5,19 @@
 
 namespace menus {
 
+namespace {
+
+// Not the host's upper case, which may follow the current language: in Turkish it gives "it" a dotted capital.
+std::string nameKeyOf(std::string_view code)
+{
+    std::string key = "LANGUAGE_";
+    for (const char letter : code)
+        key += letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+    return key;
+}
+
+} // namespace
+
 int SelectLanguageUI::rowCount() const
 {
     return static_cast<int>(host().text.supportedLanguages().size());
@@ -20,7 +33,7 @@ Element SelectLanguageUI::createRow(int index, Name name) const
 std::string SelectLanguageUI::labelOf(Element row) const
 {
     const Text& text = host().text;
-    return text.toUpper(text.translate("LANGUAGE_" + text.toUpper(row.getString("Info"))));
+    return text.toUpper(text.translate(nameKeyOf(row.getString("Info"))));
 }
 
 SettingsPicker::RowState SelectLanguageUI::stateOf(Element row) const

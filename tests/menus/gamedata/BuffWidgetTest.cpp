@@ -104,4 +104,18 @@ TEST_F(BuffWidgetTest, NewIconsTakeTheRowsVisibilityAndAlpha)
     EXPECT_EQ(at("Row/entry0/Sprite").color(), color::grey);
 }
 
+TEST_F(BuffWidgetTest, NewIconsTakeTheRowsClip)
+{
+    activate(BuffKind::NurseryTimeReduction);
+    activate(BuffKind::WelcomeBack);
+    const Element row = openRow();
+    const Rect first = row["entry0"].rect();
+    act([&] {
+        row.set({{"clipX", first.x}, {"clipY", first.y}, {"clipW", first.width / 2}, {"clipH", first.height}});
+        row.run("repopulate");
+    });
+    EXPECT_TRUE(shown("Row/entry0/Sprite"));
+    EXPECT_FALSE(shown("Row/entry1/Sprite"));
+}
+
 } // namespace

@@ -89,4 +89,16 @@ TEST_F(GenesTest, AForeignParentKeepsItsSize)
     EXPECT_EQ(cell["gene0"]["Sprite"].getString("layer"), "PopUps");
 }
 
+TEST_F(GenesTest, NewIconsTakeTheRowsClip)
+{
+    const Element row = openRow(R"(GeneString="AB")");
+    const Rect first = row["entry0"].rect();
+    act([&] {
+        row.set({{"clipX", first.x}, {"clipY", first.y}, {"clipW", first.width / 2}, {"clipH", first.height}});
+        row.run("repopulate");
+    });
+    EXPECT_TRUE(shown("Row/entry0/Sprite"));
+    EXPECT_FALSE(shown("Row/entry1/Sprite"));
+}
+
 } // namespace

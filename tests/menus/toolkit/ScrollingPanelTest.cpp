@@ -74,6 +74,17 @@ TEST_F(ScrollingPanelTest, LayoutsPlaceEntriesInLines)
     }
 }
 
+TEST_F(ScrollingPanelTest, OnlyColumnsHonourAnEntrysPriority)
+{
+    fill(2);
+    at("entry1").setFloat("priority", -5);
+    HorizontalLayout().Apply(list().element);
+    EXPECT_EQ(at("entry0").priority(), -1);
+    EXPECT_EQ(at("entry1").priority(), -5);
+    VerticalLayout().Apply(list().element);
+    EXPECT_EQ(at("entry1").priority(), -1);
+}
+
 TEST_F(ScrollingPanelTest, ShortContentIsCentredOnlyWithoutBounce)
 {
     fill(2, {.alwaysBounce = false});

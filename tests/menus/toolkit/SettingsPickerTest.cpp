@@ -70,6 +70,7 @@ TEST_F(SettingsPickerTest, RowsThatFitStayAtTheTop)
     repopulate();
     EXPECT_EQ(offset(), 0);
     drag("SMP_SCROLLMARKER", {0, 200});
+    EXPECT_EQ(at("SMP_SCROLLMARKER").getFloat("scrollOffset"), 0);
     EXPECT_EQ(offset(), 0);
 }
 

@@ -165,6 +165,20 @@ TEST_F(ShadersTest, ACelebrationFillsTheScreenInItsLook)
     EXPECT_EQ(at("BGPattern/Sprite").getString("spriteName"), "gfx/menu/frost");
 }
 
+TEST_F(HooksTest, TheBannerGivesEachMetricUnderItsLabel)
+{
+    start();
+    world.metrics.screenWidth = 1024;
+    world.metrics.screenHeight = 512;
+    world.metrics.hudScale = 2;
+    world.metrics.menuScaleX = 3;
+    world.metrics.menuScaleY = 1.5;
+    layer().runHook("Startup");
+    EXPECT_TRUE(traced({"log Scripting System Starting Up!!!", "log -- version:", "log -- device type:",
+                        "log -- device OS:", "log -- screen width: 1024", "log -- screen height: 512",
+                        "log -- HUD scale: 2", "log -- MenuScaleX: 3", "log -- MenuScaleY: 1.5"}));
+}
+
 TEST_F(HooksTest, ALoginDrawsTheCostumesColourButNeverBuildsIt)
 {
     frame(0.25);
