@@ -60,6 +60,9 @@ public:
     virtual void switchNow(std::string_view context) = 0;
     virtual void switchNowFromTap(std::string_view context) = 0;
 
+    // The HUD's element, with the currency counters, "Buffs" and "ViewButton". None on a screen without one.
+    virtual NodeId hud() const = 0;
+
     // A switch shows a hidden bar again.
     virtual void setBarVisible(bool) = 0;
     // The source lives at least as long as the tree with that root.

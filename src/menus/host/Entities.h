@@ -43,6 +43,7 @@ struct Entity {
     std::string animationFile;
     std::string animationName;
     int unlockLevel = 0;
+    std::string islandNameKey; // an awakener's extra text "island"; empty for none
 };
 
 class Entities : public Service {

@@ -9,14 +9,17 @@ class Analytics;
 class Audio;
 class Buffs;
 class Bus;
+class Camera;
 class Clock;
 class CollectAll;
 class Components;
 class Contexts;
 class Costumes;
+class Cutscenes;
 class Device;
 class Dialogs;
 class Entities;
+class EyeController;
 class Islands;
 class Log;
 class Monsters;
@@ -67,9 +70,12 @@ struct Host {
 
     // The game, in alphabetical order.
     Buffs& buffs;
+    Camera& camera;
     CollectAll& collectAll;
     Costumes& costumes;
+    Cutscenes& cutscenes;
     Entities& entities;
+    EyeController& eyeController;
     Islands& islands;
     Monsters& monsters;
     Placements& placements;

@@ -36,6 +36,7 @@ struct MonsterType {
     std::string seasonalSigil; // a gene name, or empty
     std::string sporeImage;
     std::string portraitImage;
+    std::string menuAnimationName; // in its entity's animation file
 };
 
 enum class MegaState { None, On, Off };

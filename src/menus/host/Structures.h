@@ -19,6 +19,8 @@ struct Structure {
 class Structures : public Service {
 public:
     virtual const Structure* find(UserStructureId) const = 0;
+    // The current island's, or null.
+    virtual const Structure* awakener() const = 0;
 
     // Has every available bakery bake what it baked last.
     virtual void rebake() = 0;

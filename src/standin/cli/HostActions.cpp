@@ -7,6 +7,7 @@ HostActions allHostActions()
     HostActions actions;
     addGeneralActions(actions);
     addHostPopupActions(actions);
+    addRewardActions(actions);
     return actions;
 }
 

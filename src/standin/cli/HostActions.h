@@ -24,5 +24,6 @@ HostActions allHostActions();
 
 void addGeneralActions(HostActions&);
 void addHostPopupActions(HostActions&);
+void addRewardActions(HostActions&);
 
 } // namespace standin

@@ -66,6 +66,11 @@ void ContextManager::switchNow(std::string_view context)
     }
 }
 
+NodeId ContextManager::hud() const
+{
+    return engine_.layer().element(screenRoot_).find("HUD").id();
+}
+
 // --- The bar ---
 
 Element ContextManager::bar() const

@@ -32,6 +32,7 @@ public:
     void switchTo(std::string_view context) override { pending_ = known(context); }
     void switchNow(std::string_view) override;
     void switchNowFromTap(std::string_view context) override { switchNow(context); }
+    NodeId hud() const override;
     void setBarVisible(bool) override;
     BarSource& barSource(NodeId root) override;
 

@@ -31,9 +31,12 @@ Host serveAll(Backend& backend)
         .text = engine.text,
 
         .buffs = serveBuffs(backend),
+        .camera = serveCamera(backend),
         .collectAll = serveCollectAll(backend),
         .costumes = serveCostumes(backend),
+        .cutscenes = serveCutscenes(backend),
         .entities = serveEntities(backend),
+        .eyeController = serveEyeController(backend),
         .islands = serveIslands(backend),
         .monsters = serveMonsters(backend),
         .placements = servePlacements(backend),

@@ -2,6 +2,7 @@
 
 #include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
+#include "menus/host/Camera.h"
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
@@ -108,6 +109,7 @@ struct World {
     std::map<ThemeId, Theme> themes;
     std::map<IslandId, std::vector<MonsterTypeId>> bookPages;
     IslandId currentIsland = 1;
+    CameraView camera;
     std::string defaultContext = "DEFAULT";
     std::map<EntityId, Entity> entities;
     std::map<MonsterTypeId, MonsterType> monsterTypes;

@@ -10,6 +10,17 @@ public:
     using Serves::Serves;
 
     const Structure* find(UserStructureId id) const override { return findIn(world.structures, id); }
+
+    const Structure* awakener() const override
+    {
+        for (const auto& [id, structure] : world.structures) {
+            const Entity* entity = findIn(world.entities, structure.entity);
+            if (structure.island == world.currentIsland && entity && entity->kind == EntityKind::Awakener)
+                return &structure;
+        }
+        return nullptr;
+    }
+
     void rebake() override { request("rebake"); }
 };
 

@@ -92,7 +92,7 @@ void addSpecies(World& world)
                                     .genes = genes,
                                     .rarity = species.rarity,
                                     .sporeImage = "spore_" + genes,
-                                    .portraitImage = "portrait_" + genes};
+                                    .portraitImage = "portrait_" + genes, .menuAnimationName = "Menu"};
     }
 }
 
