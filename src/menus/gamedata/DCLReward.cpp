@@ -30,7 +30,15 @@ void DCLReward::Init(const Reward& reward, int index, const RewardOptions& optio
         host().log("Couldn't find appearance for reward type = ", reward.type);
     appearance_ = std::move(appearance).value_or(RewardAppearance{});
 
-    self().set({{"ItemTitle", appearance_.title}, {"AnimationFile", appearance_.animationFile}, {"AnimationName", appearance_.animationName}, {"CostumeId", appearance_.costume}, {"BgAnimationFile", appearance_.bgAnimationFile}, {"BgAnimationName", appearance_.bgAnimationName}, {"TintR", appearance_.tint.red}, {"TintG", appearance_.tint.green}, {"TintB", appearance_.tint.blue}});
+    self().set({{"ItemTitle", appearance_.title},
+                {"AnimationFile", appearance_.animationFile},
+                {"AnimationName", appearance_.animationName},
+                {"CostumeId", appearance_.costume},
+                {"BgAnimationFile", appearance_.bgAnimationFile},
+                {"BgAnimationName", appearance_.bgAnimationName},
+                {"TintR", appearance_.tint.red},
+                {"TintG", appearance_.tint.green},
+                {"TintB", appearance_.tint.blue}});
 }
 
 void DCLReward::onInit()
@@ -71,7 +79,8 @@ void DCLReward::updateClippingEx(double x, double y, double width, double height
 
 void DCLReward::updateClipping()
 {
-    updateClippingEx(self().getFloat("clipX"), self().getFloat("clipY"), self().getFloat("clipW"), self().getFloat("clipH"));
+    updateClippingEx(self().getFloat("clipX"), self().getFloat("clipY"), self().getFloat("clipW"),
+                     self().getFloat("clipH"));
 }
 
 void DCLReward::ShowRewardParticle()
@@ -85,7 +94,14 @@ void DCLReward::ShowRewardParticle()
 
     const Point from = self().rect().center();
     const Point to = target.rect().center();
-    flight_ = {.startX = from.x, .startY = from.y, .endX = to.x, .endY = to.y, .duration = flightSeconds, .delayOnShow = delayPerPlaceSeconds * (index_ + 1), .easeX = ease::quadOut, .easeY = ease::backOut};
+    flight_ = {.startX = from.x,
+               .startY = from.y,
+               .endX = to.x,
+               .endY = to.y,
+               .duration = flightSeconds,
+               .delayOnShow = delayPerPlaceSeconds * (index_ + 1),
+               .easeX = ease::quadOut,
+               .easeY = ease::backOut};
     flight_.onUpdate = [this](double x, double y) { icon().setOffset({x, y}); };
     flight_.onDoneDelay = [this, from] {
         icon().setOffset(from);
@@ -115,7 +131,11 @@ void DCLReward::burst(Point position)
 {
     host().log("Done!");
     showIcon(false);
-    host().particles.play({.file = appearance_.burst.file, .imagePrefix = appearance_.burst.imagePrefix, .position = position, .layer = "Tutorial", .scale = burstScale});
+    host().particles.play({.file = appearance_.burst.file,
+                           .imagePrefix = appearance_.burst.imagePrefix,
+                           .position = position,
+                           .layer = "Tutorial",
+                           .scale = burstScale});
 }
 
 } // namespace menus

@@ -38,7 +38,8 @@ constexpr double bordersOutSeconds = 0.33;
 
 CameraView eyeViewOn(const Metrics& screen)
 {
-    return {.position = {eyesCenter.x - screen.screenWidth / 2, eyesCenter.y - screen.screenHeight / 2}, .zoom = screen.screenWidth / eyesWidth};
+    return {.position = {eyesCenter.x - screen.screenWidth / 2, eyesCenter.y - screen.screenHeight / 2},
+            .zoom = screen.screenWidth / eyesWidth};
 }
 
 // Empty without a HUD. The HUD may come or go while a cutscene plays.
@@ -49,7 +50,10 @@ Element viewButton(Runtime& runtime)
 
 } // namespace
 
-IslandAwakening::IslandAwakening(Runtime& runtime) : runtime_(runtime), host_(runtime.host()), eyeView_(eyeViewOn(host_.metrics)), borderHeight_(host_.metrics.screenHeight / 4) {}
+IslandAwakening::IslandAwakening(Runtime& runtime)
+    : runtime_(runtime), host_(runtime.host()), eyeView_(eyeViewOn(host_.metrics)),
+      borderHeight_(host_.metrics.screenHeight / 4)
+{}
 
 bool IslandAwakening::HasCutscene(IslandId island, ThemeId theme) const
 {
@@ -63,7 +67,16 @@ bool IslandAwakening::GetIslandSettings(IslandId island, ThemeId theme, IslandEy
         return false;
 
     for (const IslandCutsceneData::Eye& eye : row->Eyes) {
-        settings.Eyes.push_back({.targetLayer = std::string(eye.targetLayer), .insertLayer = std::string(eye.targetLayer), .clipLayerName = std::string(eye.clipLayerName), .insertLayerOffset = eye.insertLayerOffset, .offset = eye.offset, .clipping = eye.clipping, .sheet = std::string(row->sheet), .sprite = std::string(eye.sprite), .maxRadius = IslandCutsceneData::maxRadius, .speed = IslandCutsceneData::speed});
+        settings.Eyes.push_back({.targetLayer = std::string(eye.targetLayer),
+                                 .insertLayer = std::string(eye.targetLayer),
+                                 .clipLayerName = std::string(eye.clipLayerName),
+                                 .insertLayerOffset = eye.insertLayerOffset,
+                                 .offset = eye.offset,
+                                 .clipping = eye.clipping,
+                                 .sheet = std::string(row->sheet),
+                                 .sprite = std::string(eye.sprite),
+                                 .maxRadius = IslandCutsceneData::maxRadius,
+                                 .speed = IslandCutsceneData::speed});
     }
     settings.EyeAnim = row->EyeAnim;
     settings.EyeAnimAttachLayer = IslandCutsceneData::EyeAnimAttachLayer;

@@ -13,7 +13,9 @@ class Runtime;
 
 // The eye settings of the islands, and the cutscenes in which an island wakes up or falls asleep. A cutscene belongs to
 // no element and holds the module, so it outlives context switches and the emptying of the module cache.
-class IslandAwakening final : public Module, public IslandAwakeningCutscenes, public std::enable_shared_from_this<IslandAwakening> {
+class IslandAwakening final : public Module,
+                              public IslandAwakeningCutscenes,
+                              public std::enable_shared_from_this<IslandAwakening> {
 public:
     static constexpr std::string_view moduleName = "IslandAwakening";
     // The host loads the same instance under this name.

@@ -34,13 +34,51 @@ struct CurrencyRow {
 };
 
 constexpr CurrencyRow currencyRows[] = {
-    {.type = LootType::Coins, .currency = Currency::Coins, .titleKey = "COINS", .pile = "coin pile", .counter = "CoinCounter", .burst = {goldEffect, "gfx/particles/particle_gold"}},
-    {.type = LootType::Shards, .currency = Currency::Ethereal, .titleKey = "SHARDS", .hasSingular = false, .pile = "coin pile", .counter = "ShardCounter", .burst = {goldEffect, "gfx/particles/particle_shard"}},
-    {.type = LootType::Diamonds, .currency = Currency::Diamonds, .titleKey = "DIAMONDS", .pile = "diamond pile", .counter = "DiamondCounter", .burst = diamondBurst},
-    {.type = LootType::Food, .currency = Currency::Food, .titleKey = "CODE_REWARD_FOOD", .pile = "food pile", .counter = "FoodCounter", .burst = {"particles/particle_food_get.psi", "gfx/particles/particle_food"}},
-    {.type = LootType::Relics, .currency = Currency::Relics, .titleKey = "RELICS", .pile = "relic pile", .counter = "RelicCounter", .burst = diamondBurst},
-    {.type = LootType::Keys, .currency = Currency::Keys, .titleKey = "KEYS", .pile = "key pile", .counter = "KeyCounter", .burst = diamondBurst},
-    {.type = LootType::Starpower, .currency = Currency::Starpower, .titleKey = "STARPOWER", .hasSingular = false, .pile = "starpower pile", .counter = "StarCounter", .icon = Currency::Diamonds, .burst = {goldEffect, "gfx/particles/particle_starpower"}},
+    {.type = LootType::Coins,
+     .currency = Currency::Coins,
+     .titleKey = "COINS",
+     .pile = "coin pile",
+     .counter = "CoinCounter",
+     .burst = {goldEffect, "gfx/particles/particle_gold"}},
+    {.type = LootType::Shards,
+     .currency = Currency::Ethereal,
+     .titleKey = "SHARDS",
+     .hasSingular = false,
+     .pile = "coin pile",
+     .counter = "ShardCounter",
+     .burst = {goldEffect, "gfx/particles/particle_shard"}},
+    {.type = LootType::Diamonds,
+     .currency = Currency::Diamonds,
+     .titleKey = "DIAMONDS",
+     .pile = "diamond pile",
+     .counter = "DiamondCounter",
+     .burst = diamondBurst},
+    {.type = LootType::Food,
+     .currency = Currency::Food,
+     .titleKey = "CODE_REWARD_FOOD",
+     .pile = "food pile",
+     .counter = "FoodCounter",
+     .burst = {"particles/particle_food_get.psi", "gfx/particles/particle_food"}},
+    {.type = LootType::Relics,
+     .currency = Currency::Relics,
+     .titleKey = "RELICS",
+     .pile = "relic pile",
+     .counter = "RelicCounter",
+     .burst = diamondBurst},
+    {.type = LootType::Keys,
+     .currency = Currency::Keys,
+     .titleKey = "KEYS",
+     .pile = "key pile",
+     .counter = "KeyCounter",
+     .burst = diamondBurst},
+    {.type = LootType::Starpower,
+     .currency = Currency::Starpower,
+     .titleKey = "STARPOWER",
+     .hasSingular = false,
+     .pile = "starpower pile",
+     .counter = "StarCounter",
+     .icon = Currency::Diamonds,
+     .burst = {goldEffect, "gfx/particles/particle_starpower"}},
 };
 
 struct BuffRow {
@@ -75,7 +113,14 @@ std::optional<RewardAppearance> ofCurrency(const Host& host, const Reward& rewar
 
         const std::string key = std::string(row.titleKey) + (row.hasSingular && reward.amount == 1 ? "_SINGULAR" : "");
         const CurrencyLook& icon = host.player.currencyLook(row.icon.value_or(row.currency));
-        return RewardAppearance{.title = std::to_string(reward.amount) + '\n' + host.text.translate(key), .animationFile = "battle_buttons_anim.bin", .animationName = std::string(row.pile), .tint = host.player.currencyLook(row.currency).textColor, .target = {Place::Hud, row.counter}, .iconSprite = icon.icon, .iconSheet = icon.sheet, .burst = row.burst};
+        return RewardAppearance{.title = std::to_string(reward.amount) + '\n' + host.text.translate(key),
+                                .animationFile = "battle_buttons_anim.bin",
+                                .animationName = std::string(row.pile),
+                                .tint = host.player.currencyLook(row.currency).textColor,
+                                .target = {Place::Hud, row.counter},
+                                .iconSprite = icon.icon,
+                                .iconSheet = icon.sheet,
+                                .burst = row.burst};
     }
     return std::nullopt;
 }
@@ -87,7 +132,11 @@ std::optional<RewardAppearance> ofMonster(const Host& host, EntityId id, RewardV
     if (!entity || !type || raw(type->id) <= 0)
         return std::nullopt;
 
-    RewardAppearance appearance = glowing({.title = host.text.translate(entity->nameKey), .target = marketButton, .iconSprite = "button_buy_spore", .iconSheet = "xml_resources/context_buttons.xml", .burst = diamondBurst});
+    RewardAppearance appearance = glowing({.title = host.text.translate(entity->nameKey),
+                                           .target = marketButton,
+                                           .iconSprite = "button_buy_spore",
+                                           .iconSheet = "xml_resources/context_buttons.xml",
+                                           .burst = diamondBurst});
     switch (variation) {
     case RewardVariation::Egg:
         appearance.title += '\n' + host.text.translate("EGG");
@@ -110,7 +159,9 @@ std::string structureName(const Text& text, const Entity& entity)
         return entity.nameKey;
 
     const std::string name = text.translate("STRUCTURE_AWAKENER_ISLAND");
-    return entity.islandNameKey.empty() ? name : replacePlaceholders(name, {{"${ISLAND}", text.translate(entity.islandNameKey)}});
+    return entity.islandNameKey.empty()
+               ? name
+               : replacePlaceholders(name, {{"${ISLAND}", text.translate(entity.islandNameKey)}});
 }
 
 std::optional<RewardAppearance> ofStructure(const Host& host, EntityId id)
@@ -120,7 +171,13 @@ std::optional<RewardAppearance> ofStructure(const Host& host, EntityId id)
         return std::nullopt;
 
     host.log("got struct:", id, entity->nameKey);
-    return glowing({.title = structureName(host.text, *entity), .animationFile = entity->animationFile, .animationName = entity->animationName, .target = marketButton, .iconSprite = "button_castle", .iconSheet = "xml_resources/hud03.xml", .burst = starBurst});
+    return glowing({.title = structureName(host.text, *entity),
+                    .animationFile = entity->animationFile,
+                    .animationName = entity->animationName,
+                    .target = marketButton,
+                    .iconSprite = "button_castle",
+                    .iconSheet = "xml_resources/hud03.xml",
+                    .burst = starBurst});
 }
 
 std::optional<RewardAppearance> ofCostume(const Host& host, CostumeId id, std::int64_t amount)
@@ -132,7 +189,14 @@ std::optional<RewardAppearance> ofCostume(const Host& host, CostumeId id, std::i
         return std::nullopt;
 
     const std::string count = amount > 1 ? " x" + std::to_string(amount) : "";
-    return glowing({.title = host.text.translate(costume->nameKey) + count + '\n' + host.text.translate("COSTUME"), .animationFile = wearer->animationFile, .animationName = wearer->animationName, .costume = id, .target = marketButton, .iconSprite = "button_costume", .iconSheet = "xml_resources/buttons01.xml", .burst = starBurst});
+    return glowing({.title = host.text.translate(costume->nameKey) + count + '\n' + host.text.translate("COSTUME"),
+                    .animationFile = wearer->animationFile,
+                    .animationName = wearer->animationName,
+                    .costume = id,
+                    .target = marketButton,
+                    .iconSprite = "button_costume",
+                    .iconSheet = "xml_resources/buttons01.xml",
+                    .burst = starBurst});
 }
 
 std::optional<RewardAppearance> ofBuff(const Host& host, int id)
@@ -140,7 +204,14 @@ std::optional<RewardAppearance> ofBuff(const Host& host, int id)
     host.log("looking for buff with id = ", id);
     for (const BuffRow& row : buffRows) {
         if (row.id == id) {
-            return glowing({.title = host.text.translate(row.titleKey), .animationFile = "buff_icons.bin", .animationName = std::string(row.animation), .animationYOffset = row.yOffset * host.metrics.menuScaleX, .target = {Place::Hud, "Buffs"}, .iconSprite = "button_purchase_promo", .iconSheet = "xml_resources/buttons01.xml", .burst = starBurst});
+            return glowing({.title = host.text.translate(row.titleKey),
+                            .animationFile = "buff_icons.bin",
+                            .animationName = std::string(row.animation),
+                            .animationYOffset = row.yOffset * host.metrics.menuScaleX,
+                            .target = {Place::Hud, "Buffs"},
+                            .iconSprite = "button_purchase_promo",
+                            .iconSheet = "xml_resources/buttons01.xml",
+                            .burst = starBurst});
         }
     }
     return std::nullopt;
@@ -151,16 +222,11 @@ std::optional<RewardAppearance> ofBuff(const Host& host, int id)
 std::optional<RewardAppearance> appearanceOf(const Host& host, const Reward& reward, const RewardOptions& options)
 {
     switch (reward.type) {
-    case LootType::Monster:
-        return ofMonster(host, EntityId{reward.id}, options.variation);
-    case LootType::Structure:
-        return ofStructure(host, EntityId{reward.id});
-    case LootType::Costume:
-        return ofCostume(host, CostumeId{reward.id}, reward.amount);
-    case LootType::Buff:
-        return ofBuff(host, reward.id);
-    default:
-        return ofCurrency(host, reward);
+    case LootType::Monster: return ofMonster(host, EntityId{reward.id}, options.variation);
+    case LootType::Structure: return ofStructure(host, EntityId{reward.id});
+    case LootType::Costume: return ofCostume(host, CostumeId{reward.id}, reward.amount);
+    case LootType::Buff: return ofBuff(host, reward.id);
+    default: return ofCurrency(host, reward);
     }
 }
 

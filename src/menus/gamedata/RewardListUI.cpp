@@ -20,7 +20,8 @@ constexpr Reward testRewards[] = {
 
 void RewardListUI::describe(HandlerTable& handlers)
 {
-    handlers.add("populate", +[](RewardListUI& strip) { strip.populate(); });
+    handlers.add(
+        "populate", +[](RewardListUI& strip) { strip.populate(); });
 }
 
 void RewardListUI::onInit()
@@ -31,19 +32,21 @@ void RewardListUI::onInit()
 
     const Element swiper = self()["Swiper"];
     handle(swiper, "refresh", [this, swiper] { ScrollingListHelper::SwiperRefresh(swiper, self()); });
-    handle(swiper, "onTick", [this, swiper](double seconds) { ScrollingListHelper::SwiperTick(swiper, self(), seconds); });
+    handle(swiper, "onTick",
+           [this, swiper](double seconds) { ScrollingListHelper::SwiperTick(swiper, self(), seconds); });
 }
 
 void RewardListUI::populate(std::optional<std::span<const Reward>> rewards, const RewardOptions& options)
 {
     const std::span<const Reward> list = rewards.value_or(std::span<const Reward>(testRewards));
-    ScrollingListHelper::ListPopulate(self(), static_cast<int>(list.size()), [&](int position, const std::string& name) {
-        const Element tile = self().create(DCLReward::templateName, name);
-        tile.setFloat("scale", self().getFloat("scale"));
-        tile.as<DCLReward>().Init(list[static_cast<std::size_t>(position)], position + 1, options);
-        tiles_.push_back(tile);
-        return tile;
-    });
+    ScrollingListHelper::ListPopulate(
+        self(), static_cast<int>(list.size()), [&](int position, const std::string& name) {
+            const Element tile = self().create(DCLReward::templateName, name);
+            tile.setFloat("scale", self().getFloat("scale"));
+            tile.as<DCLReward>().Init(list[static_cast<std::size_t>(position)], position + 1, options);
+            tiles_.push_back(tile);
+            return tile;
+        });
 }
 
 void RewardListUI::onTick(double seconds)

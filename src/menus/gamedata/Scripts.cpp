@@ -3,12 +3,12 @@
 #include "menus/gamedata/Buff.h"
 #include "menus/gamedata/BuffWidget.h"
 #include "menus/gamedata/DCLReward.h"
-#include "menus/gamedata/IslandAwakening.h"
-#include "menus/gamedata/RewardListUI.h"
-#include "menus/script/Runtime.h"
 #include "menus/gamedata/Genes.h"
+#include "menus/gamedata/IslandAwakening.h"
 #include "menus/gamedata/IslandPropData.h"
+#include "menus/gamedata/RewardListUI.h"
 #include "menus/script/Registry.h"
+#include "menus/script/Runtime.h"
 
 namespace menus::gamedata {
 

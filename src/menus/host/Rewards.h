@@ -5,7 +5,21 @@
 namespace menus {
 
 // The kind of a reward. A host may pass other numbers, for kinds that the menus do not show.
-enum class LootType { None = 0, Coins = 4, Shards = 5, Diamonds = 6, Food = 7, Relics = 8, Keys = 9, Starpower = 10, Monster = 11, Structure = 12, Costume = 13, Buff = 14, EggWildcards = 15 };
+enum class LootType {
+    None = 0,
+    Coins = 4,
+    Shards = 5,
+    Diamonds = 6,
+    Food = 7,
+    Relics = 8,
+    Keys = 9,
+    Starpower = 10,
+    Monster = 11,
+    Structure = 12,
+    Costume = 13,
+    Buff = 14,
+    EggWildcards = 15
+};
 
 // One thing that a bundle, a calendar day or an event gives.
 struct Reward {

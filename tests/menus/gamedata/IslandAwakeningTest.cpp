@@ -62,7 +62,8 @@ TEST_F(IslandAwakeningTest, TheTwoVersionsClipTheirPupilsDifferently)
 
 TEST_F(IslandAwakeningTest, AwakeningOutlivesTheContextTheModuleCacheAndTheHud)
 {
-    addLayouts(R"(<Template name="bare_hud"><Element name="ViewButton" auto="7"><on name="hide"><set hidden="1"/></on></Element></Template>)");
+    addLayouts(
+        R"(<Template name="bare_hud"><Element name="ViewButton" auto="7"><on name="hide"><set hidden="1"/></on></Element></Template>)");
     const UserStructureId awakener = world.addStructure("eye", EntityKind::Awakener, "DEFAULT").id;
     replaceHud();
     enter("BLANK");
@@ -79,7 +80,11 @@ TEST_F(IslandAwakeningTest, AwakeningOutlivesTheContextTheModuleCacheAndTheHud)
     EXPECT_THAT(trace("cutscene end"), IsEmpty());
     wait(0.3);
     EXPECT_EQ(at("ViewButton").getInt("auto"), 1);
-    EXPECT_TRUE(traced({"cutscene start", "eyes locked", "cutscene showBorders 150 2", "camera moveToStructure " + std::to_string(raw(awakener)) + " 0.7 2", "camera moveTo 1395 1484 0.5 2", "eyes opening", "sound audio/sfx/world_01_colossal_awaken.wav", "camera shake 16 0.2 2", "eyes blinking", "eyes unlocked", "camera moveTo 10 20 1.5 0.5", "cutscene hideBorders 0.33", "cutscene end"}));
+    EXPECT_TRUE(traced({"cutscene start", "eyes locked", "cutscene showBorders 150 2",
+                        "camera moveToStructure " + std::to_string(raw(awakener)) + " 0.7 2",
+                        "camera moveTo 1395 1484 0.5 2", "eyes opening", "sound audio/sfx/world_01_colossal_awaken.wav",
+                        "camera shake 16 0.2 2", "eyes blinking", "eyes unlocked", "camera moveTo 10 20 1.5 0.5",
+                        "cutscene hideBorders 0.33", "cutscene end"}));
 }
 
 TEST_F(IslandAwakeningTest, SleepNeedsNoAwakenerOrHudAndLeavesTheEyesLocked)
@@ -94,7 +99,8 @@ TEST_F(IslandAwakeningTest, SleepNeedsNoAwakenerOrHudAndLeavesTheEyesLocked)
     wait(0.3);
     EXPECT_EQ(world.selected, "");
     EXPECT_THAT(trace("eyes"), ElementsAre("eyes locked", "eyes opened", "eyes closing", "eyes closed"));
-    EXPECT_TRUE(traced({"camera moveToSelection 0.7 2", "sound audio/sfx/world_01_colossal_sleep.wav", "camera shake 8 0.2 2", "eyes closed", "camera moveTo 10 20 1.5 0.5", "cutscene end"}));
+    EXPECT_TRUE(traced({"camera moveToSelection 0.7 2", "sound audio/sfx/world_01_colossal_sleep.wav",
+                        "camera shake 8 0.2 2", "eyes closed", "camera moveTo 10 20 1.5 0.5", "cutscene end"}));
 }
 
 } // namespace

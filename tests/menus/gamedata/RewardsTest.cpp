@@ -9,8 +9,10 @@ protected:
     RewardsTest()
     {
         world.costumes[CostumeId{23}] = {.id = CostumeId{23}, .monsterType = MonsterTypeId{2}, .nameKey = "Cape"};
-        world.entities[EntityId{2}] = {.kind = EntityKind::Castle, .nameKey = "COINS_SINGULAR", .animationName = "Keep"};
-        world.entities[EntityId{3}] = {.kind = EntityKind::Awakener, .animationName = "Eye", .islandNameKey = "COINS_SINGULAR"};
+        world.entities[EntityId{2}] = {
+            .kind = EntityKind::Castle, .nameKey = "COINS_SINGULAR", .animationName = "Keep"};
+        world.entities[EntityId{3}] = {
+            .kind = EntityKind::Awakener, .animationName = "Eye", .islandNameKey = "COINS_SINGULAR"};
         world.entities[EntityId{4}] = {.kind = EntityKind::Awakener, .animationName = "Eye"};
     }
 
@@ -111,7 +113,8 @@ TEST_F(RewardsTest, TheIconWaitsFliesOnTwoCurvesAndBursts)
     wait(0.6);
     EXPECT_FALSE(at("entry0/RewardParticle/Sprite").isVisible());
     EXPECT_NEAR(at("entry0/RewardParticle").rect().center().x, to.x, 1e-6);
-    EXPECT_THAT(trace("particles"), ElementsAre(testing::AllOf(testing::HasSubstr("particle_diamond_get.psi"), testing::EndsWith("Tutorial 0.001 0.75 1"))));
+    EXPECT_THAT(trace("particles"), ElementsAre(testing::AllOf(testing::HasSubstr("particle_diamond_get.psi"),
+                                                               testing::EndsWith("Tutorial 0.001 0.75 1"))));
 }
 
 TEST_F(RewardsTest, NothingFliesWithoutATarget)

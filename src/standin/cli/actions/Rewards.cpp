@@ -9,7 +9,11 @@ namespace standin {
 
 namespace {
 
-constexpr std::pair<std::string_view, LootType> lootNames[] = {{"coins", LootType::Coins}, {"shards", LootType::Shards}, {"diamonds", LootType::Diamonds}, {"food", LootType::Food}, {"relics", LootType::Relics}, {"keys", LootType::Keys}, {"starpower", LootType::Starpower}, {"monster", LootType::Monster}, {"structure", LootType::Structure}, {"costume", LootType::Costume}, {"buff", LootType::Buff}, {"wildcards", LootType::EggWildcards}};
+constexpr std::pair<std::string_view, LootType> lootNames[] = {
+    {"coins", LootType::Coins},         {"shards", LootType::Shards},   {"diamonds", LootType::Diamonds},
+    {"food", LootType::Food},           {"relics", LootType::Relics},   {"keys", LootType::Keys},
+    {"starpower", LootType::Starpower}, {"monster", LootType::Monster}, {"structure", LootType::Structure},
+    {"costume", LootType::Costume},     {"buff", LootType::Buff},       {"wildcards", LootType::EggWildcards}};
 
 Reward readReward(Words& words)
 {
@@ -57,10 +61,20 @@ void cutscene(StandIn& host, Words&)
 
 void addRewardActions(HostActions& actions)
 {
-    actions.push_back({"reward", "TYPE ID AMOUNT", "show a reward tile and fly its icon", reward, {"coins 0 500", "monster 102 1", "buff 23 1", "costume 999 2"}});
-    actions.push_back({"reward-strip", "[TYPE ID AMOUNT]...", "show a strip of reward tiles", rewardStrip, {"keys 0 1 monster 104 1 structure 5001 1 wildcards 0 3"}});
-    actions.push_back({"awaken", "", "play the island's awakening", cutscene<&IslandAwakeningCutscenes::PlayShowCutscene>, {""}});
-    actions.push_back({"sleep", "", "play the island's falling asleep", cutscene<&IslandAwakeningCutscenes::PlayHideCutscene>, {""}});
+    actions.push_back({"reward",
+                       "TYPE ID AMOUNT",
+                       "show a reward tile and fly its icon",
+                       reward,
+                       {"coins 0 500", "monster 102 1", "buff 23 1", "costume 999 2"}});
+    actions.push_back({"reward-strip",
+                       "[TYPE ID AMOUNT]...",
+                       "show a strip of reward tiles",
+                       rewardStrip,
+                       {"keys 0 1 monster 104 1 structure 5001 1 wildcards 0 3"}});
+    actions.push_back(
+        {"awaken", "", "play the island's awakening", cutscene<&IslandAwakeningCutscenes::PlayShowCutscene>, {""}});
+    actions.push_back(
+        {"sleep", "", "play the island's falling asleep", cutscene<&IslandAwakeningCutscenes::PlayHideCutscene>, {""}});
 }
 
 } // namespace standin

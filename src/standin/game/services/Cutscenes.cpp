@@ -34,7 +34,10 @@ public:
         world.camera.zoom = zoom;
     }
 
-    void shake(double magnitude, double damping, double seconds) override { engine.trace.add("camera", "shake", magnitude, damping, seconds); }
+    void shake(double magnitude, double damping, double seconds) override
+    {
+        engine.trace.add("camera", "shake", magnitude, damping, seconds);
+    }
 };
 
 class CutsceneService final : public Serves<Cutscenes> {
@@ -43,7 +46,10 @@ public:
 
     void start() override { engine.trace.add("cutscene", "start"); }
     void end() override { engine.trace.add("cutscene", "end"); }
-    void showBorders(double height, double seconds) override { engine.trace.add("cutscene", "showBorders", height, seconds); }
+    void showBorders(double height, double seconds) override
+    {
+        engine.trace.add("cutscene", "showBorders", height, seconds);
+    }
     void hideBorders(double seconds) override { engine.trace.add("cutscene", "hideBorders", seconds); }
 };
 

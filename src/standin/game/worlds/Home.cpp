@@ -92,7 +92,8 @@ void addSpecies(World& world)
                                     .genes = genes,
                                     .rarity = species.rarity,
                                     .sporeImage = "spore_" + genes,
-                                    .portraitImage = "portrait_" + genes, .menuAnimationName = "Menu"};
+                                    .portraitImage = "portrait_" + genes,
+                                    .menuAnimationName = "Menu"};
     }
 }
 
