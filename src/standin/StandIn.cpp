@@ -1,6 +1,7 @@
 #include "standin/StandIn.h"
 
 #include "standin/behaviours/Behaviours.h"
+#include "standin/game/ScreenSwitch.h"
 #include "standin/game/Services.h"
 
 #include <algorithm>
@@ -23,9 +24,7 @@ StandIn::~StandIn()
 
 void StandIn::start()
 {
-    engine.contexts.setDefaultContext(world.defaultContext);
-    engine.contexts.switchNow(world.defaultContext);
-    engine.popups.push("MenuReduxElement_Root");
+    enterScreen(backend, Screen::Island);
     engine.settle();
 }
 

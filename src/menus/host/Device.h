@@ -36,6 +36,10 @@ public:
     virtual bool isWindowSizeEnabled(WindowSize) const = 0;
     virtual void setWindowSize(WindowSize) = 0;
 
+    // Answered by MsgPermission. The popup is the host's own, with which it explains why it asks.
+    virtual void checkPermission(std::string_view name, std::string_view popup) = 0;
+    virtual void checkNotificationSettings() = 0;
+
     bool isDesktop() const { return info().platform == "pc"; }
 };
 

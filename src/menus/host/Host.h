@@ -7,6 +7,7 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class Book;
 class Buffs;
 class Bus;
 class Camera;
@@ -22,6 +23,7 @@ class Entities;
 class EyeController;
 class Islands;
 class Log;
+class MiniGames;
 class Monsters;
 class Particles;
 class PlacementCheck;
@@ -29,8 +31,10 @@ class Placements;
 class Player;
 class Popups;
 class Processes;
+class Quests;
 class Random;
 class Scheduler;
+class Screens;
 class Selection;
 class Settings;
 class Shaders;
@@ -38,9 +42,11 @@ class ShardExchange;
 class Social;
 class Structures;
 class SupportFaq;
+class SupportFaqSections;
 class Text;
 class Themes;
 class Tree;
+class Visits;
 class WorldMap;
 
 // Everything that the game client provides, one interface for each concern. Include a concern's own header to use it.
@@ -69,6 +75,7 @@ struct Host {
     Text& text;
 
     // The game, in alphabetical order.
+    Book& book;
     Buffs& buffs;
     Camera& camera;
     CollectAll& collectAll;
@@ -77,20 +84,25 @@ struct Host {
     Entities& entities;
     EyeController& eyeController;
     Islands& islands;
+    MiniGames& miniGames;
     Monsters& monsters;
     Placements& placements;
     Player& player;
     Processes& processes;
+    Quests& quests;
+    Screens& screens;
     Selection& selection;
     Social& social;
     Structures& structures;
     Themes& themes;
+    Visits& visits;
     WorldMap& worldMap;
 
     // Null where the platform or the build lacks them.
     PlacementCheck* placementCheck = nullptr;
     ShardExchange* shardExchange = nullptr;
     SupportFaq* supportFaq = nullptr;
+    SupportFaqSections* supportFaqSections = nullptr;
 };
 
 } // namespace menus

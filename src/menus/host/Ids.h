@@ -20,6 +20,7 @@ enum class MonsterTypeId : int { None = 0 };
 // A kind of island object, monster or structure, in the host's entity tables.
 enum class EntityId : int { None = 0 };
 enum class CostumeId : int { None = 0 };
+enum class TribeId : std::int64_t { None = 0 };
 
 // 1 to 25; a mirror island has its base island's id plus mirrorIslandOffset.
 using IslandId = int;

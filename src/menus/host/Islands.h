@@ -54,6 +54,10 @@ public:
     virtual const Island& current() const = 0;
     virtual const Island* find(IslandId) const = 0;
     virtual int ownedCount() const = 0;
+    // As analytics events carry it.
+    virtual std::string kindAsText(IslandKind) const = 0;
+
+    virtual void endFirstTimeTutorial(IslandId) = 0;
 };
 
 } // namespace menus

@@ -9,6 +9,10 @@ namespace menus {
 class Placements : public Service {
 public:
     virtual void showNewsFlash(std::string_view placement, int index) = 0;
+    // Fetches a list, for the popup on top, or a placement, which MsgPlacementInfo or one of the failures answers.
+    virtual void loadNewsFlash(std::string_view id) = 0;
+    // The same with further arguments, whose meaning is the host's.
+    virtual void loadNewsFlash(std::string_view id, bool, int, int) = 0;
 };
 
 // Where the host lacks this service, every placement counts as available.

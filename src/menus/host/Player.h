@@ -42,6 +42,9 @@ public:
     // The currency whose CurrencyLook::kind this is.
     virtual std::optional<Currency> currencyOfKind(std::string_view kind) const = 0;
 
+    virtual void setEmailToBind(std::string_view address) = 0;
+    virtual void logOut() = 0;
+
     int level() const { return profile().level; }
 };
 

@@ -19,6 +19,8 @@ public:
     virtual void closeTop() = 0;
     // The same for the popup that belongs to the current island-screen context.
     virtual void closeContextPopup() = 0;
+    // Removes the top popup without asking it.
+    virtual void removeTop() = 0;
 
     virtual std::size_t count() const = 0;
     virtual std::string_view topName() const = 0;

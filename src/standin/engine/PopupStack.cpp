@@ -44,6 +44,12 @@ void PopupStack::closeTop()
         engine_.tree.remove(top);
 }
 
+void PopupStack::removeTop()
+{
+    if (roots_.size() > 1)
+        engine_.tree.remove(roots_.back());
+}
+
 std::string_view PopupStack::topName() const
 {
     return engine_.tree.name(fromTop(0));

@@ -20,6 +20,7 @@ public:
     NodeId push(std::string_view name) override;
     void closeTop() override;
     void closeContextPopup() override { closeTop(); }
+    void removeTop() override;
     std::size_t count() const override { return roots_.size(); }
     std::string_view topName() const override;
     NodeId fromTop(std::size_t depth) const override;

@@ -30,6 +30,7 @@ Host serveAll(Backend& backend)
         .shaders = engine.shaders,
         .text = engine.text,
 
+        .book = serveBook(backend),
         .buffs = serveBuffs(backend),
         .camera = serveCamera(backend),
         .collectAll = serveCollectAll(backend),
@@ -38,19 +39,24 @@ Host serveAll(Backend& backend)
         .entities = serveEntities(backend),
         .eyeController = serveEyeController(backend),
         .islands = serveIslands(backend),
+        .miniGames = serveMiniGames(backend),
         .monsters = serveMonsters(backend),
         .placements = servePlacements(backend),
         .player = servePlayer(backend),
         .processes = serveProcesses(backend),
+        .quests = serveQuests(backend),
+        .screens = serveScreens(backend),
         .selection = serveSelection(backend),
         .social = serveSocial(backend),
         .structures = serveStructures(backend),
         .themes = serveThemes(backend),
+        .visits = serveVisits(backend),
         .worldMap = serveWorldMap(backend),
 
         .placementCheck = world.offersPlacementCheck ? &servePlacementCheck(backend) : nullptr,
         .shardExchange = world.offersShardExchange ? &serveShardExchange(backend) : nullptr,
         .supportFaq = world.offersSupportFaq ? &serveSupportFaq(backend) : nullptr,
+        .supportFaqSections = world.offersSupportFaqSections ? &serveSupportFaqSections(backend) : nullptr,
     };
 }
 

@@ -13,6 +13,7 @@ menus::Host serveAll(Backend&);
 
 menus::Analytics& serveAnalytics(Backend&);
 menus::Audio& serveAudio(Backend&);
+menus::Book& serveBook(Backend&);
 menus::Buffs& serveBuffs(Backend&);
 menus::Camera& serveCamera(Backend&);
 menus::Clock& serveClock(Backend&);
@@ -23,20 +24,25 @@ menus::Costumes& serveCostumes(Backend&);
 menus::Entities& serveEntities(Backend&);
 menus::EyeController& serveEyeController(Backend&);
 menus::Islands& serveIslands(Backend&);
+menus::MiniGames& serveMiniGames(Backend&);
 menus::Monsters& serveMonsters(Backend&);
 menus::Particles& serveParticles(Backend&);
 menus::PlacementCheck& servePlacementCheck(Backend&);
 menus::Placements& servePlacements(Backend&);
 menus::Player& servePlayer(Backend&);
 menus::Processes& serveProcesses(Backend&);
+menus::Quests& serveQuests(Backend&);
 menus::Random& serveRandom(Backend&);
+menus::Screens& serveScreens(Backend&);
 menus::Selection& serveSelection(Backend&);
 menus::Settings& serveSettings(Backend&);
 menus::Social& serveSocial(Backend&);
 menus::Structures& serveStructures(Backend&);
 menus::ShardExchange& serveShardExchange(Backend&);
 menus::SupportFaq& serveSupportFaq(Backend&);
+menus::SupportFaqSections& serveSupportFaqSections(Backend&);
 menus::Themes& serveThemes(Backend&);
+menus::Visits& serveVisits(Backend&);
 menus::WorldMap& serveWorldMap(Backend&);
 
 } // namespace standin

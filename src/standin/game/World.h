@@ -8,12 +8,15 @@
 #include "menus/host/Device.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Metrics.h"
+#include "menus/host/MiniGames.h"
 #include "menus/host/Monsters.h"
 #include "menus/host/Player.h"
 #include "menus/host/Processes.h"
+#include "menus/host/Screens.h"
 #include "menus/host/Social.h"
 #include "menus/host/Structures.h"
 #include "menus/host/Themes.h"
+#include "menus/host/Visits.h"
 #include "standin/engine/Common.h"
 
 #include <map>
@@ -36,6 +39,8 @@ struct CostumeRates {
     std::int64_t coinsPerMedal = 500;
     std::int64_t shardsPerMedal = 2;
 };
+
+enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
 
 // The scale factors that follow from a screen's size.
 Metrics screenOf(double width, double height);
@@ -75,6 +80,7 @@ struct World {
     bool offersPlacementCheck = true;
     bool offersShardExchange = true;
     bool offersSupportFaq = false;
+    bool offersSupportFaqSections = false;
 
     // The player.
     PlayerProfile player;
@@ -102,7 +108,19 @@ struct World {
 
     // The visited friend.
     std::map<IslandId, FriendIsland> friendIslands;
+    std::optional<VisitedIsland> visit;
+    std::string visitContext; // the default context while the visit lasts
+
+    // The screens.
+    Screen screen = Screen::Island;
+    int mapVersion = 2;
     bool mapInFriendMode = false;
+    bool mapMotionSick = false;
+    bool mapEnteredFromIslandWorld = true;
+    std::optional<StoreCategory> storeCategory; // that the store was opened on
+    IslandId bookIsland = 1;
+    std::set<IslandKind> pagedBooks;
+    MiniGameStatus miniGames{.scratchPrice = 2};
 
     // The islands and what stands on them.
     std::map<IslandId, Island> islands;

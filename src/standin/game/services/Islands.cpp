@@ -13,6 +13,8 @@ public:
 
     const Island& current() const override { return world.island(); }
     const Island* find(IslandId id) const override { return findIn(world.islands, id); }
+    std::string kindAsText(IslandKind kind) const override { return std::to_string(raw(kind)); }
+    void endFirstTimeTutorial(IslandId id) override { request("endFirstTimeTutorial", id); }
 
     int ownedCount() const override
     {

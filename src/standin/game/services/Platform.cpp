@@ -95,6 +95,13 @@ public:
         world.windowSize = size;
     }
 
+    void checkPermission(std::string_view name, std::string_view popup) override
+    {
+        request("checkPermission", name, popup);
+        backend.nextFrame([this, name = std::string(name)] { engine.bus.post(msg::MsgPermission{name, true}); });
+    }
+    void checkNotificationSettings() override { request("checkNotificationSettings"); }
+
     ApiDescription describeApi() const override
     {
         const ApiTable monster{.name = "Monster",
@@ -123,6 +130,11 @@ public:
     using Serves::Serves;
 
     void showNewsFlash(std::string_view placement, int index) override { request("showNewsFlash", placement, index); }
+    void loadNewsFlash(std::string_view id) override { request("loadNewsFlash", id); }
+    void loadNewsFlash(std::string_view id, bool flag, int first, int second) override
+    {
+        request("loadNewsFlash", id, flag, first, second);
+    }
 };
 
 class PlacementCheckService final : public Serves<PlacementCheck> {
@@ -178,6 +190,13 @@ public:
     using Serves::Serves;
 
     void openTag(std::string_view tag) override { request("openFaqTag", tag); }
+    void openStart() override { request("openFaq"); }
+};
+
+class SupportFaqSectionService final : public Serves<SupportFaqSections> {
+public:
+    using Serves::Serves;
+
     void openSection(std::string_view section) override { request("openFaqSection", section); }
 };
 
@@ -231,6 +250,11 @@ Settings& serveSettings(Backend& backend)
 SupportFaq& serveSupportFaq(Backend& backend)
 {
     return backend.add<SupportFaqService>();
+}
+
+SupportFaqSections& serveSupportFaqSections(Backend& backend)
+{
+    return backend.add<SupportFaqSectionService>();
 }
 
 } // namespace standin

@@ -33,6 +33,9 @@ public:
         return std::nullopt;
     }
 
+    void setEmailToBind(std::string_view address) override { request("setEmailToBind", address); }
+    void logOut() override { request("logOut"); }
+
 private:
     static constexpr const char* sheet = "xml_resources/currencies.xml";
 

@@ -1,0 +1,48 @@
+#include "standin/game/ScreenSwitch.h"
+
+namespace standin {
+
+namespace {
+
+struct ScreenRow {
+    Screen screen;
+    std::string_view root;
+    std::string_view context; // empty for the island's default context
+};
+
+constexpr ScreenRow screens[] = {
+    {.screen = Screen::Island, .root = "MenuReduxElement_Root"},
+    {.screen = Screen::Map, .root = "world_map", .context = "MAP_DEFAULT"},
+    {.screen = Screen::FriendMap, .root = "world_map", .context = "MAP_FRIEND_DEFAULT"},
+    {.screen = Screen::Store, .root = "store", .context = "PLAIN_SCREEN"},
+    {.screen = Screen::Battle, .root = "battle", .context = "PLAIN_SCREEN"},
+    {.screen = Screen::Composer, .root = "composer", .context = "PLAIN_SCREEN"},
+};
+
+} // namespace
+
+void enterScreen(Backend& backend, Screen screen)
+{
+    World& world = backend.world;
+    Engine& engine = backend.engine;
+
+    engine.popups.clear();
+    world.screen = screen;
+    engine.contexts.setDefaultContext(world.visit ? world.visitContext : world.defaultContext);
+    for (const ScreenRow& row : screens) {
+        if (row.screen == screen) {
+            engine.contexts.switchNow(row.context.empty() ? engine.contexts.defaultContext() : row.context);
+            engine.popups.push(row.root);
+        }
+    }
+}
+
+void enterVisit(Backend& backend, const VisitedIsland& island, std::string_view context)
+{
+    backend.world.visit = island;
+    backend.world.visitContext = context;
+    backend.world.selected.clear();
+    enterScreen(backend, Screen::Island);
+}
+
+} // namespace standin

@@ -1,0 +1,14 @@
+#pragma once
+
+// How the host goes from one of its screens to another.
+
+#include "standin/game/Backend.h"
+
+namespace standin {
+
+// Replaces the whole popup stack by the screen's root. Not for use inside a callback of the layer.
+void enterScreen(Backend&, Screen);
+// Enters the island screen on another player's island, whose bar is that of the context.
+void enterVisit(Backend&, const VisitedIsland&, std::string_view context);
+
+} // namespace standin

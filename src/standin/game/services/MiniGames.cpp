@@ -1,0 +1,37 @@
+#include "standin/game/Backend.h"
+#include "standin/game/Services.h"
+
+namespace standin {
+
+namespace {
+
+class MiniGameService final : public Serves<MiniGames> {
+public:
+    using Serves::Serves;
+
+    const MiniGameStatus& status() const override { return world.miniGames; }
+
+    void startMemoryGame() override { request("startMemoryGame"); }
+
+    void showScratchGame(std::string_view game) override
+    {
+        request("showScratchGame", game);
+        backend.nextFrame([this] {
+            engine.contexts.switchNow("SCRATCH_GAME");
+            engine.popups.push("scratch_game");
+        });
+    }
+
+    void setScratchDismissed(bool dismissed) override { request("setScratchDismissed", dismissed); }
+    void offerFreeScratch() override { request("offerFreeScratch"); }
+    void testScratchGame(std::string_view game) override { request("testScratchGame", game); }
+};
+
+} // namespace
+
+MiniGames& serveMiniGames(Backend& backend)
+{
+    return backend.add<MiniGameService>();
+}
+
+} // namespace standin
