@@ -29,6 +29,9 @@ public:
 
     // Shows another image on one of an animation's named layers; an empty image shows none.
     virtual void remapLayer(NodeId animation, std::string_view layer, std::string_view image) = 0;
+    // Shows another image wherever the animation uses that one.
+    virtual void remapImage(NodeId animation, std::string_view original, std::string_view image) = 0;
+    // Stops it and plays it from its start.
     virtual void resetAnimation(NodeId animation) = 0;
 };
 

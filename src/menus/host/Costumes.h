@@ -36,6 +36,8 @@ class Costumes : public Service {
 public:
     virtual const Costume* find(CostumeId) const = 0;
     virtual std::vector<CostumeId> ofMonster(UserMonsterId) const = 0;
+    // Dresses the monster that an animation component shows.
+    virtual void apply(CostumeId, NodeId animation) = 0;
 
     // On the price of a costume that is not unlocked yet.
     virtual double buyNowMultiplier() const = 0;

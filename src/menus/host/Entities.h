@@ -42,8 +42,11 @@ struct Entity {
     std::string descriptionKey;
     std::string animationFile;
     std::string animationName;
+    std::string storeAnimation = "Store";
     int unlockLevel = 0;
     std::string islandNameKey; // an awakener's extra text "island"; empty for none
+    bool viewableInMarket = false;
+    bool viewableInStarMarket = false;
 };
 
 class Entities : public Service {

@@ -40,6 +40,7 @@ class Settings;
 class Shaders;
 class ShardExchange;
 class Social;
+class Store;
 class Structures;
 class SupportFaq;
 class SupportFaqSections;
@@ -93,6 +94,7 @@ struct Host {
     Screens& screens;
     Selection& selection;
     Social& social;
+    Store& store;
     Structures& structures;
     Themes& themes;
     Visits& visits;

@@ -35,6 +35,7 @@ struct Island {
     std::string nameKey;
     std::string iconSheet; // a file name in "xml_resources/"
     std::string iconSprite;
+    bool etherealAtelier = false;
     bool owned = false;
     ThemeId activeTheme = noTheme;
     bool hasActiveEvent = false;
@@ -46,6 +47,8 @@ struct Island {
     {
         return ((kind == kinds) || ...);
     }
+    // Whether its box monsters have the underling contexts.
+    bool keepsUnderlings() const { return is(IslandKind::Underling, IslandKind::Celestial, IslandKind::Amber); }
 };
 
 // The game's islands, owned or not.

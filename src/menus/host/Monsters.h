@@ -28,6 +28,7 @@ struct MonsterType {
     bool underling = false;
     bool zap = false; // a box monster whose eggs are zapped to it
     bool evolvable = false;
+    bool evolvedForm = false; // what another species evolves into
     bool vezodo = false;
     bool titansoul = false;
     bool everSendableToBattle = false;

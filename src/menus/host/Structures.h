@@ -12,7 +12,15 @@ struct Structure {
     bool muted = false;
     bool upgradeIsFree = false;
     bool battleTrophy = false;
+
     bool torchTurnsUnlit = false;
+    bool showsTorchTime = false;
+    double torchSecondsLeft = 0;
+
+    std::string crucibleAnimationFile;
+    std::string crucibleAnimation; // the current one
+    std::string awakenerClosedAnimation;
+    std::string attunerWindow; // the graphic of the active gene
 };
 
 // The structures on the player's islands.
@@ -21,6 +29,10 @@ public:
     virtual const Structure* find(UserStructureId) const = 0;
     // The current island's, or null.
     virtual const Structure* awakener() const = 0;
+
+    // Each makes an animation component look as the structure does.
+    virtual void applyTorchState(UserStructureId, NodeId animation) = 0;
+    virtual void applyBuddyTint(UserStructureId, NodeId animation) = 0;
 
     // Has every available bakery bake what it baked last.
     virtual void rebake() = 0;

@@ -1,6 +1,7 @@
 #include "menus/island/Scripts.h"
 
 #include "menus/island/ContextBar.h"
+#include "menus/island/info/LikesEntry.h"
 #include "menus/script/Registry.h"
 
 namespace menus::island {
@@ -8,6 +9,7 @@ namespace menus::island {
 void registerScripts(Registry& registry)
 {
     registry.addScript<ContextBar>("ContextBar");
+    registry.addScript<LikesEntry>("LikesEntry");
 }
 
 } // namespace menus::island

@@ -10,6 +10,7 @@ Behaviours allBehaviours();
 
 void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
+void addInfoContentBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
 void addPanelBehaviours(Behaviours&);
 

@@ -398,6 +398,12 @@ void ElementTree::wrote(Node& node, const Name& name, const Value& value)
     case Name("size").hash():
     case Name("multiline").hash():
     case Name("autoScale").hash(): placer.resized(node); break;
+    case Name("height").hash():
+        if (node.isDrawn() && node.kind != NodeKind::Text) {
+            node.height = value.asReal();
+            placer.resized(node);
+        }
+        break;
     case Name("text").hash():
     case Name("noTranslate").hash():
         if (node.kind == NodeKind::Text)

@@ -20,7 +20,7 @@ public:
     void pinch(Point, const std::vector<Node*>& hits, double factor);
     void advance(double seconds);
 
-    // The image that a script has put on an animation's layer, if it has.
+    // The image that a script has put on an animation's layer, or in the place of an image, if it has.
     std::optional<std::string> remappedLayer(NodeId animation, std::string_view layer) const;
 
     void attachProgram(NodeId, ShaderProgram*) override;
@@ -31,6 +31,10 @@ public:
     double zoom(NodeId) const override;
     void setZoom(NodeId, double) override;
     void remapLayer(NodeId, std::string_view layer, std::string_view image) override;
+    void remapImage(NodeId id, std::string_view original, std::string_view image) override
+    {
+        remapLayer(id, original, image);
+    }
     void resetAnimation(NodeId) override;
 
 private:

@@ -48,6 +48,7 @@ Host serveAll(Backend& backend)
         .screens = serveScreens(backend),
         .selection = serveSelection(backend),
         .social = serveSocial(backend),
+        .store = serveStore(backend),
         .structures = serveStructures(backend),
         .themes = serveThemes(backend),
         .visits = serveVisits(backend),

@@ -37,6 +37,7 @@ menus::Screens& serveScreens(Backend&);
 menus::Selection& serveSelection(Backend&);
 menus::Settings& serveSettings(Backend&);
 menus::Social& serveSocial(Backend&);
+menus::Store& serveStore(Backend&);
 menus::Structures& serveStructures(Backend&);
 menus::ShardExchange& serveShardExchange(Backend&);
 menus::SupportFaq& serveSupportFaq(Backend&);

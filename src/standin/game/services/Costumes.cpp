@@ -22,6 +22,8 @@ public:
         return ids;
     }
 
+    void apply(CostumeId id, NodeId) override { request("applyCostume", id); }
+
     double buyNowMultiplier() const override { return world.costumeRates.buyNowMultiplier; }
     std::int64_t medalsToDiamonds(std::int64_t medals) const override
     {

@@ -21,6 +21,8 @@ public:
         return nullptr;
     }
 
+    void applyTorchState(UserStructureId id, NodeId) override { request("applyTorchState", id); }
+    void applyBuddyTint(UserStructureId id, NodeId) override { request("applyBuddyTint", id); }
     void rebake() override { request("rebake"); }
 };
 

@@ -54,6 +54,7 @@ void addIslands(World& world)
         add(id + mirrorIslandOffset);
     for (const auto& [id, kind] : specialIslands)
         world.islands[id].kind = kind;
+    world.islands[24].etherealAtelier = true;
 }
 
 void addThemes(World& world)

@@ -1,0 +1,24 @@
+#include "menus/host/Store.h"
+
+#include "standin/game/Backend.h"
+#include "standin/game/Services.h"
+
+namespace standin {
+
+namespace {
+
+class StoreService final : public Serves<Store> {
+public:
+    using Serves::Serves;
+
+    void setPurchaseEntity(EntityId entity) override { request("setPurchaseEntity", entity); }
+};
+
+} // namespace
+
+Store& serveStore(Backend& backend)
+{
+    return backend.add<StoreService>();
+}
+
+} // namespace standin
