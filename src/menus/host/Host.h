@@ -19,6 +19,7 @@ class Costumes;
 class Cutscenes;
 class Device;
 class Dialogs;
+class Editing;
 class Entities;
 class EyeController;
 class Islands;
@@ -82,6 +83,7 @@ struct Host {
     CollectAll& collectAll;
     Costumes& costumes;
     Cutscenes& cutscenes;
+    Editing& editing;
     Entities& entities;
     EyeController& eyeController;
     Islands& islands;

@@ -11,6 +11,7 @@ struct MiniGameStatus {
     bool freeSpin = false;
     bool wheelSpinning = false;
     std::int64_t scratchPrice = 0; // in diamonds
+    bool scratchTickets = true;    // whether this client offers them
 };
 
 // The scratch, spin and memory games. A scratch game is "S", for currencies, or "M", for a monster.

@@ -23,6 +23,8 @@ struct TutorialGates {
     bool disablesMailbox = false;
     bool disablesBackButton = false;
     bool disablesFeedButton = false;
+    bool disablesBaking = false;
+    bool disablesCheckIn = false; // into the hotel
 };
 
 // The player levels at which features open.

@@ -35,6 +35,12 @@ public:
     virtual void flip() = 0;
     virtual void mute() = 0;
     virtual void unmute() = 0;
+    virtual void buyAnother() = 0;
+    // For administrators.
+    virtual void destroy() = 0;
+
+    // Of an obstacle.
+    virtual void clearObstacle() = 0;
 
     // Of a monster.
     virtual void feed() = 0;
@@ -58,6 +64,13 @@ public:
 
     // Brings the host's own display of the selected monster up to date.
     virtual void refreshMonsterHud() = 0;
+    virtual void refreshStructureHud() = 0;
+
+    // The monster chosen in the hotel's list.
+    virtual const UserMonster* hotelMonster() const = 0;
+    // "-1" for none.
+    virtual void setHotelMonsterId(std::string_view) = 0;
+    virtual void setWarehouseItemId(std::string_view) = 0;
 
     EntityKind kind() const
     {

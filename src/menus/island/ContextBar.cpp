@@ -31,6 +31,11 @@ void ContextBar::describe(HandlerTable& handlers)
 
     bar::addCollectAll(handlers);
     bar::addDefaultBar(handlers);
+    bar::addEditModes(handlers);
+    bar::addStoredObjects(handlers);
+    bar::addFuzer(handlers);
+    bar::addStructureBars(handlers);
+    bar::addBreeding(handlers);
 }
 
 void ContextBar::onInit()

@@ -6,6 +6,7 @@
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
+#include "menus/host/Editing.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Metrics.h"
 #include "menus/host/MiniGames.h"
@@ -136,6 +137,15 @@ struct World {
     std::map<std::string, IslandObject, std::less<>> objects; // by the labels that scenarios use
     std::string selected;                                     // a label, or empty
     UserMonsterId gymMonster = UserMonsterId::None;
+
+    // The edit modes, the hotel and the warehouse.
+    EditState editState;
+    bool refusesMoves = false;
+    bool savedPaint = false;
+    bool refusesPaintMode = false;
+    std::string hotelMonster; // a label, or empty
+    bool hotelHasBeds = true;
+    StructureOffers structureOffers;
 };
 
 // The record with that key, or null.

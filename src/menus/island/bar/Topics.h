@@ -8,6 +8,11 @@ namespace menus::bar {
 
 void addCollectAll(HandlerTable&);
 void addDefaultBar(HandlerTable&);
+void addEditModes(HandlerTable&);
+void addStoredObjects(HandlerTable&);
+void addFuzer(HandlerTable&);
+void addStructureBars(HandlerTable&);
+void addBreeding(HandlerTable&);
 
 // The collect-all button's size at rest, as a factor of its "ButtonScale".
 inline constexpr double collectAllRestSize = 0.5;
