@@ -220,7 +220,8 @@ void cancel_scale(ContextBar& bar)
     bar.closeTopPopup();
 }
 
-void confirm_scale(ContextBar& bar)
+// Of the scale and the volume modes.
+void confirmEditedMove(ContextBar& bar)
 {
     bar.closeTopPopup();
     bar.host().editing.endMove(EditOutcome::Accepted);
@@ -234,13 +235,6 @@ void cancel_volume(ContextBar& bar)
     bar.host().editing.endMove(EditOutcome::Rejected);
     bar.switchToDefault();
     bar.closeTopPopup();
-}
-
-void confirm_volume(ContextBar& bar)
-{
-    bar.closeTopPopup();
-    bar.host().editing.endMove(EditOutcome::Accepted);
-    bar.switchToDefault();
 }
 
 void light_buddy(ContextBar& bar)
@@ -298,9 +292,9 @@ void addEditModes(HandlerTable& handlers)
     handlers.add("cancel_move", cancel_move);
     handlers.add("confirm_move", confirm_move);
     handlers.add("cancel_scale", cancel_scale);
-    handlers.add("confirm_scale", confirm_scale);
+    handlers.add("confirm_scale", confirmEditedMove);
     handlers.add("cancel_volume", cancel_volume);
-    handlers.add("confirm_volume", confirm_volume);
+    handlers.add("confirm_volume", confirmEditedMove);
     handlers.add("light_buddy", light_buddy);
     handlers.add("cancel_buddy_light", cancel_buddy_light);
     handlers.add("confirm_buddy_light", confirm_buddy_light);
