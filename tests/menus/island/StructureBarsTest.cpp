@@ -21,6 +21,65 @@ protected:
     }
 };
 
+TEST_F(StructureBarsTest, EachPlainActionOpensItsContextOrAsksTheHost)
+{
+    world.build.qa = true;
+    world.addStructure("composer_buddy", EntityKind::Buddy, "BUDDY");
+    const struct {
+        const char* label;
+        const char* context; // entered after the selection; null for the object's own
+        const char* action;  // a button, or else a handler that no button of this room's table carries
+        Ids traced;
+    } cases[] = {
+        {"studio", nullptr, "btn_list", {"context STUDIO_SELECT", "push recording_monster_list"}},
+        {"studio", nullptr, "btn_clear", {"push delete_recordings_confirmation"}},
+        {"studio", nullptr, "btn_compose", {"request showComposer"}},
+        {"happy_tree", nullptr, "btn_info", {"context HAPPY_TREE_INFO"}},
+        {"torch", nullptr, "btn_light", {"request lightTorch torch"}},
+        {"torch", nullptr, "btn_permalight", {"request lightTorchForGood torch"}},
+        {"torch", nullptr, "btn_qa_unlight", {"request unlightTorch torch"}},
+        {"torch", nullptr, "btn_buy_another", {"request buyAnotherTorch"}},
+        {"statue", nullptr, "btn_buy_another", {"request buyAnother statue"}},
+        {"fuzer", nullptr, "btn_list", {"context FUZER_INVENTORY", "push fuzer_list"}},
+        {"fuzer", nullptr, "btn_create", {"context FUZER_CREATE", "push fuzer_create"}},
+        {"warehouse", nullptr, "btn_list", {"context STORAGE_INVENTORY", "push storage_list"}},
+        {"warehouse",
+         "STORED_DECORATION",
+         "btn_place",
+         {"request placeStoredDecoration", "context MOVE_SCALE_MENU", "push scale_popup"}},
+        {"buddy", "STORED_BUDDY", "btn_place", {"request placeStoredBuddy", "context MOVE_BUDDY_MENU"}},
+        {"buddy", "STORED_BUDDY", "btn_sell", {"request sellStoredDecoration"}},
+        {"drizzle", "HOTEL_MONSTER", "btn_sell", {"request sellHotelMonster"}},
+        {"breeding", "UNDERLING_LIST", "btn_close", {"close underling_list", "request reopenBreedingMenu"}},
+        {"breeding", "BREED_MENU", "btn_breed", {"request breed breeding"}},
+        {"bakery", nullptr, "close_bakery", {"context BAKERY_IDLE"}},
+        {"boulder", nullptr, "admin_destroy_object", {"request destroy boulder"}},
+        {"mossback", nullptr, "buy_another_monster", {"request buyAnother mossback"}},
+        {"mossback", nullptr, "composer_monster_move_object", {"context MOVE_VOLUME_MENU"}},
+        {"composer_buddy", nullptr, "composer_monster_move_object", {"context MOVE_COMPOSER_BUDDY_MENU"}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.label) + ' ' + row.action);
+        select(row.label);
+        if (row.context)
+            enter(row.context);
+        clearTrace();
+        if (std::string_view(row.action).starts_with("btn_"))
+            tap(row.action);
+        else
+            act([&] { layer().run(at("ContextBar").id(), row.action); });
+        EXPECT_TRUE(traced(row.traced));
+        while (topPopupName() != "MenuReduxElement_Root")
+            close();
+    }
+
+    // Only testers buy another monster.
+    world.build.qa = false;
+    clearTrace();
+    act([&] { layer().run(at("ContextBar").id(), "buy_another_monster"); });
+    EXPECT_FALSE(traced({"request buyAnother"}));
+}
+
 TEST_F(StructureBarsTest, AHotelGuestIsListedPlacedAndLetGo)
 {
     select("hotel");
