@@ -31,6 +31,7 @@ void ContextBar::describe(HandlerTable& handlers)
 
     bar::addCollectAll(handlers);
     bar::addDefaultBar(handlers);
+    bar::addMonsterInfo(handlers);
 }
 
 void ContextBar::onInit()

@@ -78,6 +78,16 @@ Element ContextManager::bar() const
     return engine_.layer().element(screenRoot_).find("ContextBar");
 }
 
+// That of its tallest button; 0 while it has none.
+double ContextManager::barHeight() const
+{
+    const Element shown = bar();
+    double height = 0;
+    for (int index = 0, count = shown.getInt("numItems"); index < count; ++index)
+        height = std::max(height, shown.child({"barItem", index}).height());
+    return height;
+}
+
 void ContextManager::setBarVisible(bool visible)
 {
     engine_.trace.add("bar", visible ? "shown" : "hidden");

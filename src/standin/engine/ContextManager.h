@@ -34,6 +34,7 @@ public:
     void switchNowFromTap(std::string_view context) override { switchNow(context); }
     NodeId hud() const override;
     void setBarVisible(bool) override;
+    double barHeight() const override;
     BarSource& barSource(NodeId root) override;
 
     void setButtonVisible(std::string_view id, bool) override;

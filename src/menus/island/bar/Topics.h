@@ -8,6 +8,7 @@ namespace menus::bar {
 
 void addCollectAll(HandlerTable&);
 void addDefaultBar(HandlerTable&);
+void addMonsterInfo(HandlerTable&);
 
 // The collect-all button's size at rest, as a factor of its "ButtonScale".
 inline constexpr double collectAllRestSize = 0.5;
