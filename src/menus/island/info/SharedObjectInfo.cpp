@@ -21,7 +21,7 @@ namespace {
 namespace slide = MenuElementPositionOffsetTransition;
 
 // Offsets are times the named scale.
-constexpr double infoFrameEndX = -300;  // window scale X
+constexpr double infoFrameRestX = -300; // window scale X
 constexpr double imageFrameStartX = 30; // HUD scale
 constexpr double imageFrameEndX = -160; // window scale X
 constexpr double imageFrameSeconds = 0.25;
@@ -78,25 +78,25 @@ void SharedObjectInfo::onInit()
     infoFrame_ = self()["InfoFrame"];
     topFade_ = self()["FadeSprite"]["Sprite"];
     bottomFade_ = self()["BotFadeSprite"]["Sprite"];
-    infoFrameEndX_ = infoFrameEndX * metrics().windowScaleX;
-    infoFrameEndY_ = frameEndY();
+    infoFrameEndX = infoFrameRestX * metrics().windowScaleX;
+    infoFrameEndY = frameEndY();
 
     // The frame's own initialisation comes later, and keeps what is set here.
     BasicPanel& image = imageFrame_.as<BasicPanel>();
     image.Init();
     image.OffsetTransition.onDoneHide = {};
     image.OffsetTransition.startX = imageFrameStartX * metrics().hudScale;
-    image.OffsetTransition.startY = infoFrameEndY_;
+    image.OffsetTransition.startY = infoFrameEndY;
     image.OffsetTransition.endX = imageFrameEndX * metrics().windowScaleX;
-    image.OffsetTransition.endY = infoFrameEndY_;
+    image.OffsetTransition.endY = infoFrameEndY;
     image.OffsetTransition.duration = imageFrameSeconds;
     image.OffsetTransition.ease = ease::linear;
 
     slide::OnInit(infoFrame_, {.duration = infoFrameSeconds,
                                .startX = 0,
-                               .startY = infoFrameEndY_,
-                               .endX = infoFrameEndX_,
-                               .endY = infoFrameEndY_});
+                               .startY = infoFrameEndY,
+                               .endX = infoFrameEndX,
+                               .endY = infoFrameEndY});
 
     buildGeneRow();
 
@@ -407,7 +407,7 @@ void SharedObjectInfo::onTick(double seconds)
     if (!animation.isVisible())
         animation.setVisible(true);
 
-    if (transitionState_ == Motion::SlidingIn && infoFrame_.offset().x <= infoFrameEndX_) {
+    if (transitionState_ == Motion::SlidingIn && infoFrame_.offset().x <= infoFrameEndX) {
         restartMemoryCollection();
         transitionState_ = Motion::Resting;
     }

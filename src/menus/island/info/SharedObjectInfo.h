@@ -40,6 +40,10 @@ public:
     void setCurrentView(View view) const { self().setInt("currentView", view); }
     Motion transitionState() const { return transitionState_; }
 
+    // Where the info frame ends its slide-in, and where both frames stand vertically while they move.
+    double infoFrameEndX = 0;
+    double infoFrameEndY = 0;
+
 protected:
     // Where both frames stand vertically while they move.
     virtual double frameEndY() const = 0;
@@ -81,8 +85,6 @@ private:
     Element infoFrame_;
     Element topFade_;
     Element bottomFade_;
-    double infoFrameEndX_ = 0;
-    double infoFrameEndY_ = 0;
     Motion transitionState_ = Motion::Resting;
     bool holdsMemoryCollection_ = false;
     MenuElementPositionOffsetTransition::TickOptions infoFrameSlide_{.ease = ease::linear};
