@@ -80,6 +80,32 @@ TEST_F(ObjectInfoTest, ATabButtonSwitchesWhereverTheTouchEnds)
     EXPECT_FALSE(at("LikesButton/Touch").isEnabled());
 }
 
+TEST_F(ObjectInfoTest, AMonsterShowsItsGenesAndACastleWithAMonsterOnlyFire)
+{
+    world.addMonster("fernwing", MonsterTypeId{5}, "MONSTER");
+    world.addStructure("castle", EntityKind::Castle, "CASTLE");
+    world.addStructure("CASTLE_MONSTER_N", EntityKind::Castle, "CASTLE");
+    for (const auto& [object, icons, first] : {std::tuple{"fernwing", 2, "gene_air"},
+                                               {"castle", 0, ""},
+                                               {"CASTLE_MONSTER_N", 1, "gene_fire"},
+                                               {"bakery", 0, ""}}) {
+        SCOPED_TRACE(object);
+        openFor(object);
+        const Element frame = at("ImageFrame");
+        int count = 0;
+        while (frame.child({"geneItem", count}))
+            ++count;
+        EXPECT_EQ(count, icons);
+        if (count > 0) {
+            const Element icon = frame.child("geneItem0");
+            EXPECT_EQ(icon.getString("Layer"), "PopUps");
+            EXPECT_EQ(icon.priority(), -4);
+            EXPECT_NEAR(icon.y() + icon.height() / 2, frame.rect().bottom() - 4 * world.metrics.menuScaleY, 1e-9);
+            EXPECT_EQ(icon.getString("SpriteName"), first);
+        }
+    }
+}
+
 TEST_F(ObjectInfoTest, BothFramesSlideInWhileTheMemoryIsCollectedByHand)
 {
     world.metrics.deviceScaleX = 2;

@@ -34,7 +34,7 @@ double ObjectInfo::frameEndY() const
     return -marginShare * marginY;
 }
 
-// A castle that holds a monster shows that one gene.
+// A castle that holds a monster shows that one gene, where the gene row would stand: on the frame's bottom edge.
 void ObjectInfo::buildGeneRow() const
 {
     if (host().selection.monster()) {
@@ -51,7 +51,8 @@ void ObjectInfo::buildGeneRow() const
         {{"SpriteName", "gene_fire"}, {"SheetName", "xml_resources/hud02.xml"}, {"Size", 0.5}, {"Layer", "PopUps"}});
     icon.place({.offset = {0, castleGeneDrop * metrics().menuScaleY},
                 .priority = castleGenePriority,
-                .anchors = anchor::bottom});
+                .anchors = anchor::center,
+                .targetAnchors = anchor::bottom});
     icon.init();
     icon.setPositionBroadcast();
 }
