@@ -269,6 +269,22 @@ TEST_F(ObjectInfoTest, TheBattlePanelShowsItsMovesAndBearsAnEmptySelection)
     EXPECT_FALSE(shown("MovesList/Text"));
     EXPECT_TRUE(canTap("MovesButton"));
 
+    // The panel's own rule for the animation, which also holds while nothing is selected.
+    world.addMonster("box", MonsterTypeId{2}, "MONSTER").box.state = BoxState::Active;
+    const double sx = world.metrics.menuScaleX;
+    const double usualDrop = 15 * world.metrics.hudScale;
+    for (const auto& [object, animation, scale, quarterDrop] :
+         {std::tuple{"box", "Activate", 0.3, true}, {"mossback", "Store", 0.75, false}}) {
+        SCOPED_TRACE(object);
+        openFor(object, "battle_object_info");
+        const Element image = at("Animation");
+        const double width = 60 * world.metrics.hudScale * scale * sx;
+        EXPECT_EQ(image["Sprite"].getString("animationName"), "xml_bin/monster_B.bin");
+        EXPECT_EQ(image["Sprite"].getString("animation"), animation);
+        EXPECT_NEAR(image.offset().x, width / 2, 1e-9);
+        EXPECT_NEAR(image.offset().y, width / 2 + (quarterDrop ? width / 4 : usualDrop), 1e-9);
+    }
+
     start();
     world.selected.clear();
     open("battle_object_info");
