@@ -182,13 +182,16 @@ TEST_F(EngineTest, TypingDoesNotGetPastADialog)
 
 TEST_F(EngineTest, WhatIsUnknownIsAFault)
 {
-    addContexts(R"(<Context name="ODD"><Button id="btn_odd" image="odd" handler="no_handler"/></Context>)");
+    // The island starts in a context whose oninit the bar lacks.
+    world.defaultContext = "FIRST";
+    addContexts(R"(<Context name="FIRST" oninit="no_oninit"/>
+        <Context name="ODD"><Button id="btn_odd" image="odd" handler="no_handler"/></Context>)");
     open("no_popup");
     enter("NO_CONTEXT");
     enter("ODD");
     tap("btn_odd");
     openLayout("<Element name='a' script='NoScript'/>").create("no_template", "b");
-    for (const char* name : {"no_popup", "NO_CONTEXT", "no_handler", "NoScript", "no_template"})
+    for (const char* name : {"no_oninit", "no_popup", "NO_CONTEXT", "no_handler", "NoScript", "no_template"})
         expectFault(name);
 }
 
