@@ -15,8 +15,8 @@ public:
     void Setup();
     // Does nothing before Setup.
     void Show(bool animate);
-    // Always at once.
-    void Hide() { setVisible(false); }
+    // Always at once, with or without animate.
+    void Hide(bool /*animate*/ = false) { setVisible(false); }
     void Tick(double seconds);
 
     std::string gradientImage = "gfx/menu/gradient_bg_map";

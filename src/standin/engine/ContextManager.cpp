@@ -59,11 +59,16 @@ void ContextManager::switchNow(std::string_view context)
     engine_.trace.add("context", current_);
 
     if (const Element element = bar()) {
-        requireHandler(record().oninit);
         element.setVisible(true);
         engine_.layer().run(element.id(), "repopulate");
         arrange();
     }
+}
+
+std::string_view ContextManager::oninitHandler() const
+{
+    requireHandler(record().oninit);
+    return record().oninit;
 }
 
 NodeId ContextManager::hud() const

@@ -102,6 +102,11 @@ TEST_F(BuffWidgetTest, NewIconsTakeTheRowsVisibilityAndAlpha)
     run(row, "disable");
     EXPECT_TRUE(shown("Row/entry0/Sprite") && canTap("Row/entry0"));
     EXPECT_EQ(at("Row/entry0/Sprite").color(), color::grey);
+
+    // Without repopulating, a second set of icons stands over the first, under the same names.
+    run(row, "populate");
+    ASSERT_EQ(row.children().size(), 2u);
+    EXPECT_EQ(row.children()[0].name(), row.children()[1].name());
 }
 
 TEST_F(BuffWidgetTest, NewIconsTakeTheRowsClip)

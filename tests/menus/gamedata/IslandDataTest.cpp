@@ -1,3 +1,4 @@
+#include "menus/gamedata/Genes.h"
 #include "menus/gamedata/IslandMapData.h"
 #include "menus/host/IslandProps.h"
 #include "support/ScreenTest.h"
@@ -57,6 +58,45 @@ TEST_F(IslandDataTest, SkinsAndIconsFollowTheThemeOfWhoeverOwnsTheMap)
     EXPECT_EQ(cold.getTagSprite(host()), "map_tag_island02_skin01");
     world.friendIslands[2].activeTheme = 21;
     EXPECT_THAT(look(), plain);
+}
+
+// The art spells and pairs these as it does; they are not slips to tidy.
+TEST_F(IslandDataTest, IrregularNamesStandAsTheArtHasThem)
+{
+    const struct {
+        IslandId island;
+        ThemeId theme;
+        std::string_view tag, pin;
+    } skins[] = {
+        {3, 3, "map_tag_island05_skin01", "map_pin_island05_skin01"},
+        {5, 5, "map_tag_island03_skin01", "map_pin_island03_skin01"},
+        {13, 12, "map_tag_island13_thanksgiving", "map_pin_island13_feastember"},
+        {19, 14, "map_tag_island19_newyears", "map_pin_island19_crecendomoon"},
+        {14, 17, "map_tag_island14_perplexplore", "map_pin_island14_perplexore"},
+        {22, 16, "map_tag_island22_arbor", "map_pin_island22_echosofeco"},
+    };
+    for (const auto& row : skins) {
+        SCOPED_TRACE(row.theme);
+        world.islands[row.island].activeTheme = row.theme;
+        const MapRow& island = *GetIslandData(row.island);
+        EXPECT_EQ(island.getTagSprite(host()), row.tag);
+        EXPECT_EQ(island.getPinSprite(host()), row.pin);
+    }
+
+    // The seasonal mark of theme 17 names a gene that has no icon of its own.
+    world.themes = {{17, {.id = 17, .island = 14, .seasonal = true, .timedAvailable = true}}};
+    const SeasonalTheme* mark = GetIslandData(14)->getAvailableSeasonalThemeData(host());
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->icon, "gene_explore");
+    EXPECT_EQ(Genes::GetGeneInfo(mark->icon).sprite, "");
+
+    EXPECT_EQ(GetIntroCutsceneData(13)->titleSprite, "gfx/island_titles/13_intro_fire_haven");
+    EXPECT_EQ(GetIntroCutsceneData(20)->titleSprite, "gfx/island_titles/20_intro_colossingum");
+    const IntroParticles motes = *GetIntroCutsceneData(1)->particles;
+    const IntroParticles snow = *GetIntroCutsceneData(2)->particles;
+    EXPECT_THAT((std::vector{motes.psi, motes.image, snow.psi, snow.image}),
+                ElementsAre("particles/particle_motes.psi", "gfx/particles/particle_mote",
+                            "particles/particle_snow.psi", "gfx/particles/particle_snowflake"));
 }
 
 TEST_F(IslandDataTest, OnlyAKnownSeasonalThemeOnOfferIsMarked)

@@ -51,6 +51,8 @@ TEST_F(RulesTest, ParentsFollowTheIsland)
         {Ordinary, add({.genes = "AF"}), true, true},
         {Ordinary, add({.genes = "X"}), false, false},
         {Ordinary, add({.genes = "Z"}), false, false},
+        {Ordinary, add({.genes = "Z", .magical = true, .ruzedararGeneType = true}), true, true},
+        {Ordinary, add({.entity = EntityId{1867}, .genes = "A"}), false, false},
         {Ordinary, legend, false, false},
         {Ordinary, myth, false, false},
         {Ordinary, geneless, false, false},

@@ -164,6 +164,17 @@ TEST_F(ScrollingPanelTest, AnEntryGreysSwitchesAndFadesItsComponents)
     EXPECT_FALSE(at("entry0/Touch").isEnabled());
     entry.setAlpha(0.11);
     EXPECT_TRUE(at("entry0/Touch").isEnabled());
+
+    // A missing component is reported, and the registered ones are still refreshed.
+    entry.setEnabled(false);
+    at("entry0/bg/Chosen").attachProgram(nullptr);
+    act([&] {
+        entry.registerGraphics(Element(), CommonListElement::SelectVisibility::WhileSelected);
+        entry.registerTouch(Element());
+    });
+    EXPECT_EQ(trace("log attempting to register nil graphics").size(), 1u);
+    EXPECT_EQ(trace("log attempting to register nil touch").size(), 1u);
+    EXPECT_EQ(programOf("entry0/bg/Chosen"), "ShaderDesaturate");
 }
 
 } // namespace

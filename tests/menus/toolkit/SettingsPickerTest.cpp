@@ -61,6 +61,15 @@ TEST_F(SettingsPickerTest, TheMarkerScrollsFromEndToEnd)
     drag("SMP_SCROLLMARKER", {0, -length});
     wait(0.1);
     EXPECT_EQ(offset(), 0);
+
+    // The finger counts from two margins below the bar's top, over the bar less both margins and the marker.
+    const Element marker = at("SMP_SCROLLMARKER");
+    const double margin = marker.getInt("originalYOffset");
+    ASSERT_GT(margin, 0);
+    const double travel = length - 2 * margin - marker.height();
+    const double middle = at("SMP_SCROLLBAR").y() + 2 * margin + travel / 4;
+    drag("SMP_SCROLLMARKER", {0, middle - marker.rect().center().y});
+    EXPECT_DOUBLE_EQ(marker.getFloat("scrollOffset"), -scrollSize() / 4);
 }
 
 TEST_F(SettingsPickerTest, RowsThatFitStayAtTheTop)

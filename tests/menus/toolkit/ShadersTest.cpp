@@ -5,6 +5,8 @@
 #include "menus/toolkit/VersionCompare.h"
 #include "support/ScreenTest.h"
 
+#include <sstream>
+
 namespace {
 
 using Values = RecordedProgram::Values;
@@ -54,6 +56,125 @@ TEST_F(ShadersTest, EveryProgramIsItsOwnAndOutlivesALogin)
     const auto list = std::dynamic_pointer_cast<ProblematicShaderList>(layer().loadModule("ProblematicShaderList"));
     EXPECT_THAT(list->Shaders,
                 ElementsAre(engine().shaders.find("ShaderIgnoreVertex"), engine().shaders.find("ShaderCostumeAB6")));
+}
+
+// One line for a program: its sources, then each uniform as it was declared, with its default.
+std::string declarationOf(const RecordedProgram& program)
+{
+    std::ostringstream line;
+    line << program.vertexSource << ' ' << program.fragmentSource << ':';
+    const auto values = [&](const RecordedProgram::Uniform& uniform, int count) {
+        if (!uniform.value)
+            return;
+        for (int i = 0; i < count; ++i)
+            line << (i == 0 ? " " : ",") << (*uniform.value)[static_cast<std::size_t>(i)];
+    };
+    for (const RecordedProgram::Uniform& uniform : program.uniforms) {
+        line << ' ';
+        switch (uniform.kind) {
+        case UniformKind::Time: line << "time"; break;
+        case UniformKind::Resolution: line << "resolution"; break;
+        case UniformKind::Float: line << uniform.name, values(uniform, 1); break;
+        case UniformKind::Integer: line << uniform.name << " int", values(uniform, 1); break;
+        case UniformKind::Vector2: line << uniform.name, values(uniform, 2); break;
+        case UniformKind::Vector3: line << uniform.name, values(uniform, 3); break;
+        case UniformKind::Vector4: line << uniform.name, values(uniform, 4); break;
+        case UniformKind::Color: line << uniform.name << " colour"; break;
+        case UniformKind::Sampler:
+        case UniformKind::AlphaSampler:
+            line << uniform.name << (uniform.kind == UniformKind::Sampler ? " sampler " : " alpha ")
+                 << uniform.textureUnit << ' ' << uniform.image;
+            if (uniform.filter)
+                line << ' ' << *uniform.filter << ' ' << uniform.wrap.value_or(0);
+            break;
+        }
+        line << ';';
+    }
+    return line.str();
+}
+
+// Sources, uniform order and defaults, on a screen of 1024 by 512 with HUD scale 2 and menu scales 3 and 1.5.
+TEST_F(ShadersTest, EveryProgramIsDeclaredAsCatalogued)
+{
+    start();
+    world.metrics.screenWidth = 1024;
+    world.metrics.screenHeight = 512;
+    world.metrics.hudScale = 2;
+    world.metrics.menuScaleX = 3;
+    world.metrics.menuScaleY = 1.5;
+
+    const std::string font1 = " u_Dilate 0.66; u_Softness 0.15; u_FaceColor 1,1,1; u_OutlineThickness 0.52;"
+                              " u_OutlineColor 0,0,0;";
+    const std::string font2 = " u_Dilate 0.75; u_Softness 0.2; u_FaceColor 1,1,1; u_OutlineThickness 0.5;"
+                              " u_OutlineColor 0,0,0;";
+    const std::string additive = "shaders/vertex_additive.glsl shaders/";
+    const std::string extra = "shaders/vertex_extra.glsl shaders/";
+    const std::string normal = "shaders/vertex_normal.glsl shaders/";
+    const std::string sdf = "shaders/vert_sdf.glsl shaders/";
+    const std::tuple<Shader, std::string_view, std::string> catalogue[]{
+        {Shader::ColorHole, "ShaderColorHole",
+         extra + "frag_color_hole.glsl: resolution; u_HolePos 0.5,0.5; u_HoleRadius 0.5;"},
+        {Shader::Colorize, "ShaderColorize", additive + "frag_colorize.glsl: u_Factor 0; u_TargetColor 1,1,1;"},
+        {Shader::ColorizeAndFade, "ShaderColorizeAndFade",
+         additive + "frag_colorizeAndFade.glsl: u_Factor 0; u_TargetColor 1,1,1; u_Fade 0.5;"},
+        {Shader::CostumeA3, "ShaderCostumeA3",
+         additive + "frag_costume_a3.glsl: time; u_TextureSequence sampler 2 "
+                    "gfx/costumes/monster_A_costume_03_sequence;"},
+        {Shader::CostumeAB3, "ShaderCostumeAB3",
+         additive + "frag_wavy.glsl: time; u_Speed 0.25; u_Frequency 24; u_Power 0.01;"},
+        {Shader::CostumeAB6, "ShaderCostumeAB6", additive + "frag_no_vertex_color.glsl: time; u_Brightness 1;"},
+        {Shader::CostumeABE3Rare, "ShaderCostumeABE3Rare",
+         additive + "frag_costume_abe3_rare.glsl:"
+                    " u_TextureFlippyOrange sampler 2 gfx/costumes/monster_ABE_costume_13_orange_sheet;"
+                    " u_TextureFlippyAlphaOrange alpha 3 gfx/costumes/monster_ABE_costume_13_orange_sheet;"
+                    " u_TextureFlippyYellow sampler 4 gfx/costumes/monster_ABE_costume_13_yellow_sheet;"
+                    " u_TextureFlippyAlphaYellow alpha 5 gfx/costumes/monster_ABE_costume_13_yellow_sheet;"
+                    " u_isOrange int 0;"},
+        {Shader::CostumeACE2, "ShaderCostumeACE2", additive + "frag_costume_ace2.glsl: time;"},
+        {Shader::CostumeD1Rare, "ShaderCostumeD1Rare", additive + "frag_costume_d1_rare.glsl:"},
+        {Shader::CostumeE9, "ShaderCostumeE9",
+         additive + "frag_costume_e9.glsl: time; u_TextureSequence sampler 2 "
+                    "gfx/costumes/monster_E_costume_09_sequence;"},
+        {Shader::Desaturate, "ShaderDesaturate", normal + "frag_desaturate.glsl: blackIntensity 0;"},
+        {Shader::DesaturateAlpha, "ShaderDesaturateAlpha",
+         normal + "frag_desaturate_alpha.glsl: blackIntensity 0; alpha 1;"},
+        {Shader::DesaturateAndFade, "ShaderDesaturateAndFade",
+         normal + "frag_desaturateAndFade.glsl: blackIntensity 0;"},
+        {Shader::Distort, "ShaderDistort",
+         additive + "frag_wavy.glsl: time; u_Speed 0.15; u_Frequency 12; u_Power 0.005;"},
+        {Shader::Font1, "ShaderFont1", sdf + "frag_sdf.glsl:" + font1},
+        {Shader::Font2, "ShaderFont2", sdf + "frag_sdf.glsl:" + font2},
+        {Shader::Font2ru, "ShaderFont2ru", sdf + "frag_sdf.glsl:" + font2},
+        {Shader::Font3, "ShaderFont3",
+         sdf + "frag_sdf.glsl: u_Dilate 0.5; u_Softness 0.1; u_FaceColor 0,0,0; u_OutlineThickness 0;"
+               " u_OutlineColor 0,0,0;"},
+        {Shader::Hole, "ShaderHole", extra + "frag_hole.glsl: resolution; u_HolePos 0.5,0.5; u_HoleRadius 0.5;"},
+        {Shader::IgnoreVertex, "ShaderIgnoreVertex", additive + "frag_no_vertex_color.glsl: u_Brightness 1;"},
+        {Shader::MirrorMap, "ShaderMirrorMap",
+         extra + "frag_mirror.glsl: time; u_Resolution 1920,1280,0; u_Blend; u_Pattern sampler 2 gfx/perlin 9729 "
+                 "10497;"},
+        {Shader::Outline, "ShaderOutline", normal + "frag_outline.glsl: tintA colour; tintB colour; time;"},
+        {Shader::ScrollingPattern, "ShaderScrollingPattern",
+         additive + "frag_pattern.glsl: time; u_dX 0.25; u_dY 0.25; u_TexParams 0.25,0.5,3,3;"},
+        {Shader::ScrollingPatternWithHole, "ShaderScrollingPatternWithHole",
+         additive + "frag_pattern_with_hole.glsl: time; resolution; u_dX 0.25; u_dY 0.25; u_TexParams 256,256,3,3;"
+                    " u_HolePos 0.5,0.5; u_HoleRadius 0.5;"},
+        {Shader::Shiny, "ShaderShiny", additive + "frag_shiny.glsl: time; u_Resolution 1440,480,0;"},
+        {Shader::ShinyFont1, "ShaderShinyFont1", sdf + "frag_shiny_sdf.glsl: time; u_Resolution 1920,1280,0;" + font1},
+        {Shader::ShinyWorld, "ShaderShinyWorld", extra + "frag_shiny_world.glsl: time; u_Resolution 1920,1280,0;"},
+        {Shader::SomeVertex, "ShaderSomeVertex",
+         additive + "frag_some_vertex_color.glsl: u_Brightness 1; u_ColorMask 0,0,1;"},
+        {Shader::Synthesizer, "ShaderSynthesizer",
+         normal + "frag_synthesizer.glsl: u_percent 0; u_gradient sampler 2 gfx/menu/synth_gradient;"},
+    };
+    ASSERT_EQ(std::size(catalogue), 29u);
+    for (const auto& [shader, name, declared] : catalogue) {
+        const auto loaded = std::dynamic_pointer_cast<ShaderModule>(layer().loadModule(name));
+        ASSERT_TRUE(loaded && loaded->program) << name;
+        EXPECT_EQ(static_cast<ShaderProgram*>(engine().shaders.find(name)), loaded->program) << name;
+        EXPECT_TRUE(load(shader) == loaded->program) << name;
+        EXPECT_EQ(declarationOf(*engine().shaders.find(name)), declared) << name;
+    }
 }
 
 TEST_F(ShadersTest, UniformsKeepTheirOrderAndAreMeasuredAtTheBuild)
