@@ -3,11 +3,18 @@
 // The context bar's handlers, a file for each topic. Each add function hands over that file's table.
 
 #include "menus/island/ContextBar.h"
+#include "menus/toolkit/Placeholders.h"
 
 namespace menus::bar {
 
 void addCollectAll(HandlerTable&);
 void addDefaultBar(HandlerTable&);
+void addMonsterBars(HandlerTable&);
+void addMonsterActions(HandlerTable&);
+void addMonsterInfo(HandlerTable&);
+
+// The text of a localisation key, its placeholders replaced.
+std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
 
 // The collect-all button's size at rest, as a factor of its "ButtonScale".
 inline constexpr double collectAllRestSize = 0.5;
