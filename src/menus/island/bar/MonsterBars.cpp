@@ -349,7 +349,7 @@ void tribal_monster_context_oninit(ContextBar& bar)
     const bool canFeed = monster->ownedByPlayer && tribe.secondsLeft > 0;
     if (!canFeed) {
         for (const std::string_view id : {"btn_feed_food", "btn_feed_coins", "btn_feed_ethereal"})
-            bar[id].indicator().child("Text").setVisible(false);
+            bar[id].indicator().component("Text").setVisible(false);
     }
     for (const TribalBar& row : tribalBars) {
         if (row.chief != tribe.isChief || row.canFeed != canFeed)
