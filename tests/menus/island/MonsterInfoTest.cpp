@@ -438,8 +438,11 @@ TEST_F(MonsterInfoTest, AnAwakeCelestialKeepsItsEarlyWakingUntilTheBoxIsFull)
                                          .earlyAwakenEnabled = row.enabled};
         enter("BOX_INVENTORY_MENU");
         EXPECT_EQ(host().contexts.buttonLook("early_waken").handler, row.earlyWaken);
-        EXPECT_EQ(host().contexts.buttonLook("btn_powerup").label.empty(), false);
     }
+
+    // The inventory's own copy of the rule may remove it again: as the last slot, that takes nothing.
+    act([&] { host().contexts.removeButton("early_waken"); });
+    EXPECT_EQ(shownButtons(), (Ids{"btn_close", "btn_powerup"}));
 }
 
 TEST_F(MonsterInfoTest, APowerUpThatTheHostCarriesOutLeavesTheInventory)
