@@ -14,10 +14,6 @@ namespace menus::bar {
 
 namespace {
 
-constexpr ButtonLook muteLook{.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
-constexpr ButtonLook unmuteLook{
-    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
-
 Selection& selection(ContextBar& bar)
 {
     return bar.host().selection;

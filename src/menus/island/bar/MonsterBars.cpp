@@ -12,6 +12,7 @@
 #include "menus/island/bar/Topics.h"
 
 #include <array>
+#include <span>
 
 namespace menus::bar {
 
@@ -19,10 +20,6 @@ namespace {
 
 // At this level a monster's bar offers no more feeding, whatever the host's highest level.
 constexpr int lastFeedingLevel = 20;
-
-constexpr ButtonLook muteLook{.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
-constexpr ButtonLook unmuteLook{
-    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
 
 // --- What several bars share ---
 

@@ -13,6 +13,12 @@ void addMonsterBars(HandlerTable&);
 void addMonsterActions(HandlerTable&);
 void addMonsterInfo(HandlerTable&);
 
+// The two looks of a mute toggle.
+inline constexpr ButtonLook muteLook{
+    .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
+inline constexpr ButtonLook unmuteLook{
+    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
+
 // The text of a localisation key, its placeholders replaced.
 std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
 
