@@ -1,25 +1,9 @@
-#include "support/ScreenTest.h"
+#include "menus/island/MonsterBarTest.h"
 
 namespace {
 
-using Ids = std::vector<std::string>;
-
-class MonsterActionsTest : public ScreenTest {
-protected:
-    MonsterActionsTest() { world.selected = "mossback"; }
-
-    // A bar action that no button of the context names, run as a tap would.
-    void run(const std::string& handler)
-    {
-        act([&] { at("ContextBar").run(Name(handler)); });
-    }
-
-    std::string lookOf(std::string_view slot)
-    {
-        const ButtonLook look = host().contexts.buttonLook(slot);
-        return std::string(look.image) + ' ' + std::string(look.label) + ' ' + std::string(look.handler);
-    }
-};
+using namespace monsterbar;
+using MonsterActionsTest = MonsterBarTest;
 
 TEST_F(MonsterActionsTest, MutingTurnsTheButtonThatShowsMuteAndAFreeCastlesUpgradeSlot)
 {
@@ -66,12 +50,8 @@ TEST_F(MonsterActionsTest, TheTranspositionAsksOnlyWhatTheHostPrices)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        world = homeWorld();
-        world.selected = "mossback";
+        startOn(1, row.change, "MONSTER");
         world.monster("mossback").level = row.outcome.starts_with("notify") ? 14 : 15;
-        row.change(world);
-        start();
-        enter("MONSTER");
         clearTrace();
         run("show_transpose_menu");
         const Ids dialogs = trace(row.outcome.starts_with("notify") ? "notify" : "confirm");
@@ -145,9 +125,8 @@ TEST_F(MonsterActionsTest, TheMegaFormsPopupReturnsToTheMonsterAndItsChoicesEndI
 
 TEST_F(MonsterActionsTest, TeleportingAndCostumesOpenTheirPopupsAndComeBackToTheMonster)
 {
-    world.monsterTypes[MonsterTypeId{2}].everSendableToBattle = true;
-    world.costumes[CostumeId{1}] = {.id = CostumeId{1}, .monsterType = MonsterTypeId{2}};
-    world.costumes[CostumeId{2}] = {.id = CostumeId{2}, .monsterType = MonsterTypeId{2}};
+    speciesOf(world).everSendableToBattle = true;
+    giveCostumes(world);
     enter("MONSTER");
 
     tap("btn_teleport");

@@ -1,27 +1,11 @@
-#include "support/ScreenTest.h"
+#include "menus/island/MonsterBarTest.h"
 
 namespace {
 
-using Ids = std::vector<std::string>;
+using namespace monsterbar;
+using MonsterBarsTest = MonsterBarTest;
 
-constexpr IslandId ethereal = 7;
-constexpr IslandId underlings = 10;
-constexpr IslandId celestials = 12;
-constexpr IslandId sanctum = 19;
 constexpr IslandId gold = goldIslandId;
-
-MonsterType& speciesOf(World& world)
-{
-    return world.monsterTypes[world.monster("mossback").type];
-}
-
-// Two costumes to choose from, so that the costume button stays.
-void giveCostumes(World& world)
-{
-    const MonsterTypeId type = world.monster("mossback").type;
-    world.costumes[CostumeId{1}] = {.id = CostumeId{1}, .monsterType = type};
-    world.costumes[CostumeId{2}] = {.id = CostumeId{2}, .monsterType = type};
-}
 
 // A box monster of an evolvable species, with just enough eggs to power it up.
 void readyToEvolve(World& world)
@@ -37,42 +21,6 @@ void readyToEvolve(World& world)
                    .earlyAwakenEnabled = true};
     speciesOf(world).evolvable = true;
 }
-
-class MonsterBarsTest : public ScreenTest {
-protected:
-    // Starts afresh for a row of a table: a changed home world, and the monster's bar in the context.
-    void showAfresh(std::string_view context, void (*change)(World&), IslandId island = 1)
-    {
-        world = homeWorld();
-        world.currentIsland = island;
-        world.monster("mossback").island = island;
-        change(world);
-        start();
-        world.selected = "mossback";
-        enter(context);
-    }
-
-    // The handler in each slot; "" for one that a removal has emptied.
-    Ids handlersIn(std::initializer_list<std::string_view> slots)
-    {
-        Ids handlers;
-        for (const std::string_view slot : slots)
-            handlers.emplace_back(host().contexts.buttonLook(slot).handler);
-        return handlers;
-    }
-
-    std::string lookOf(std::string_view slot)
-    {
-        const ButtonLook look = host().contexts.buttonLook(slot);
-        return std::string(look.image) + ' ' + std::string(look.label) + ' ' + std::string(look.handler);
-    }
-
-    // Drawn disabled, yet a tap reaches the handler.
-    bool isLocked(std::string_view slot)
-    {
-        return !at(slot).isEnabled() && at(slot)["Touch"].isEnabled() && !at(slot).getBool("ReactToTouches");
-    }
-};
 
 TEST_F(MonsterBarsTest, TheMonsterBarFollowsItsButtonsThroughEveryRemoval)
 {
@@ -140,7 +88,7 @@ TEST_F(MonsterBarsTest, TheMonsterBarFollowsItsButtonsThroughEveryRemoval)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        showAfresh("MONSTER", row.change, row.island);
+        startOn(row.island, row.change, "MONSTER");
         EXPECT_EQ(handlersIn({"btn_costume", "btn_collect", "btn_mute", "btn_feed", "btn_teleport", "btn_transpose",
                               "btn_box_it"}),
                   row.chain);
@@ -152,38 +100,44 @@ TEST_F(MonsterBarsTest, TheMonsterBarFollowsItsButtonsThroughEveryRemoval)
 
 TEST_F(MonsterBarsTest, TheCollectButtonTakesTheIslandsCurrencyAndBoxingFollowsTheHost)
 {
-    showAfresh(
-        "MONSTER", [](World& w) { w.monster("mossback").canBeBoxed = true; }, ethereal);
+    startOn(
+        ethereal, [](World& w) { w.monster("mossback").canBeBoxed = true; }, "MONSTER");
     EXPECT_EQ(host().contexts.findButtonByImage("button_collect_shard"), "btn_costume");
     EXPECT_TRUE(shown("btn_feed"));
 
-    showAfresh(
-        "MONSTER", [](World& w) { w.monster("mossback").soulLinked = true; }, ethereal);
+    startOn(
+        ethereal, [](World& w) { w.monster("mossback").soulLinked = true; }, "MONSTER");
     EXPECT_EQ(host().contexts.findButtonByImage("button_mute"), "btn_costume");
     EXPECT_EQ(host().contexts.findButtonByImage("button_collect_shard"), "");
     EXPECT_FALSE(shown("btn_mute")); // box-it, which the host does not offer
 
-    showAfresh(
-        "MONSTER", [](World&) {}, amberIslandId);
+    startOn(
+        amberIslandId, [](World&) {}, "MONSTER");
     EXPECT_EQ(host().contexts.findButtonByImage("button_collect_relic"), "btn_costume");
 }
 
 TEST_F(MonsterBarsTest, TheCostumeAndMegaTagsShowOnlyWhatIsOnSale)
 {
-    showAfresh("MONSTER", [](World& w) {
-        giveCostumes(w);
-        w.costumeEvents.insert(w.monster("mossback").type);
-        w.monsterRules.permanentMegaOnSale = true;
-    });
+    startOn(
+        1,
+        [](World& w) {
+            giveCostumes(w);
+            w.costumeEvents.insert(w.monster("mossback").type);
+            w.monsterRules.permanentMegaOnSale = true;
+        },
+        "MONSTER");
     EXPECT_TRUE(shown("btn_costume/attachedTemplate"));
     EXPECT_TRUE(shown("btn_mega/attachedTemplate"));
     EXPECT_EQ(at("btn_mega/attachedTemplate").getFloat("setNewScale"), world.metrics.hudScale);
 
-    showAfresh("MONSTER", [](World& w) {
-        giveCostumes(w);
-        w.monsterRules.permanentMegaOnSale = true;
-        w.monster("mossback").mega = {.state = MegaState::Off, .permanent = true};
-    });
+    startOn(
+        1,
+        [](World& w) {
+            giveCostumes(w);
+            w.monsterRules.permanentMegaOnSale = true;
+            w.monster("mossback").mega = {.state = MegaState::Off, .permanent = true};
+        },
+        "MONSTER");
     EXPECT_FALSE(shown("btn_costume/attachedTemplate"));
     EXPECT_FALSE(shown("btn_mega/attachedTemplate"));
 }
@@ -220,14 +174,11 @@ TEST_F(MonsterBarsTest, TheMegaButtonLocksDifferentlyByContext)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.context) + " at level " + std::to_string(row.level));
-        world = homeWorld();
-        world.currentIsland = row.island;
+        startOn(row.island, [](World&) {});
         world.player.level = row.level;
         world.tutorial.disablesExtraFeatures = row.tutorial;
         world.monster("mossback").mega = row.mega;
         world.monsterRules.permanentMegaOnSale = true;
-        start();
-        world.selected = "mossback";
         enter(row.context);
         if (row.look.empty()) {
             EXPECT_EQ(lookOf("btn_mega"), "button_megafy CONTEXTBAR_MEGAFY_LABEL megaLockedPopup");
@@ -330,7 +281,7 @@ TEST_F(MonsterBarsTest, TheEvolvingUnderlingsStepsEachKeepTheirSlots)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        showAfresh("EVOLVING_UNDERLING", row.change, row.island);
+        startOn(row.island, row.change, "EVOLVING_UNDERLING");
         EXPECT_EQ(handlersIn({"btn_inventory", "btn_mute", "btn_mega", "btn_powerup", "early_waken", "btn_box_it"}),
                   row.slots);
         EXPECT_EQ(lookOf("btn_powerup"), row.powerup);
@@ -349,7 +300,7 @@ TEST_F(MonsterBarsTest, TheEvolvingUnderlingsStepsEachKeepTheirSlots)
 TEST_F(MonsterBarsTest, TheInventoryTagShowsOnlyWhileTheHostTimesTheInventory)
 {
     for (const bool timed : {false, true}) {
-        showAfresh("EVOLVING_UNDERLING", readyToEvolve, underlings);
+        startOn(underlings, readyToEvolve, "EVOLVING_UNDERLING");
         world.monster("mossback").box.showsInventoryTimer = timed;
         enter("EVOLVING_UNDERLING");
         EXPECT_EQ(shown("btn_inventory/attachedTemplate"), timed);
@@ -358,17 +309,17 @@ TEST_F(MonsterBarsTest, TheInventoryTagShowsOnlyWhileTheHostTimesTheInventory)
 
 TEST_F(MonsterBarsTest, TheShorterChainsOfUnderlingsAndTheComposer)
 {
-    showAfresh(
-        "UNDERLING_ACTIVE", [](World& w) { w.monster("mossback").canBeBoxed = true; }, underlings);
+    startOn(
+        underlings, [](World& w) { w.monster("mossback").canBeBoxed = true; }, "UNDERLING_ACTIVE");
     EXPECT_EQ(handlersIn({"btn_costume", "btn_mute"}), (Ids{"mute_object", "box_monster"}));
     EXPECT_TRUE(shown("btn_mute"));
 
-    showAfresh(
-        "UNDERLING_ACTIVE_HAPPINESS", [](World&) {}, underlings);
+    startOn(
+        underlings, [](World&) {}, "UNDERLING_ACTIVE_HAPPINESS");
     EXPECT_FALSE(shown("btn_box_it"));
 
-    showAfresh(
-        "COMPOSER_MONSTER", [](World& w) { w.monster("mossback").muted = true; }, 11);
+    startOn(
+        composer, [](World& w) { w.monster("mossback").muted = true; }, "COMPOSER_MONSTER");
     EXPECT_EQ(handlersIn({"btn_mega", "btn_costume", "btn_mute"}),
               (Ids{"mega_context", "unmute_object", "show_compose"}));
 
@@ -397,9 +348,9 @@ TEST_F(MonsterBarsTest, TheBoxBarsHideOrRemoveThePowerUpUnlessTheEggsAreExactlyE
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.context) + " with eggs " + std::to_string(row.eggs));
-        showAfresh(
-            row.context, [](World& w) { w.monster("mossback").box = {.state = BoxState::Inactive, .minimumEggs = 4}; },
-            row.island);
+        startOn(
+            row.island, [](World& w) { w.monster("mossback").box = {.state = BoxState::Inactive, .minimumEggs = 4}; },
+            row.context);
         world.monster("mossback").box.eggs = row.eggs;
         enter(row.context);
         EXPECT_EQ(handlersIn({"btn_powerup", row.next}), row.slots);
@@ -420,13 +371,11 @@ TEST_F(MonsterBarsTest, AnInactiveUnderlingWakesAsItsIslandDoes)
         {amberIslandId, false, "button_power_up CONTEXTBAR_POWERUP_LABEL powerup_box"},
     };
     for (const auto& row : cases) {
-        world = homeWorld();
-        world.currentIsland = row.island;
-        world.monster("mossback").box = {.state = BoxState::Inactive, .eggs = 4, .minimumEggs = 4};
-        world.monster("mossback").canBeBoxed = true;
+        startOn(row.island, [](World& w) {
+            w.monster("mossback").box = {.state = BoxState::Inactive, .eggs = 4, .minimumEggs = 4};
+            w.monster("mossback").canBeBoxed = true;
+        });
         speciesOf(world).zap = row.zap;
-        start();
-        world.selected = "mossback";
         enter("UNDERLING_INACTIVE");
         EXPECT_EQ(lookOf("btn_powerup"), row.look);
         EXPECT_TRUE(shown("btn_box_it"));
@@ -476,13 +425,10 @@ TEST_F(MonsterBarsTest, TheTribalBarDependsOnTheChiefAndOnFeeding)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(&row - cases));
-        world = homeWorld();
-        world.currentIsland = tribalIslandId;
+        startOn(tribalIslandId, [](World&) {});
         world.tribe = {.isChief = row.chief, .secondsLeft = row.secondsLeft};
         world.monster("mossback").ownedByPlayer = row.owned;
         world.monster("mossback").muted = row.muted;
-        start();
-        world.selected = "mossback";
         enter("TRIBAL_MONSTER");
         EXPECT_EQ(shownButtons(), row.shown);
         EXPECT_EQ(handlersIn({"btn_feed_food", "btn_feed_coins", "btn_feed_ethereal"}), row.handlers);

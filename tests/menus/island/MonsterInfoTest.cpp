@@ -1,44 +1,9 @@
-#include "support/ScreenTest.h"
+#include "menus/island/MonsterBarTest.h"
 
 namespace {
 
-using Ids = std::vector<std::string>;
-
-constexpr IslandId ethereal = 7;
-constexpr IslandId underlings = 10;
-constexpr IslandId celestials = 12;
-constexpr IslandId nexus = 25;
-
-MonsterType& speciesOf(World& world)
-{
-    return world.monsterTypes[world.monster("mossback").type];
-}
-
-class MonsterInfoTest : public ScreenTest {
-protected:
-    // Starts afresh for a row of a table, on the island, with the object selected.
-    void startOn(IslandId island, void (*change)(World&), const std::string& selected = "mossback")
-    {
-        world = homeWorld();
-        world.currentIsland = island;
-        change(world);
-        start();
-        world.selected = selected;
-    }
-
-    void run(const std::string& handler)
-    {
-        act([&] { at("ContextBar").run(Name(handler)); });
-    }
-
-    std::string lookOf(std::string_view slot)
-    {
-        const ButtonLook look = host().contexts.buttonLook(slot);
-        return std::string(look.image) + ' ' + std::string(look.label) + ' ' + std::string(look.handler);
-    }
-
-    std::string imageOf(std::string_view slot) { return std::string(host().contexts.buttonLook(slot).image); }
-};
+using namespace monsterbar;
+using MonsterInfoTest = MonsterBarTest;
 
 TEST_F(MonsterInfoTest, TheInfoBarFitsTheSelectedObject)
 {
@@ -107,7 +72,7 @@ TEST_F(MonsterInfoTest, TheInfoBarFitsTheSelectedObject)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        startOn(row.island, row.change, row.selected);
+        startOn(row.island, row.change, {}, row.selected);
         enter("MONSTER_INFO");
         EXPECT_EQ(topPopupName(), "object_info");
         EXPECT_EQ(shownButtons(), row.shown);
