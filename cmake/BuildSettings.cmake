@@ -21,7 +21,9 @@ if(MENUS_DEVELOPER)
     include(CheckLinkerFlag)
     check_linker_flag(CXX -fuse-ld=mold MENUS_HAS_MOLD)
     if(MENUS_HAS_MOLD)
-        add_link_options(-fuse-ld=mold)
+        # Packed segments let this mold start the read-only-after-relocation segment in the middle of a page, and the
+        # loader then refuses the program ("cannot apply additional memory protection after relocation").
+        add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
     endif()
 endif()
 

@@ -438,6 +438,15 @@ TEST_F(MonsterBarsTest, TheTribalBarDependsOnTheChiefAndOnFeeding)
                                                 : "button_mute CONTEXTBAR_MUTE_LABEL mute_object");
         EXPECT_TRUE(traced({"request refreshMonsterHud", "request updateTribalAdmin mossback"}));
     }
+
+    // A member who neither leads nor owns the monster can only close its bar.
+    world.tribe.isChief = false;
+    world.monster("mossback").ownedByPlayer = false;
+    enter("TRIBAL_MONSTER");
+    tap("btn_feed_food");
+    frame();
+    EXPECT_EQ(context(), "DEFAULT");
+    EXPECT_TRUE(traced({"request deselect"}));
 }
 
 TEST_F(MonsterBarsTest, ThePopupContextsPushTheirPopupsOnce)
