@@ -21,5 +21,6 @@ World makeWorld(std::string_view name);
 World homeWorld();
 World newcomerWorld();
 World soulLinkedWorld();
+World underlingWorld();
 
 } // namespace standin

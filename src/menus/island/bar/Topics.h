@@ -3,12 +3,24 @@
 // The context bar's handlers, a file for each topic. Each add function hands over that file's table.
 
 #include "menus/island/ContextBar.h"
+#include "menus/toolkit/Placeholders.h"
 
 namespace menus::bar {
 
 void addCollectAll(HandlerTable&);
 void addDefaultBar(HandlerTable&);
+void addMonsterBars(HandlerTable&);
+void addMonsterActions(HandlerTable&);
 void addMonsterInfo(HandlerTable&);
+
+// The two looks of a mute toggle.
+inline constexpr ButtonLook muteLook{
+    .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
+inline constexpr ButtonLook unmuteLook{
+    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
+
+// The text of a localisation key, its placeholders replaced.
+std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
 
 // The collect-all button's size at rest, as a factor of its "ButtonScale".
 inline constexpr double collectAllRestSize = 0.5;
