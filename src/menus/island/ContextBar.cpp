@@ -31,6 +31,12 @@ void ContextBar::describe(HandlerTable& handlers)
 
     bar::addCollectAll(handlers);
     bar::addDefaultBar(handlers);
+    bar::addHelp(handlers);
+    bar::addIslandBars(handlers);
+    bar::addMapButtons(handlers);
+    bar::addMenus(handlers);
+    bar::addMiniGames(handlers);
+    bar::addVisits(handlers);
 }
 
 void ContextBar::onInit()

@@ -1,6 +1,7 @@
 #include "menus/island/Scripts.h"
 
 #include "menus/island/ContextBar.h"
+#include "menus/island/ReportMenu.h"
 #include "menus/island/info/LikesEntry.h"
 #include "menus/script/Registry.h"
 
@@ -10,6 +11,8 @@ void registerScripts(Registry& registry)
 {
     registry.addScript<ContextBar>("ContextBar");
     registry.addScript<LikesEntry>("LikesEntry");
+
+    registry.addModule<ReportMenu>();
 }
 
 } // namespace menus::island
