@@ -58,10 +58,14 @@ TEST_F(HelpRoutingTest, TheIslandHelpOpensTheFaqOnlyWhereBothItsWaysAreOffered)
         IslandId island;
         const char* faq; // null: nothing is opened
     } cases[] = {
-        {1, "openFaqSection GAMEPLAY"},    {7, "openFaqTag ethereal"},
-        {9, "openFaqSection TRIBAL_ISLAND"}, {107, "openFaqSection COMPOSER_ISLAND"},
-        {116, "openFaqSection MIRROR_ISLANDS"}, {25, "openFaqSection MAGICAL_NEXUS"},
-        {23, "openFaqTag mythical"},        {110, nullptr},
+        {1, "openFaqSection GAMEPLAY"},
+        {7, "openFaqTag ethereal"},
+        {9, "openFaqSection TRIBAL_ISLAND"},
+        {107, "openFaqSection COMPOSER_ISLAND"},
+        {116, "openFaqSection MIRROR_ISLANDS"},
+        {25, "openFaqSection MAGICAL_NEXUS"},
+        {23, "openFaqTag mythical"},
+        {110, nullptr},
     };
     withFaq(true, true);
     for (const auto& row : cases) {
@@ -95,8 +99,8 @@ TEST_F(HelpRoutingTest, WithoutTheFaqTheIslandHelpListsTheIslandsNewsAndLetsTheP
         IslandId island;
         const char* list;
     } cases[] = {
-        {1, "help_island_plant"},      {9, "help_island_tribal"},    {107, "help_island_composer"},
-        {116, "help_island_mirror"},   {14, "help_island_fire2"},     {8, "help_island_shuga"},
+        {1, "help_island_plant"},     {9, "help_island_tribal"}, {107, "help_island_composer"},
+        {116, "help_island_mirror"},  {14, "help_island_fire2"}, {8, "help_island_shuga"},
         {110, "help_island_default"},
     };
     for (const auto& row : cases) {
@@ -108,9 +112,9 @@ TEST_F(HelpRoutingTest, WithoutTheFaqTheIslandHelpListsTheIslandsNewsAndLetsTheP
         EXPECT_EQ(context(), "ISLAND_HELP");
         EXPECT_EQ(topPopupName(), "help_newslist");
         EXPECT_EQ(engine().popups.count(), 2U);
-        EXPECT_TRUE(traced({"close popup_island_info", "push help_newslist",
-                            std::string("request loadNewsFlash ") + row.list,
-                            "request endFirstTimeTutorial " + std::to_string(row.island)}));
+        EXPECT_TRUE(
+            traced({"close popup_island_info", "push help_newslist", std::string("request loadNewsFlash ") + row.list,
+                    "request endFirstTimeTutorial " + std::to_string(row.island)}));
         EXPECT_EQ(trace("request hideTribalTutorialArrow").size(), row.island == tribalIslandId ? 1U : 0U);
 
         // Back in the info, whose close must not lead into the info again.
@@ -132,7 +136,7 @@ TEST_F(HelpRoutingTest, TheStructureHelpFitsTheStructureAndItsIsland)
     const struct {
         EntityKind kind;
         IslandId island;
-        const char* tag; // null: the FAQ at its start
+        const char* tag;  // null: the FAQ at its start
         const char* list; // null: no list
     } cases[] = {
         {EntityKind::Castle, 6, "castle-gold", "help_castle_gold"},
@@ -326,8 +330,8 @@ TEST_F(HelpRoutingTest, TheCostumeHelpGoesBackToTheCostumeMenu)
     run("show_costume_help");
     EXPECT_EQ(context(), "COSTUME_HELP");
     EXPECT_EQ(host().contexts.returnContext(), "FRIENDS");
-    EXPECT_TRUE(traced({"close costumes_popup", "context COSTUME_HELP", "push help_newslist",
-                        "request loadNewsFlash help_costumes"}));
+    EXPECT_TRUE(traced(
+        {"close costumes_popup", "context COSTUME_HELP", "push help_newslist", "request loadNewsFlash help_costumes"}));
 
     tap("btn_close");
     EXPECT_TRUE(traced({"remove help_newslist", "push costumes_popup", "context COSTUME_MENU"}));
@@ -369,7 +373,8 @@ TEST_F(HelpRoutingTest, MailNotificationsAndNewsLoadTheirListsOnlyWhenTheyOpen)
         enter(menu);
     EXPECT_EQ(trace("request checkNotificationSettings").size(), 1U);
     EXPECT_EQ(trace("push notifications").size(), 1U);
-    EXPECT_THAT(trace("request loadNewsFlash news_on_launch"), ElementsAre("request loadNewsFlash news_on_launch 1 0 1"));
+    EXPECT_THAT(trace("request loadNewsFlash news_on_launch"),
+                ElementsAre("request loadNewsFlash news_on_launch 1 0 1"));
 }
 
 TEST_F(HelpRoutingTest, PlainHelpTextsAndTheSupportMenu)

@@ -400,7 +400,8 @@ TEST_F(IslandBarsTest, TheScratchGameOffersAnotherGoAndWaitsForTheWheel)
     enter("SCRATCH");
     tap("btn_play_again");
     const CurrencyLook& diamonds = host().player.currencyLook(Currency::Diamonds);
-    EXPECT_TRUE(traced({"confirm SCRATCH_PLAY_AGAIN Play again for 7 diamonds? " + diamonds.icon + ' ' + diamonds.sheet}));
+    EXPECT_TRUE(
+        traced({"confirm SCRATCH_PLAY_AGAIN Play again for 7 diamonds? " + diamonds.icon + ' ' + diamonds.sheet}));
     answer(false);
 
     open("friends");
