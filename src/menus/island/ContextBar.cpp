@@ -35,6 +35,12 @@ void ContextBar::describe(HandlerTable& handlers)
     bar::addMonsterBars(handlers);
     bar::addMonsterActions(handlers);
     bar::addMonsterInfo(handlers);
+    bar::addHelp(handlers);
+    bar::addIslandBars(handlers);
+    bar::addMapButtons(handlers);
+    bar::addMenus(handlers);
+    bar::addMiniGames(handlers);
+    bar::addVisits(handlers);
 }
 
 void ContextBar::onInit()

@@ -1,6 +1,7 @@
 #include "menus/island/Scripts.h"
 
 #include "menus/island/ContextBar.h"
+#include "menus/island/ReportMenu.h"
 #include "menus/island/info/BattleObjectInfo.h"
 #include "menus/island/info/LikesEntry.h"
 #include "menus/island/info/ObjectInfo.h"
@@ -14,6 +15,8 @@ void registerScripts(Registry& registry)
     registry.addScript<BattleObjectInfo>("BattleObjectInfo");
     registry.addScript<LikesEntry>("LikesEntry");
     registry.addScript<ObjectInfo>("ObjectInfo");
+
+    registry.addModule<ReportMenu>();
 }
 
 } // namespace menus::island
