@@ -38,6 +38,9 @@ void PromoButton::onPostInit()
 {
     handle(self()["Touch"], "onTouchUp", &PromoButton::open);
     setupPromo();
+    // Without any promotion there is nothing to count down, so nothing would hide the empty button.
+    if (id_ <= 0)
+        Hide();
 
     // The flex counters are post-initialised first, so their count is known.
     const Element drawer = self().parent().child("FlexCounters");

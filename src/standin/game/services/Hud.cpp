@@ -3,13 +3,22 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
 
+// The promotions' time runs out with the frames.
 class HudService final : public Serves<Hud> {
 public:
-    using Serves::Serves;
+    explicit HudService(Backend& owner) : Serves(owner)
+    {
+        backend.everyFrame([this](double seconds) {
+            for (auto& [id, promotion] : world.hudPromotions)
+                promotion.secondsLeft = std::max(0.0, promotion.secondsLeft - seconds);
+        });
+    }
 
     int promotionId() const override { return world.hudPromotionId; }
     const HudPromotion* promotion(int id) const override { return findIn(world.hudPromotions, id); }
