@@ -10,7 +10,7 @@ namespace menus {
 
 // Where the player stands in the daily login calendar.
 struct DailyLoginState {
-    int calendarId = 0; // 0 before the first calendar
+    int calendarId = 0;                       // 0 before the first calendar
     std::int64_t nextCollectMilliseconds = 0; // server time
     int catchUpDaysUsed = 0;
     int catchUpDays = 0;

@@ -186,8 +186,8 @@ void ActivityCenter::sort()
     const double cellHeight = height + BOTTOM_LABEL_SIZE;
     const int columns = std::min(count, NUM_COLUMNS);
     const int rows = (count + NUM_COLUMNS - 1) / NUM_COLUMNS;
-    panel().setSize({columns * width + (columns - 1) * gap() + 2 * border,
-                     rows * cellHeight + (rows - 1) * gap() + 2 * border});
+    panel().setSize(
+        {columns * width + (columns - 1) * gap() + 2 * border, rows * cellHeight + (rows - 1) * gap() + 2 * border});
 
     for (int index = 0; index < count; ++index) {
         const int column = index % NUM_COLUMNS;

@@ -17,8 +17,8 @@ struct SourceRow {
 
 // In the order in which the badge asks them.
 constexpr SourceRow sources[] = {
-    {"CurrencyScratch", "ALERT_SPIN_VIEWED"},  {"BreedingScratch", "ALERT_SCRATCH_VIEWED"},
-    {"MemoryGame", "ALERT_MEMORY_VIEWED"},     {"CalendarButton", "ALERT_CALENDAR_VIEWED"},
+    {"CurrencyScratch", "ALERT_SPIN_VIEWED"}, {"BreedingScratch", "ALERT_SCRATCH_VIEWED"},
+    {"MemoryGame", "ALERT_MEMORY_VIEWED"},    {"CalendarButton", "ALERT_CALENDAR_VIEWED"},
     {"BattleButton", "ALERT_BATTLE_VIEWED"},
 };
 
@@ -84,8 +84,8 @@ bool ActivityCenterAlert::test(Source source) const
     case Source::Battle: {
         const BattleStatus& battles = host().battles.status();
         const int versus = battles.versusCampaignId;
-        return battles.showsNewCampaign || (versus > 0 && versus == battles.lastSeenVersusCampaignId &&
-                                            host().battles.hasVersusData(versus));
+        return battles.showsNewCampaign ||
+               (versus > 0 && versus == battles.lastSeenVersusCampaignId && host().battles.hasVersusData(versus));
     }
     case Source::Calendar: {
         const DailyLoginState& login = host().calendar.dailyLogin();

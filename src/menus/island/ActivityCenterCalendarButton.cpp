@@ -117,9 +117,8 @@ void ActivityCenterCalendarButton::select()
 void ActivityCenterCalendarButton::explain() const
 {
     const Text& text = host().text;
-    host().dialogs.notify(
-        replacePlaceholders(text.translate("NOTIFICATION_NEW_CONUNDRUM_ISLAND"),
-                            {{"${ISLAND}", text.translate(host().islands.current().nameKey)}}));
+    host().dialogs.notify(replacePlaceholders(text.translate("NOTIFICATION_NEW_CONUNDRUM_ISLAND"),
+                                              {{"${ISLAND}", text.translate(host().islands.current().nameKey)}}));
     closeCenter();
 }
 

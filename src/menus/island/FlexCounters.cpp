@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::string_view handleSound = "audio/sfx/starpower_button_click.wav";
 constexpr double slideSeconds = 0.33;
-constexpr double drawerGap = 2;      // under the food counter, times the HUD scale
-constexpr double drawerPadding = 4;  // times the HUD scale
+constexpr double drawerGap = 2;          // under the food counter, times the HUD scale
+constexpr double drawerPadding = 4;      // times the HUD scale
 constexpr double counterTextSize = 0.25; // times the menu's horizontal scale
 constexpr int relicLevel = 8;
 constexpr int starLevel = 10;
@@ -39,8 +39,8 @@ void FlexCounters::onInit()
     handle_ = self()["Handle"];
     // Open, only the handle's right arrow shows; closed, all of it but that arrow.
     handleFade_.onUpdate = [this](double alpha, FadeTransition&) {
-        for (const Element part : {handle_["BackingSprite"], handle_["TextBox"]["Text"], handle_["Icon"],
-                                   handle_["LeftArrow"]})
+        for (const Element part :
+             {handle_["BackingSprite"], handle_["TextBox"]["Text"], handle_["Icon"], handle_["LeftArrow"]})
             part.setAlpha(alpha);
         handle_["RightArrow"].setAlpha(1 - alpha);
     };

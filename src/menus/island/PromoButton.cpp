@@ -16,8 +16,8 @@ namespace menus {
 
 namespace {
 
-constexpr double overlaySize = 0.5;  // times the HUD scale
-constexpr double drawerShift = 32;   // times the HUD scale, below the flex counters' handle
+constexpr double overlaySize = 0.5;   // times the HUD scale
+constexpr double drawerShift = 32;    // times the HUD scale, below the flex counters' handle
 constexpr std::size_t islandOnly = 1; // the island screen's own root counts as a popup
 
 bool isUsedUp(const HudPromotion& promotion)

@@ -24,10 +24,14 @@ TEST_F(HudTest, EachKindOfIslandHasItsParts)
         std::vector<std::string> shown;
         std::vector<std::string> hidden;
     } cases[] = {
-        {IslandKind::Ordinary, true, {"XpBar", "TitleBG", "GoalsButton", "FoodCounter"},
+        {IslandKind::Ordinary,
+         true,
+         {"XpBar", "TitleBG", "GoalsButton", "FoodCounter"},
          {"MedalCounter", "BattleXpBar", "RankButton", "IslandTitleBG", "BattleButton"}},
         {IslandKind::Composer, false, {"IslandTitleBG", "IslandLabel", "XpBar"}, {"MedalCounter"}},
-        {IslandKind::Battle, true, {"BattleXpBar", "MedalCounter", "RankButton"},
+        {IslandKind::Battle,
+         true,
+         {"BattleXpBar", "MedalCounter", "RankButton"},
          {"XpBar", "TitleBG", "TitleLabel", "GoalsButton", "FoodCounter", "BattleButton"}},
         {IslandKind::Battle, false, {"BattleXpBar"}, {"RankButton"}},
     };
