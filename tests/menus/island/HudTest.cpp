@@ -79,6 +79,56 @@ TEST_F(HudTest, TheBattleButtonOfTheActivityCenterFollowsTheHost)
     EXPECT_EQ(at("ActivityCenter/Panel/BattleButton").getInt("isVisible"), 0);
 }
 
+TEST_F(HudTest, EachModeHidesItsOwnParts)
+{
+    using Parts = std::vector<std::string>;
+    const struct {
+        const char* handler;
+        Parts hidden;
+        Parts kept;
+    } cases[] = {
+        {"hideHUD",
+         {"XpBar", "CoinCounter", "DiamondCounter", "FoodCounter", "GoalsButton", "ActivityButton", "TitleBG",
+          "TitleLabel", "DailyCurrencyPackButton", "XpBarBacking/Sprite", "PromoButton/Overlay", "FlexCounters/Handle"},
+         {"ViewButton"}},
+        {"enablePaintMode", {"CoinCounter", "ActivityButton", "PromoButton/Label"}, {"ViewButton"}},
+        {"enableSpinGame",
+         {"XpBar", "ActivityButton", "GoalsButton", "DailyCurrencyPackButton", "ViewButton", "TitleBG/Sprite",
+          "TitleLabel/Text", "XpBarBacking/Sprite", "PromoButton/Overlay", "FlexCounters/Handle"},
+         {"CoinCounter", "DiamondCounter", "FoodCounter", "TitleBG"}},
+    };
+    for (const auto& row : cases) {
+        world = activitiesWorld();
+        start();
+        tap("ActivityButton");
+        run(row.handler);
+        wait(0.3);
+        for (const std::string& part : row.hidden)
+            EXPECT_FALSE(shown(part)) << row.handler << ' ' << part;
+        for (const std::string& part : row.kept)
+            EXPECT_TRUE(at(part).isVisible()) << row.handler << ' ' << part;
+        EXPECT_FALSE(at("ActivityCenter").getBool("IsOpen")) << row.handler;
+    }
+
+    run("disablePaintMode");
+    for (const char* part : {"XpBar", "CoinCounter", "ActivityButton", "XpBarBacking/Sprite", "PromoButton/Overlay"})
+        EXPECT_TRUE(shown(part)) << part;
+}
+
+TEST_F(HudTest, LockedButtonsTakeNoTaps)
+{
+    run("disableButtons");
+    for (const char* touch :
+         {"CoinCounter/Touch", "DiamondCounter/Touch", "FoodCounter/Touch", "XpBar/Touch", "KeyCounter/TouchIcon"})
+        EXPECT_FALSE(at(touch).isEnabled()) << touch;
+    EXPECT_EQ(at("RelicCounter/Plus").color(), color::grey);
+
+    run("enableButtons");
+    for (const char* touch :
+         {"CoinCounter/Touch", "DiamondCounter/Touch", "FoodCounter/Touch", "XpBar/Touch", "KeyCounter/TouchIcon"})
+        EXPECT_TRUE(at(touch).isEnabled()) << touch;
+}
+
 TEST_F(HudTest, TheDrawerHoldsTheCountersWhoseGatesHold)
 {
     const struct {
