@@ -89,8 +89,10 @@ bool ActivityCenterAlert::test(Source source) const
     }
     case Source::Calendar: {
         const DailyLoginState& login = host().calendar.dailyLogin();
-        return login.calendarId > 0 && (host().clock.serverMilliseconds() > login.nextCollectMilliseconds ||
-                                        login.catchUpDaysUsed < login.catchUpDays);
+        const LoginCalendar* calendar = host().calendar.find(login.calendarId);
+        return calendar && calendar->id > 0 &&
+               (host().clock.serverMilliseconds() > login.nextCollectMilliseconds ||
+                login.catchUpDaysUsed < login.catchUpDays);
     }
     case Source::Spin:
     case Source::Scratch: break; // they come as messages
