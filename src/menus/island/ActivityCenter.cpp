@@ -110,7 +110,8 @@ void ActivityCenter::fadeEnded(bool opened)
 
 void ActivityCenter::Show()
 {
-    if (isAnimating_)
+    // Before its set-up the center stays closed.
+    if (isAnimating_ || !fader_)
         return;
 
     sort();
@@ -130,7 +131,8 @@ void ActivityCenter::Hide()
     isVisible_ = false;
     disableTouches_ = true;
     self().setInt("IsOpen", 0);
-    fader_->Hide();
+    if (fader_)
+        fader_->Hide();
 }
 
 bool ActivityCenter::canDisplay() const
