@@ -7,8 +7,10 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class Battles;
 class Book;
 class Buffs;
+class Calendar;
 class Bus;
 class Camera;
 class Clock;
@@ -21,6 +23,7 @@ class Device;
 class Dialogs;
 class Entities;
 class EyeController;
+class Hud;
 class InfoPanels;
 class Islands;
 class Log;
@@ -79,14 +82,17 @@ struct Host {
     Text& text;
 
     // The game, in alphabetical order.
+    Battles& battles;
     Book& book;
     Buffs& buffs;
+    Calendar& calendar;
     Camera& camera;
     CollectAll& collectAll;
     Costumes& costumes;
     Cutscenes& cutscenes;
     Entities& entities;
     EyeController& eyeController;
+    Hud& hud;
     InfoPanels& infoPanels;
     Islands& islands;
     MiniGames& miniGames;

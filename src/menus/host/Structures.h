@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/host/Entities.h"
+#include "menus/host/Name.h"
 
 namespace menus {
 
@@ -37,5 +38,17 @@ public:
     // Has every available bakery bake what it baked last.
     virtual void rebake() = 0;
 };
+
+namespace msg {
+
+struct MsgCreateStructure {
+    static constexpr Name type = "game::msg::MsgCreateStructure";
+};
+
+struct MsgDestroyStructure {
+    static constexpr Name type = "game::msg::MsgDestroyStructure";
+};
+
+} // namespace msg
 
 } // namespace menus

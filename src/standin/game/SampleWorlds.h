@@ -22,5 +22,6 @@ World homeWorld();
 World newcomerWorld();
 World soulLinkedWorld();
 World underlingWorld();
+World activitiesWorld();
 
 } // namespace standin

@@ -13,8 +13,10 @@ menus::Host serveAll(Backend&);
 
 menus::Analytics& serveAnalytics(Backend&);
 menus::Audio& serveAudio(Backend&);
+menus::Battles& serveBattles(Backend&);
 menus::Book& serveBook(Backend&);
 menus::Buffs& serveBuffs(Backend&);
+menus::Calendar& serveCalendar(Backend&);
 menus::Camera& serveCamera(Backend&);
 menus::Clock& serveClock(Backend&);
 menus::CollectAll& serveCollectAll(Backend&);
@@ -23,6 +25,7 @@ menus::Device& serveDevice(Backend&);
 menus::Costumes& serveCostumes(Backend&);
 menus::Entities& serveEntities(Backend&);
 menus::EyeController& serveEyeController(Backend&);
+menus::Hud& serveHud(Backend&);
 menus::InfoPanels& serveInfoPanels(Backend&);
 menus::Islands& serveIslands(Backend&);
 menus::MiniGames& serveMiniGames(Backend&);

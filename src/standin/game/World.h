@@ -1,11 +1,14 @@
 #pragma once
 
+#include "menus/host/Battles.h"
 #include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
+#include "menus/host/Calendar.h"
 #include "menus/host/Camera.h"
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
+#include "menus/host/Hud.h"
 #include "menus/host/InfoPanels.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Metrics.h"
@@ -139,6 +142,17 @@ struct World {
     std::map<std::string, IslandObject, std::less<>> objects; // by the labels that scenarios use
     std::string selected;                                     // a label, or empty
     UserMonsterId gymMonster = UserMonsterId::None;
+
+    // The HUD and its activity center.
+    int hudPromotionId = 0;
+    std::map<int, HudPromotion> hudPromotions;
+    bool paintMode = false;
+    BattleStatus battles;
+    std::set<int> versusData; // the campaigns that the player has fought in
+    DailyLoginState dailyLogin;
+    std::map<int, LoginCalendar> calendars;
+    bool spinIndicator = false; // what the host posts when asked
+    bool scratchIndicator = false;
 };
 
 // The record with that key, or null.
