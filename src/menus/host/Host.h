@@ -7,8 +7,10 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class Battles;
 class Book;
 class Buffs;
+class Calendar;
 class Bus;
 class Camera;
 class Clock;
@@ -22,6 +24,8 @@ class Dialogs;
 class Editing;
 class Entities;
 class EyeController;
+class Hud;
+class InfoPanels;
 class Islands;
 class Log;
 class MiniGames;
@@ -36,6 +40,7 @@ class Quests;
 class Random;
 class Scheduler;
 class Screens;
+class ScriptMemory;
 class Selection;
 class Settings;
 class Shaders;
@@ -72,13 +77,16 @@ struct Host {
     Log& log;
     Particles& particles;
     Random& random;
+    ScriptMemory& memory;
     Settings& settings;
     Shaders& shaders;
     Text& text;
 
     // The game, in alphabetical order.
+    Battles& battles;
     Book& book;
     Buffs& buffs;
+    Calendar& calendar;
     Camera& camera;
     CollectAll& collectAll;
     Costumes& costumes;
@@ -86,6 +94,8 @@ struct Host {
     Editing& editing;
     Entities& entities;
     EyeController& eyeController;
+    Hud& hud;
+    InfoPanels& infoPanels;
     Islands& islands;
     MiniGames& miniGames;
     Monsters& monsters;

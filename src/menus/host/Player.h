@@ -23,6 +23,7 @@ struct TutorialGates {
     bool disablesMailbox = false;
     bool disablesBackButton = false;
     bool disablesFeedButton = false;
+    bool disablesActivityButton = false;
     bool disablesBaking = false;
     bool disablesCheckIn = false; // into the hotel
 };
@@ -30,6 +31,7 @@ struct TutorialGates {
 // The player levels at which features open.
 struct UnlockLevels {
     int map = 0;
+    int keyGifting = 0;
 };
 
 // The player and the player's purse.
@@ -54,6 +56,14 @@ namespace msg {
 
 struct MsgTutorialInitialized {
     static constexpr Name type = "game::msg::MsgTutorialInitialized";
+};
+
+struct MsgTutorialComplete {
+    static constexpr Name type = "game::msg::MsgTutorialComplete";
+};
+
+struct MsgLevelChanged {
+    static constexpr Name type = "game::msg::MsgLevelChanged";
 };
 
 } // namespace msg

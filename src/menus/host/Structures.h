@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/host/Entities.h"
+#include "menus/host/Name.h"
 
 namespace menus {
 
@@ -77,5 +78,17 @@ public:
     virtual void breed() = 0;
     virtual void reopenBreedingMenu() = 0;
 };
+
+namespace msg {
+
+struct MsgCreateStructure {
+    static constexpr Name type = "game::msg::MsgCreateStructure";
+};
+
+struct MsgDestroyStructure {
+    static constexpr Name type = "game::msg::MsgDestroyStructure";
+};
+
+} // namespace msg
 
 } // namespace menus

@@ -5,6 +5,7 @@
 #include "menus/host/Placements.h"
 #include "menus/host/Player.h"
 #include "menus/host/Popups.h"
+#include "menus/host/Text.h"
 #include "menus/island/bar/Topics.h"
 #include "menus/script/Runtime.h"
 
@@ -31,6 +32,15 @@ void ContextBar::describe(HandlerTable& handlers)
 
     bar::addCollectAll(handlers);
     bar::addDefaultBar(handlers);
+    bar::addMonsterBars(handlers);
+    bar::addMonsterActions(handlers);
+    bar::addMonsterInfo(handlers);
+    bar::addHelp(handlers);
+    bar::addIslandBars(handlers);
+    bar::addMapButtons(handlers);
+    bar::addMenus(handlers);
+    bar::addMiniGames(handlers);
+    bar::addVisits(handlers);
     bar::addEditModes(handlers);
     bar::addStoredObjects(handlers);
     bar::addFuzer(handlers);
@@ -188,3 +198,12 @@ std::string_view ContextBar::sellImage(Selling selling) const
 }
 
 } // namespace menus
+
+namespace menus::bar {
+
+std::string translate(const ContextBar& bar, std::string_view key, std::initializer_list<Placeholder> placeholders)
+{
+    return replacePlaceholders(bar.host().text.translate(key), placeholders);
+}
+
+} // namespace menus::bar

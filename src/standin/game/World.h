@@ -1,12 +1,16 @@
 #pragma once
 
+#include "menus/host/Battles.h"
 #include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
+#include "menus/host/Calendar.h"
 #include "menus/host/Camera.h"
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
 #include "menus/host/Editing.h"
+#include "menus/host/Hud.h"
+#include "menus/host/InfoPanels.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Metrics.h"
 #include "menus/host/MiniGames.h"
@@ -76,6 +80,7 @@ struct World {
     std::map<std::string, std::string, std::less<>> settings;
     std::int64_t startMilliseconds = 1'700'000'000'000; // the server's time as the play begins
     std::int64_t wallMillisecondsPerRead = 0;           // lets the wall clock run during a frame
+    bool collectingMemory = true;                       // the scripts' automatic memory collection
 
     // The services that some hosts lack, as the play begins.
     bool offersPlacementCheck = true;
@@ -92,6 +97,7 @@ struct World {
     std::map<BuffKind, BuffEvent> buffs;
     bool hasNewMail = false;
     std::set<std::string, std::less<>> unavailablePlacements;
+    InfoTab infoTab = InfoTab::Bio; // that the next monster panel opens on
 
     // The costumes.
     std::map<CostumeId, Costume> costumes;
@@ -146,6 +152,16 @@ struct World {
     std::string hotelMonster; // a label, or empty
     bool hotelHasBeds = true;
     StructureOffers structureOffers;
+    // The HUD and its activity center.
+    int hudPromotionId = 0;
+    std::map<int, HudPromotion> hudPromotions;
+    bool paintMode = false;
+    BattleStatus battles;
+    std::set<int> versusData; // the campaigns that the player has fought in
+    DailyLoginState dailyLogin;
+    std::map<int, LoginCalendar> calendars;
+    bool spinIndicator = false; // what the host posts when asked
+    bool scratchIndicator = false;
 };
 
 // The record with that key, or null.

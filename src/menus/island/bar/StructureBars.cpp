@@ -11,7 +11,6 @@
 #include "menus/host/Structures.h"
 #include "menus/host/Text.h"
 #include "menus/island/bar/Topics.h"
-#include "menus/toolkit/Placeholders.h"
 
 namespace menus::bar {
 
@@ -118,10 +117,6 @@ void show_compose(ContextBar& bar)
 
 // --- Castle ---
 
-constexpr ButtonLook muteLook{.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
-constexpr ButtonLook unmuteLook{
-    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
-
 void hideMiniGamesOfNewPlayers(ContextBar& bar)
 {
     if (bar.lacksExtraFeatures())
@@ -214,8 +209,7 @@ void premium_content_upgrade_popup(ContextBar& bar)
     const Host& host = bar.host();
     const Structure* structure = host.selection.structure();
     const std::string upgrade = structure ? host.text.translate(structure->upgradeNameKey) : "";
-    host.dialogs.notify(
-        replacePlaceholders(host.text.translate("NOTIFICATION_PREMIUM_CONTENT"), {{"%ITEM_NAME%", upgrade}}));
+    host.dialogs.notify(translate(bar, "NOTIFICATION_PREMIUM_CONTENT", {{"%ITEM_NAME%", upgrade}}));
 }
 
 // --- Other objects ---
@@ -260,9 +254,9 @@ void remove_object(ContextBar& bar)
 {
     const Host& host = bar.host();
     if (host.player.tutorial().disablesExtraFeatures)
-        host.dialogs.notify(host.text.translate("TUTORIAL_LOCKED_FEATURE"));
+        host.dialogs.notify(translate(bar, "TUTORIAL_LOCKED_FEATURE"));
     else if (const int level = levelToClear(bar); level > 0)
-        host.dialogs.notify(replacePlaceholders(host.text.translate("NOTIFICATION_REQUIRES_LEVEL"), {{"XXX", level}}));
+        host.dialogs.notify(translate(bar, "NOTIFICATION_REQUIRES_LEVEL", {{"XXX", level}}));
     else
         host.selection.clearObstacle();
 }

@@ -36,7 +36,8 @@ public:
     bool enterPaintMode(bool flag) override
     {
         request("enterPaintMode", flag ? "true" : "false");
-        return !world.refusesPaintMode;
+        world.paintMode = !world.refusesPaintMode;
+        return world.paintMode;
     }
 
     void store() override { request("store", world.selected); }
