@@ -11,6 +11,7 @@
 #include "menus/host/Screens.h"
 #include "menus/host/Selection.h"
 #include "menus/host/Structures.h"
+#include "menus/island/bar/SlotChain.h"
 #include "menus/island/bar/Topics.h"
 
 namespace menus::bar {
@@ -20,13 +21,13 @@ namespace {
 // --- Breeding ---
 
 // The breed button's promotion: its tag, where it has one, and the host's image while the sale lasts.
-void showBreedingSale(ContextBar& bar, std::string_view breedSlot)
+void showBreedingSale(const ContextBar& bar, const BarButton& breed)
 {
     const StructureOffers& offers = bar.host().structures.offers();
-    if (bar[breedSlot].indicator())
-        bar[breedSlot].showTag(offers.breedingSale);
+    if (breed.indicator())
+        breed.showTag(offers.breedingSale);
     if (offers.breedingSale)
-        bar[breedSlot].setImage(offers.breedingSaleImage);
+        breed.setImage(offers.breedingSaleImage);
 }
 
 // While the breeding menu is up. Testers get their buttons in place of help and retry.
@@ -34,17 +35,13 @@ void breeding_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
     if (host.build.testBreedButtons) {
-        std::string_view breedSlot = "btn_breed";
-        std::string_view retrySlot = "btn_retry";
-        if (!bar["btn_help"].look().handler.empty()) {
-            bar["btn_help"].removeShifting();
-            breedSlot = "btn_help";
-            retrySlot = "btn_breed";
-        }
-        bar[retrySlot].removeShifting();
-        showBreedingSale(bar, breedSlot);
+        SlotChain chain(bar, {"btn_help", "btn_breed", "btn_retry"});
+        if (!bar["btn_help"].look().handler.empty())
+            chain.remove("btn_help");
+        chain.remove("btn_retry");
+        showBreedingSale(bar, chain["btn_breed"]);
     } else {
-        showBreedingSale(bar, "btn_breed");
+        showBreedingSale(bar, bar["btn_breed"]);
         bar["btn_retry"].setEnabled(host.structures.offers().breedingRetry);
         bar.hide({"btn_breedtest", "btn_selectEgg"});
     }
@@ -56,7 +53,7 @@ void breeding_oninit(ContextBar& bar)
 void breeding_structure_oninit(ContextBar& bar)
 {
     const Structure* structure = bar.host().selection.structure();
-    showBreedingSale(bar, "btn_breed");
+    showBreedingSale(bar, bar["btn_breed"]);
 
     std::string_view sellSlot = "btn_sell";
     if ((structure && structure->upgradeIsFree) || bar.lacksExtraFeatures()) {
@@ -117,19 +114,15 @@ bool lacksScratch(const ContextBar& bar)
 // Scratch, upgrade and scratch test stand in this order; without the scratch game the others move one slot on.
 void nursery_idle_oninit(ContextBar& bar)
 {
-    std::string_view upgradeSlot = "btn_upgrade";
-    std::string_view scratchTestSlot = "btn_scratchTest";
-    if (lacksScratch(bar)) {
-        bar["btn_scratch"].removeShifting();
-        upgradeSlot = "btn_scratch";
-        scratchTestSlot = "btn_upgrade";
-    }
+    SlotChain chain(bar, {"btn_scratch", "btn_upgrade", "btn_scratchTest"});
+    if (lacksScratch(bar))
+        chain.remove("btn_scratch");
     if (!bar.host().build.scratchTestButton)
-        bar[scratchTestSlot].hide();
+        chain["btn_scratchTest"].hide();
 
     if (lacksMarket(bar)) {
         bar["btn_getegg"].hide();
-        bar[upgradeSlot].hide();
+        chain["btn_upgrade"].hide();
     } else if (bar.host().islands.current().id == amberIslandId) {
         bar["btn_getegg"].setImage("button_buy_vessel");
         bar["btn_getegg"].setLabel("CONTEXTBAR_BUY_VESSEL_LABEL");
@@ -139,13 +132,11 @@ void nursery_idle_oninit(ContextBar& bar)
 // Scratch and scratch test; the egg and move buttons stand before them, out of reach of the removal.
 void nursery_idle_oninit_no_upgrade(ContextBar& bar)
 {
-    std::string_view scratchTestSlot = "btn_scratchTest";
-    if (lacksScratch(bar)) {
-        bar["btn_scratch"].removeShifting();
-        scratchTestSlot = "btn_scratch";
-    }
+    SlotChain chain(bar, {"btn_scratch", "btn_scratchTest"});
+    if (lacksScratch(bar))
+        chain.remove("btn_scratch");
     if (!bar.host().build.scratchTestButton)
-        bar[scratchTestSlot].hide();
+        chain["btn_scratchTest"].hide();
     if (lacksMarket(bar))
         bar["btn_getegg"].hide();
 
