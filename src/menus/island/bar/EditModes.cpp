@@ -25,12 +25,16 @@ std::string_view moveContextOf(const ContextBar& bar)
         return monster->training || monster->beingEvolved || inactiveAmberBox ? "MOVE" : "MOVE_VOLUME_MENU";
     }
 
-    switch (selection.kind()) {
-    case EntityKind::PathTile: return "MOVE_PATH_MENU";
-    case EntityKind::Decoration: return "MOVE_SCALE_MENU";
-    case EntityKind::Awakener: bar.host().log("moving awakener"); return "MOVE_VOLUME_MENU_AWAKENER";
-    default: return "MOVE";
+    const EntityKind kind = selection.kind();
+    if (kind == EntityKind::PathTile)
+        return "MOVE_PATH_MENU";
+    if (kind == EntityKind::Decoration)
+        return "MOVE_SCALE_MENU";
+    if (kind == EntityKind::Awakener) {
+        bar.host().log("moving awakener");
+        return "MOVE_VOLUME_MENU_AWAKENER";
     }
+    return "MOVE";
 }
 
 void move_object(ContextBar& bar)
