@@ -206,17 +206,24 @@ TEST_F(EditModesTest, TestersSeeAMovedMonsterInItsOwnBar)
         bool qa;
         const char* label;
         IslandId island;
+        bool underling;
         const char* context;
     } cases[] = {
-        {false, "mossback", 1, "DEFAULT"},
-        {true, "mossback", 1, "MONSTER"},
-        {true, "mossback", 20, "BATTLE_MONSTER"},
-        {true, "castle", 1, "DEFAULT"},
+        {false, "mossback", 1, false, "DEFAULT"},
+        {true, "mossback", 1, false, "MONSTER"},
+        {true, "mossback", 20, false, "BATTLE_MONSTER"},
+        {true, "mossback", goldIslandId, true, "GOLD_MONSTER"},
+        {true, "mossback", 10, true, "UNDERLING_ACTIVE_HAPPINESS"},
+        {true, "mossback", 10, false, "UNDERLING_ACTIVE"},
+        {true, "mossback", 11, false, "COMPOSER_MONSTER"},
+        {true, "castle", 1, false, "DEFAULT"},
     };
     for (const auto& row : cases) {
+        SCOPED_TRACE(row.context);
         world = structuresWorld();
         world.build.qa = row.qa;
         world.currentIsland = row.island;
+        world.monsterTypes[MonsterTypeId{2}].underling = row.underling;
         start();
         select(row.label);
         enter("MOVE");
