@@ -7,8 +7,10 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class BattleIsland;
 class Book;
 class Buffs;
+class Calendar;
 class Bus;
 class Camera;
 class Clock;
@@ -76,8 +78,10 @@ struct Host {
     Text& text;
 
     // The game, in alphabetical order.
+    BattleIsland& battleIsland;
     Book& book;
     Buffs& buffs;
+    Calendar& calendar;
     Camera& camera;
     CollectAll& collectAll;
     Costumes& costumes;

@@ -30,8 +30,10 @@ Host serveAll(Backend& backend)
         .shaders = engine.shaders,
         .text = engine.text,
 
+        .battleIsland = serveBattleIsland(backend),
         .book = serveBook(backend),
         .buffs = serveBuffs(backend),
+        .calendar = serveCalendar(backend),
         .camera = serveCamera(backend),
         .collectAll = serveCollectAll(backend),
         .costumes = serveCostumes(backend),

@@ -13,8 +13,10 @@ menus::Host serveAll(Backend&);
 
 menus::Analytics& serveAnalytics(Backend&);
 menus::Audio& serveAudio(Backend&);
+menus::BattleIsland& serveBattleIsland(Backend&);
 menus::Book& serveBook(Backend&);
 menus::Buffs& serveBuffs(Backend&);
+menus::Calendar& serveCalendar(Backend&);
 menus::Camera& serveCamera(Backend&);
 menus::Clock& serveClock(Backend&);
 menus::CollectAll& serveCollectAll(Backend&);

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "menus/host/BattleIsland.h"
 #include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
+#include "menus/host/Calendar.h"
 #include "menus/host/Camera.h"
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
@@ -136,6 +138,25 @@ struct World {
     std::map<std::string, IslandObject, std::less<>> objects; // by the labels that scenarios use
     std::string selected;                                     // a label, or empty
     UserMonsterId gymMonster = UserMonsterId::None;
+
+    // The timed processes and the structures that run them.
+    std::string eggImage = "egg_common";
+    int availableBakeries = 1;
+    std::int64_t rebakePrice = 12;
+    bool timeWarp = false;
+    CrucibleState crucible;
+    std::string crucibleError; // what the host's check answers
+    bool canRepeatSynthesis = true;
+    std::map<UserMonsterId, Titansoul> titansouls;
+    DailyLoginState dailyLogin;
+    std::map<int, LoginCalendar> calendars;
+
+    // The battle island.
+    std::vector<Campaign> campaigns;
+    int maxTrainingLevel = 10;
+    Gym gym{.capacity = 2, .capacities = {2, 4, 6}};
+    bool battleTrainingDisabled = false;
+    bool battleIslandMuted = false;
 };
 
 // The record with that key, or null.
