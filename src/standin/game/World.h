@@ -141,6 +141,7 @@ struct World {
 
     // The timed processes and the structures that run them.
     std::string eggImage = "egg_common";
+    double freeSeconds = 0; // the host charges nothing to finish the last of a process
     int availableBakeries = 1;
     std::int64_t rebakePrice = 12;
     bool timeWarp = false;

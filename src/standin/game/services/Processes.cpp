@@ -51,7 +51,7 @@ public:
 
     std::int64_t diamondPrice(double seconds) const override
     {
-        return seconds > 0 ? static_cast<std::int64_t>(std::ceil(seconds / secondsPerDiamond)) : 0;
+        return seconds > world.freeSeconds ? static_cast<std::int64_t>(std::ceil(seconds / secondsPerDiamond)) : 0;
     }
 
     std::string eggImage() const override { return world.eggImage; }
