@@ -25,5 +25,6 @@ HostActions allHostActions();
 void addGeneralActions(HostActions&);
 void addHostPopupActions(HostActions&);
 void addRewardActions(HostActions&);
+void addBattleActions(HostActions&);
 
 } // namespace standin

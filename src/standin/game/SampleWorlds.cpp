@@ -7,6 +7,7 @@ namespace {
 constexpr SampleWorld worlds[] = {
     {"home", "a level-12 player on the first island", homeWorld},
     {"newcomer", "a level-3 player with one island", newcomerWorld},
+    {"battle", "the home player on the battle island", battleWorld},
 };
 
 } // namespace

@@ -20,5 +20,6 @@ World makeWorld(std::string_view name);
 // The worlds, each room's in a file of worlds/.
 World homeWorld();
 World newcomerWorld();
+World battleWorld();
 
 } // namespace standin

@@ -19,7 +19,6 @@ protected:
         fighter.level = 9;
         fighter.maxBattleLevel = 30;
         world.addStructure("gym", EntityKind::BattleGym, "BATTLE_GYM");
-        addLayouts(R"(<Popup name="battle_object_info" template="plain_popup"/>)");
     }
 
     void run(std::string_view handler)

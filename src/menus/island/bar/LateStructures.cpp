@@ -304,11 +304,11 @@ bool isCalendarCompleted(const ContextBar& bar, const Structure& awakener)
 
 void awakener_oninit(ContextBar& bar)
 {
-    bar.host().log("awakener selected!");
     const Structure* awakener = bar.host().selection.structure();
     if (!awakener)
         return;
 
+    bar.host().log("awakener selected!");
     showAwakenButton(bar, awakener->awake, islandHasCutscene(bar) && isCalendarCompleted(bar, *awakener));
     bar["btn_calendar"].indicator().run("Refresh");
 }
