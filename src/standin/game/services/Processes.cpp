@@ -84,12 +84,19 @@ private:
         return object && object->process == process ? object : nullptr;
     }
 
+    // A training belongs to the selected monster, or to the one chosen in the gym's list.
     void speedUp()
     {
-        if (IslandObject* object = world.selectedObject(); object && object->process)
+        IslandObject* object = world.selectedObject();
+        if (object && object->process) {
             object->secondsLeft = std::min(object->secondsLeft, 0.0);
-        else if (UserMonster* monster = findIn(world.monsters, object ? object->monster : UserMonsterId::None))
-            monster->trainingSecondsLeft = 0;
+            return;
+        }
+        UserMonster* trainee = findIn(world.monsters, object ? object->monster : UserMonsterId::None);
+        if (!trainee)
+            trainee = findIn(world.monsters, world.gymMonster);
+        if (trainee)
+            trainee->trainingSecondsLeft = 0;
     }
 };
 
