@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -145,6 +147,16 @@ int main(int count, char** arguments)
 #endif
 
     const bool isFullRun = count == 1;
+
+    // The best of three runs of each benchmark, so that a machine that is busy with other work now and then does not
+    // decide a ratio. A repetition count on the command line, which comes later, wins.
+    std::string repetitions = "--benchmark_repetitions=3";
+    std::vector<char*> withDefaults{arguments[0], repetitions.data()};
+    withDefaults.insert(withDefaults.end(), arguments + 1, arguments + count);
+    withDefaults.push_back(nullptr);
+    count = static_cast<int>(withDefaults.size()) - 1;
+    arguments = withDefaults.data();
+
     benchmark::Initialize(&count, arguments);
     if (benchmark::ReportUnrecognizedArguments(count, arguments))
         return EXIT_FAILURE;

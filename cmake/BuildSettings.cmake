@@ -18,11 +18,8 @@ if(MENUS_DEVELOPER)
             CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${MENUS_CCACHE})
     endif()
 
-    include(CheckLinkerFlag)
-    check_linker_flag(CXX -fuse-ld=mold MENUS_HAS_MOLD)
-    if(MENUS_HAS_MOLD)
-        add_link_options(-fuse-ld=mold)
-    endif()
+    # The system's own linker: mold 1.10, Debian 12's, writes a misplaced read-only-after-relocation segment into some
+    # large sanitizer builds, which the loader then refuses to start.
 endif()
 
 if(MENUS_SANITIZE)

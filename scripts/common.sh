@@ -4,7 +4,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 jobs=${JOBS:-$(nproc)}
-build_packages=(g++ cmake ninja-build ccache mold libpugixml-dev)
+build_packages=(g++ cmake ninja-build ccache libpugixml-dev)
 
 # Installs those of the given Debian packages that are missing.
 require_packages() {

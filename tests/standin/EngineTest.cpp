@@ -26,6 +26,28 @@ TEST_F(EngineTest, ALongChainFollowsItsHeadAndSurvivesTheLossOfALink)
     expectFault("placed against itself");
 }
 
+// Past a few children, look-up goes through an index, which must keep the first child of each name.
+TEST_F(EngineTest, ManySiblingsAreFoundByNameThroughRemovalsAndSharedNames)
+{
+    addLayouts("<Template name='cell' width='10 * px' height='10 * px'/>");
+    const Element root = openLayout("");
+    std::vector<Element> cells;
+    for (int index = 0; index < 300; ++index)
+        cells.push_back(root.create("cell", {"entry", index % 200}));
+
+    act([&] {
+        for (int index = 0; index < 300; index += 3)
+            cells[index].remove();
+    });
+    for (int index = 0; index < 200; ++index) {
+        const bool firstStays = index % 3 != 0;
+        const bool secondStays = index < 100 && (index + 200) % 3 != 0;
+        const Element expected = firstStays ? cells[index] : secondStays ? cells[index + 200] : Element();
+        EXPECT_EQ(root.find(Name("entry", index)), expected) << index;
+    }
+    EXPECT_EQ(root.find("entry200"), Element());
+}
+
 TEST_F(EngineTest, AFingerReachesOnlyTheFrontEnabledUnclippedTouch)
 {
     addLayouts("<Template name='pad' width='50' height='50'><Touch name='Touch'/></Template>");
@@ -160,13 +182,16 @@ TEST_F(EngineTest, TypingDoesNotGetPastADialog)
 
 TEST_F(EngineTest, WhatIsUnknownIsAFault)
 {
-    addContexts(R"(<Context name="ODD"><Button id="btn_odd" image="odd" handler="no_handler"/></Context>)");
+    // The island starts in a context whose oninit the bar lacks.
+    world.defaultContext = "FIRST";
+    addContexts(R"(<Context name="FIRST" oninit="no_oninit"/>
+        <Context name="ODD"><Button id="btn_odd" image="odd" handler="no_handler"/></Context>)");
     open("no_popup");
     enter("NO_CONTEXT");
     enter("ODD");
     tap("btn_odd");
     openLayout("<Element name='a' script='NoScript'/>").create("no_template", "b");
-    for (const char* name : {"no_popup", "NO_CONTEXT", "no_handler", "NoScript", "no_template"})
+    for (const char* name : {"no_oninit", "no_popup", "NO_CONTEXT", "no_handler", "NoScript", "no_template"})
         expectFault(name);
 }
 

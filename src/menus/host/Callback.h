@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -33,7 +32,8 @@ class Callback;
 
 // An optional function, made for handlers. Unlike std::function it may be called while empty, which does nothing; it
 // may be replaced or cleared from inside its own call; and the function may leave out trailing parameters. Copies share
-// the one function.
+// the one function. Handlers run on the host's one thread, so the count of copies is a plain integer: a step of an
+// animation pays for no atomic operation.
 template<class Result, class... Parameters>
 class Callback<Result(Parameters...)> {
 public:
@@ -42,7 +42,16 @@ public:
 
     template<class Function>
         requires(!std::is_same_v<Function, Callback>)
-    Callback(Function function) : target_(static_cast<Target*>(new TargetOf<Function>(std::move(function)))) {}
+    Callback(Function function) : target_(new TargetOf<Function>(std::move(function))) {}
+
+    Callback(const Callback& other) : target_(other.target_) { hold(target_); }
+    Callback(Callback&& other) noexcept : target_(std::exchange(other.target_, nullptr)) {}
+    Callback& operator=(Callback other) noexcept
+    {
+        std::swap(target_, other.target_);
+        return *this;
+    }
+    ~Callback() { release(target_); }
 
     explicit operator bool() const { return target_ != nullptr; }
 
@@ -50,7 +59,10 @@ public:
     {
         if (!target_)
             return Result();
-        const std::shared_ptr<Target> running = target_;
+        // Held for the call, since the function may replace or clear the callback that it was called through.
+        Target* const running = target_;
+        hold(running);
+        const Holding holding{running};
         return running->call(arguments...);
     }
 
@@ -58,6 +70,25 @@ private:
     struct Target {
         virtual ~Target() = default;
         virtual Result call(Parameters... arguments) = 0;
+
+        std::size_t holders = 1;
+    };
+
+    static void hold(Target* target)
+    {
+        if (target)
+            ++target->holders;
+    }
+
+    static void release(Target* target)
+    {
+        if (target && --target->holders == 0)
+            delete target;
+    }
+
+    struct Holding {
+        Target* target;
+        ~Holding() { release(target); }
     };
 
     template<class Function>
@@ -71,7 +102,7 @@ private:
         Function function;
     };
 
-    std::shared_ptr<Target> target_;
+    Target* target_ = nullptr;
 };
 
 } // namespace menus

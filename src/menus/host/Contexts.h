@@ -65,6 +65,8 @@ public:
 
     // A switch shows a hidden bar again.
     virtual void setBarVisible(bool) = 0;
+    // In menu units.
+    virtual double barHeight() const = 0;
     // The source lives at least as long as the tree with that root.
     virtual BarSource& barSource(NodeId root) = 0;
 

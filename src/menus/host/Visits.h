@@ -43,4 +43,13 @@ public:
     virtual void joinTribe() = 0;
 };
 
+// What the host's report popup asks of the module "ReportMenu": whether to offer the report reason of that index. The
+// indices count from 1; any other answers false.
+class ReportReasons {
+public:
+    virtual ~ReportReasons() = default;
+
+    virtual bool ShowButton(int index) const = 0;
+};
+
 } // namespace menus

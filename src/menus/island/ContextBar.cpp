@@ -39,6 +39,15 @@ void ContextBar::describe(HandlerTable& handlers)
     bar::addLateStructures(handlers);
     bar::addTestActions(handlers);
     bar::addBattleIsland(handlers);
+    bar::addMonsterBars(handlers);
+    bar::addMonsterActions(handlers);
+    bar::addMonsterInfo(handlers);
+    bar::addHelp(handlers);
+    bar::addIslandBars(handlers);
+    bar::addMapButtons(handlers);
+    bar::addMenus(handlers);
+    bar::addMiniGames(handlers);
+    bar::addVisits(handlers);
 }
 
 void ContextBar::onInit()

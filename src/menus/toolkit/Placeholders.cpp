@@ -1,6 +1,7 @@
 #include "menus/toolkit/Placeholders.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace menus {
 
@@ -21,6 +22,19 @@ std::string replacePlaceholders(std::string_view text, std::initializer_list<Pla
         }
     }
     return result;
+}
+
+std::string colorCode(Color color)
+{
+    constexpr std::string_view digits = "0123456789ABCDEF";
+    std::string code = "#";
+    for (const double channel : {color.red, color.green, color.blue}) {
+        const double bounded = channel >= 0 ? std::min(channel, 1.0) : 0.0; // NaN gives 0
+        const int value = static_cast<int>(std::lround(bounded * 255));
+        code += digits[value / 16];
+        code += digits[value % 16];
+    }
+    return code;
 }
 
 } // namespace menus

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menus/host/Geometry.h"
+
 #include <concepts>
 #include <initializer_list>
 #include <string>
@@ -23,5 +25,8 @@ struct Placeholder {
 //
 //     replacePlaceholders(host().text.translate("GIFT_FROM"), {{"${NAME}", name}, {"${AMOUNT}", 3}})
 std::string replacePlaceholders(std::string_view text, std::initializer_list<Placeholder>);
+
+// A colour as texts carry it: "#" and two hexadecimal digits for each of red, green and blue.
+std::string colorCode(Color);
 
 } // namespace menus

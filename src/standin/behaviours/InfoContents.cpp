@@ -110,6 +110,13 @@ void likesList(const Behaviour& list)
     });
 }
 
+// Hears of a monster's new name.
+void renameTitle(const Behaviour& title)
+{
+    title.on("onInit",
+             [self = title.self] { self.subscribe(msg::MsgRequestNameMonster::type, "gotMsgRequestNameMonster"); });
+}
+
 } // namespace
 
 void addInfoContentBehaviours(Behaviours& behaviours)
@@ -117,6 +124,7 @@ void addInfoContentBehaviours(Behaviours& behaviours)
     behaviours["statsList"] = statsList;
     behaviours["statRow"] = statRow;
     behaviours["likesList"] = likesList;
+    behaviours["renameTitle"] = renameTitle;
 }
 
 } // namespace standin

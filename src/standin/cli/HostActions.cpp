@@ -9,6 +9,7 @@ HostActions allHostActions()
     addHostPopupActions(actions);
     addRewardActions(actions);
     addBattleActions(actions);
+    addVisitActions(actions);
     return actions;
 }
 

@@ -26,5 +26,6 @@ void addGeneralActions(HostActions&);
 void addHostPopupActions(HostActions&);
 void addRewardActions(HostActions&);
 void addBattleActions(HostActions&);
+void addVisitActions(HostActions&);
 
 } // namespace standin

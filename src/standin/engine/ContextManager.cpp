@@ -59,11 +59,16 @@ void ContextManager::switchNow(std::string_view context)
     engine_.trace.add("context", current_);
 
     if (const Element element = bar()) {
-        requireHandler(record().oninit);
         element.setVisible(true);
         engine_.layer().run(element.id(), "repopulate");
         arrange();
     }
+}
+
+std::string_view ContextManager::oninitHandler() const
+{
+    requireHandler(record().oninit);
+    return record().oninit;
 }
 
 NodeId ContextManager::hud() const
@@ -76,6 +81,16 @@ NodeId ContextManager::hud() const
 Element ContextManager::bar() const
 {
     return engine_.layer().element(screenRoot_).find("ContextBar");
+}
+
+// That of its tallest button; 0 while it has none.
+double ContextManager::barHeight() const
+{
+    const Element shown = bar();
+    double height = 0;
+    for (int index = 0, count = shown.getInt("numItems"); index < count; ++index)
+        height = std::max(height, shown.child({"barItem", index}).height());
+    return height;
 }
 
 void ContextManager::setBarVisible(bool visible)

@@ -26,7 +26,8 @@ public:
     std::string_view defaultContext() const override { return default_; }
     std::string_view returnContext() const override { return return_.empty() ? default_ : return_; }
     void setReturnContext(std::string_view context) override { return_ = known(context); }
-    std::string_view oninitHandler() const override { return record().oninit; }
+    // Reports a name that the bar lacks, also for the first context, which the bar builds before any switch.
+    std::string_view oninitHandler() const override;
     bool isIdle() const override { return current_ == default_; }
 
     void switchTo(std::string_view context) override { pending_ = known(context); }
@@ -34,6 +35,7 @@ public:
     void switchNowFromTap(std::string_view context) override { switchNow(context); }
     NodeId hud() const override;
     void setBarVisible(bool) override;
+    double barHeight() const override;
     BarSource& barSource(NodeId root) override;
 
     void setButtonVisible(std::string_view id, bool) override;

@@ -29,8 +29,7 @@ Node* childOf(const Node& parent, Name name)
 {
     if (!parent.childIndex)
         return firstNamed(parent.children, name.hash());
-    const auto found = parent.childIndex->find(name.hash());
-    return found != parent.childIndex->end() ? found->second : nullptr;
+    return parent.childIndex->find(name.hash());
 }
 
 Node* descendantOf(const Node& parent, Name name)
@@ -56,7 +55,7 @@ void attach(Node& node, Node& parent)
     if (parent.childIndex) {
         parent.childIndex->emplace(node.nameHash, &node);
     } else if (parent.children.size() > mostChildrenScanned) {
-        parent.childIndex = std::make_unique<std::unordered_map<std::uint64_t, Node*>>();
+        parent.childIndex = std::make_unique<ChildIndex>();
         for (Node* child : parent.children)
             parent.childIndex->emplace(child->nameHash, child);
     }

@@ -14,6 +14,31 @@ class ShaderProgram;
 namespace standin {
 
 struct Blueprint;
+struct Node;
+
+// The first child of each name, for a node with many children. It keeps its slots side by side, so that a walk over
+// thousands of entries finds each with one look into a compact table.
+class ChildIndex {
+public:
+    Node* find(std::uint64_t nameHash) const;
+    // Keeps the child that is there already.
+    void emplace(std::uint64_t nameHash, Node*);
+    void erase(std::uint64_t nameHash);
+    std::size_t size() const { return size_; }
+
+private:
+    struct Slot {
+        std::uint64_t nameHash = 0;
+        Node* node = nullptr; // null for a free slot
+    };
+
+    // Where a search for the name starts.
+    std::size_t home(std::uint64_t nameHash) const;
+    void grow();
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+};
 
 // An element or a component of the stand-in's tree.
 struct Node {
@@ -58,7 +83,7 @@ struct Node {
     std::vector<Node*> children;
     std::vector<Node*> components;
     // The first child of each name; kept only once there are many.
-    std::unique_ptr<std::unordered_map<std::uint64_t, Node*>> childIndex;
+    std::unique_ptr<ChildIndex> childIndex;
     bool removed = false;
     bool searchable = true;
     bool initialisedByHand = false;

@@ -21,5 +21,7 @@ World makeWorld(std::string_view name);
 World homeWorld();
 World newcomerWorld();
 World battleWorld();
+World soulLinkedWorld();
+World underlingWorld();
 
 } // namespace standin

@@ -8,6 +8,7 @@
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
+#include "menus/host/InfoPanels.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Metrics.h"
 #include "menus/host/MiniGames.h"
@@ -77,6 +78,7 @@ struct World {
     std::map<std::string, std::string, std::less<>> settings;
     std::int64_t startMilliseconds = 1'700'000'000'000; // the server's time as the play begins
     std::int64_t wallMillisecondsPerRead = 0;           // lets the wall clock run during a frame
+    bool collectingMemory = true;                       // the scripts' automatic memory collection
 
     // The services that some hosts lack, as the play begins.
     bool offersPlacementCheck = true;
@@ -93,6 +95,7 @@ struct World {
     std::map<BuffKind, BuffEvent> buffs;
     bool hasNewMail = false;
     std::set<std::string, std::less<>> unavailablePlacements;
+    InfoTab infoTab = InfoTab::Bio; // that the next monster panel opens on
 
     // The costumes.
     std::map<CostumeId, Costume> costumes;

@@ -206,6 +206,7 @@ TEST_F(BattleIslandBarTest, TheOnlyMonsterCannotBeSoldAndThatLockWinsOverTrainin
             answer(true);
         }
         close();
+        wait(2);
     }
 }
 

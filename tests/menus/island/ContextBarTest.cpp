@@ -320,6 +320,25 @@ TEST_F(ContextBarTest, PlacementHelpAnswersOnlyForTheSelectedKind)
     EXPECT_EQ(host().contexts.returnContext(), "BLANK");
 }
 
+TEST_F(ContextBarTest, ABreedingHelpThatFailedClosesTheBreedingPopupFirst)
+{
+    addLayouts("<Popup name='breeding'/><Popup name='other'/>");
+    world.addStructure("breeder", EntityKind::Breeding, "BLANK");
+    select("breeder");
+    const auto failWith = [&](std::string_view top) {
+        enter("BLANK");
+        open(top);
+        clearTrace();
+        post(msg::MsgPlacementInfoFail{"help_breedingv2"});
+    };
+
+    failWith("breeding");
+    EXPECT_TRUE(traced({"close breeding", "context STRUCTURE_HELP"}));
+    failWith("other");
+    EXPECT_FALSE(traced({"close"}));
+    EXPECT_EQ(context(), "STRUCTURE_HELP");
+}
+
 TEST_F(ContextBarTest, ItFollowsTheTutorialAndTheFriendsPermission)
 {
     start();

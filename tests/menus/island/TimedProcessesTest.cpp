@@ -451,7 +451,6 @@ TEST_F(TimedProcessesTest, TheSoulLinkMenuReturnsByPowerAndTheInfoFillsTheLevelB
 {
     world.addMonster("titan", MonsterTypeId{8}, "TITANSOUL_MONSTER");
     const UserMonsterId titan = world.monster("titan").id;
-    addLayouts(R"(<Popup name="object_info" template="plain_popup"/>)");
     for (const auto& [power, to] : {std::pair{0, "TITANSOUL_MONSTER_NO_POWER"}, {3, "TITANSOUL_MONSTER"}}) {
         world.titansouls[titan] = {.power = power, .completion = 0.25};
         select("titan");

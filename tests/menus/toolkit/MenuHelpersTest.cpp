@@ -3,6 +3,8 @@
 #include "menus/toolkit/Placeholders.h"
 #include "support/ScreenTest.h"
 
+#include <cmath>
+
 namespace {
 
 using namespace MenuHelpers;
@@ -102,6 +104,12 @@ TEST(PlaceholdersTest, InsertedTextIsNeverScannedAgain)
     EXPECT_EQ(replacePlaceholders("${A}, ${B} and ${A}${C} XXXX",
                                   {{"${A}", "${B}${A}"}, {"${B}", -7}, {"XXX", ""}, {"", "!"}}),
               "${B}${A}, -7 and ${B}${A}${C} X");
+}
+
+TEST(PlaceholdersTest, AColourCodeRoundsAndBoundsEachChannel)
+{
+    EXPECT_EQ(colorCode({1, 0.5, 0}), "#FF8000");
+    EXPECT_EQ(colorCode({2, -1, std::nan("")}), "#FF0000");
 }
 
 } // namespace

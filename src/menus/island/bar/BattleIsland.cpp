@@ -19,9 +19,10 @@ namespace menus::bar {
 
 namespace {
 
-constexpr ButtonLook unmuteLook{
+// The battle hotel's mute toggle mutes the whole island.
+constexpr ButtonLook unmuteIslandLook{
     .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_battle_island"};
-constexpr ButtonLook muteLook{
+constexpr ButtonLook muteIslandLook{
     .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_battle_island"};
 
 bool isTraining(const UserMonster& monster)
@@ -205,19 +206,19 @@ void battle_hotel_oninit(ContextBar& bar)
 {
     hideFreeUpgrade(bar);
     if (bar.host().battleIsland.isMuted())
-        bar["btn_mute"].change(unmuteLook);
+        bar["btn_mute"].change(unmuteIslandLook);
 }
 
 void mute_battle_island(ContextBar& bar)
 {
     bar.host().battleIsland.mute();
-    bar["btn_mute"].change(unmuteLook);
+    bar["btn_mute"].change(unmuteIslandLook);
 }
 
 void unmute_battle_island(ContextBar& bar)
 {
     bar.host().battleIsland.unmute();
-    bar["btn_mute"].change(muteLook);
+    bar["btn_mute"].change(muteIslandLook);
 }
 
 void show_jukebox(ContextBar& bar)
@@ -255,15 +256,15 @@ void battle_team_menu_oninit(ContextBar& bar)
 // A battle menu whose inner card is open when its bar is rebuilt keeps the back look on its close button; the popup
 // switches to its context again when the card closes, and the plain close button comes back.
 struct BattleMenu {
-    std::string_view oninit;
+    std::string_view handler; // the oninit
     std::string_view popup;
     std::string_view showingCard;
 };
 
 constexpr BattleMenu battleMenus[] = {
-    {.oninit = "battle_campaign_menu_oninit", .popup = "battle_campaign_popup", .showingCard = "showingInfo"},
-    {.oninit = "battle_versus_menu_oninit", .popup = "battle_versus_popup", .showingCard = "showingSeasonInfo"},
-    {.oninit = "battle_versus_menu_friends_oninit",
+    {.handler = "battle_campaign_menu_oninit", .popup = "battle_campaign_popup", .showingCard = "showingInfo"},
+    {.handler = "battle_versus_menu_oninit", .popup = "battle_versus_popup", .showingCard = "showingSeasonInfo"},
+    {.handler = "battle_versus_menu_friends_oninit",
      .popup = "battle_versus_friends_popup",
      .showingCard = "showingSeasonInfo"},
 };
@@ -306,12 +307,7 @@ void addBattleIsland(HandlerTable& handlers)
     handlers.add("battle_type_select_oninit", battle_type_select_oninit);
     handlers.add("show_battle_campaign_menu", show_battle_campaign_menu);
     handlers.add("battle_team_menu_oninit", battle_team_menu_oninit);
-    for (const BattleMenu& menu : battleMenus) {
-        handlers.insert(menu.oninit, [&menu](ElementScript& script, Runtime&, Arguments) {
-            setUpBattleMenu(static_cast<ContextBar&>(script), menu);
-            return Value();
-        });
-    }
+    addRows<BattleMenu>(handlers, battleMenus, setUpBattleMenu);
 }
 
 } // namespace menus::bar

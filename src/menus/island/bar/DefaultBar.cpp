@@ -28,8 +28,7 @@ void default_context_oninit(ContextBar& bar)
     const Island& island = host.islands.current();
 
     measureCollectAllLabel(bar);
-    if (!host.social.hasNewMail())
-        host.social.hideMailIndicator();
+    hideMailIndicatorUnlessNewMail(bar);
 
     const bool mapIsLocked = host.islands.ownedCount() == 1 && host.player.level() < host.player.unlockLevels().map;
     if (mapIsLocked || tutorial.disablesExtraFeatures)
@@ -45,7 +44,7 @@ void default_context_oninit(ContextBar& bar)
 
     bar.contexts().setButtonKey("btn_market", host.device.info().marketKey);
     bar["btn_market"].showTag(island.hasActiveEvent);
-    bar["btn_info"].indicator().run(island.showsTimedThemeEvent ? "SetEventVisible" : "SetEventInvisible");
+    showThemeEventTag(bar);
 
     if (host.collectAll.status().unlocked)
         showCollectAll(bar);
@@ -83,6 +82,18 @@ void close_context_popup(ContextBar& bar)
 }
 
 } // namespace
+
+void hideMailIndicatorUnlessNewMail(ContextBar& bar)
+{
+    if (!bar.host().social.hasNewMail())
+        bar.host().social.hideMailIndicator();
+}
+
+void showThemeEventTag(ContextBar& bar)
+{
+    const bool shown = bar.host().islands.current().showsTimedThemeEvent;
+    bar["btn_info"].indicator().run(shown ? "SetEventVisible" : "SetEventInvisible");
+}
 
 void addDefaultBar(HandlerTable& handlers)
 {

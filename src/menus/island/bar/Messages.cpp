@@ -112,9 +112,8 @@ constexpr HelpPlacement helpPlacements[] = {
 
 bool isHelpOfSelection(const ContextBar& bar, std::string_view placement)
 {
-    const EntityKind selected = bar.host().selection.kind();
-    return std::any_of(std::begin(helpPlacements), std::end(helpPlacements),
-                       [&](const HelpPlacement& help) { return help.kind == selected && help.name == placement; });
+    const std::string_view help = helpPlacementOf(bar.host().selection.kind());
+    return !help.empty() && help == placement;
 }
 
 void gotMsgPlacementInfo(ContextBar& bar, const msg::MsgPlacementInfo& placement)
@@ -173,6 +172,13 @@ void subscribe(ContextBar& bar, Name handler, void (*function)(ContextBar&, cons
 }
 
 } // namespace
+
+std::string_view helpPlacementOf(EntityKind kind)
+{
+    const auto* found = std::find_if(std::begin(helpPlacements), std::end(helpPlacements),
+                                     [&](const HelpPlacement& help) { return help.kind == kind; });
+    return found != std::end(helpPlacements) ? found->name : std::string_view();
+}
 
 void subscribeToMessages(ContextBar& bar)
 {

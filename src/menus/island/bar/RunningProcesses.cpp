@@ -22,8 +22,7 @@ void upgrading_castle_oninit(ContextBar& bar)
     if (castle && castle->canMute) {
         bar.host().selection.refreshStructureHud();
         if (castle->muted)
-            bar["btn_mute"].change(
-                {.image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"});
+            bar["btn_mute"].change(unmuteLook);
     } else {
         bar["btn_mute"].hide();
     }

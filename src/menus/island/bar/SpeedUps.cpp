@@ -201,12 +201,7 @@ void offer(ContextBar& bar, const SpeedUp& speedUp)
 
 void addSpeedUps(HandlerTable& handlers)
 {
-    for (const SpeedUp& speedUp : speedUps) {
-        handlers.insert(speedUp.handler, [&speedUp](ElementScript& script, Runtime&, Arguments) {
-            offer(static_cast<ContextBar&>(script), speedUp);
-            return Value();
-        });
-    }
+    addRows<SpeedUp>(handlers, speedUps, offer);
 }
 
 } // namespace menus::bar

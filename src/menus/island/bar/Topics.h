@@ -2,13 +2,49 @@
 
 // The context bar's handlers, a file for each topic. Each add function hands over that file's table.
 
+#include "menus/host/Entities.h"
 #include "menus/island/ContextBar.h"
 #include "menus/toolkit/Placeholders.h"
+
+#include <span>
 
 namespace menus::bar {
 
 void addCollectAll(HandlerTable&);
 void addDefaultBar(HandlerTable&);
+void addMonsterBars(HandlerTable&);
+void addMonsterActions(HandlerTable&);
+void addMonsterInfo(HandlerTable&);
+
+// The two looks of a mute toggle.
+inline constexpr ButtonLook muteLook{
+    .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
+inline constexpr ButtonLook unmuteLook{
+    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
+
+// The text of a localisation key, its placeholders replaced.
+std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
+
+void addHelp(HandlerTable&);
+void addIslandBars(HandlerTable&);
+void addMapButtons(HandlerTable&);
+void addMenus(HandlerTable&);
+void addMiniGames(HandlerTable&);
+void addVisits(HandlerTable&);
+
+// A row of a table of handlers that differ only in their row: each name runs the function with its own row. The rows
+// must outlive the table.
+template<class Row>
+void addRows(HandlerTable& handlers, std::span<const Row> rows, void (*function)(ContextBar&, const Row&))
+{
+    for (const Row& row : rows) {
+        handlers.insert(row.handler, [&row, function](ElementScript& script, Runtime&, Arguments) {
+            function(static_cast<ContextBar&>(script), row);
+            return Value();
+        });
+    }
+}
+
 void addSpeedUps(HandlerTable&);
 void addRunningProcesses(HandlerTable&);
 void addLateStructures(HandlerTable&);
@@ -19,9 +55,6 @@ void addBattleIsland(HandlerTable&);
 void hideFreeUpgrade(ContextBar&);
 // The video speed-up gate without the tutorial's test.
 void gateVideoByLevel(ContextBar&);
-
-// The text of a localisation key, its placeholders replaced.
-std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
 
 // The collect-all button's size at rest, as a factor of its "ButtonScale".
 inline constexpr double collectAllRestSize = 0.5;
@@ -34,6 +67,12 @@ void tickCollectAll(ContextBar&, double seconds);
 // Keeps the current context's buttons in step with the game.
 void tickContext(ContextBar&, double seconds);
 
+// Steps that the island's bars share.
+void hideMailIndicatorUnlessNewMail(ContextBar&);
+void showThemeEventTag(ContextBar&);
+
 void subscribeToMessages(ContextBar&);
+// The illustrated help that a breeding structure, a synthesizer or an attuner fetches as a placement; "" for others.
+std::string_view helpPlacementOf(EntityKind);
 
 } // namespace menus::bar

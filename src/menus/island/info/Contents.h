@@ -7,7 +7,6 @@
 
 namespace menus::info {
 
-// The stand-in's "StatsList" and "InfoLikes" are template_stats_list and template_likes_list.
 // Installs the handlers that build the stats tab: "populateCastleStats", "populateStatsArr", "showStats", "hideStats"
 // and "gotMsgMonsterUpdated" on "StatsList", and one for each other kind of object on the panel. Layout data runs the
 // one that fits, so the panel calls this from its onInit.

@@ -37,18 +37,18 @@ void LikesEntry::onInit()
 void LikesEntry::touchDown(const Touch& finger)
 {
     self().run("buttonDown");
-    lastX_ = finger.position.x;
+    lastX = finger.position.x;
 }
 
 void LikesEntry::touchDrag(const Touch& finger)
 {
-    dragging_ += std::abs(finger.position.x - lastX_);
-    lastX_ = finger.position.x;
+    dragging += std::abs(finger.position.x - lastX);
+    lastX = finger.position.x;
 }
 
 void LikesEntry::touchUp()
 {
-    const bool isTap = dragging_ < shortestDrag;
+    const bool isTap = dragging < shortestDrag;
     endTouch();
     if (isTap && isTouchAreaWithinEntry())
         self().run("touch");
@@ -57,8 +57,8 @@ void LikesEntry::touchUp()
 void LikesEntry::endTouch()
 {
     self().run("buttonUp");
-    dragging_ = 0;
-    lastX_ = 0;
+    dragging = 0;
+    lastX = 0;
 }
 
 bool LikesEntry::isTouchAreaWithinEntry() const

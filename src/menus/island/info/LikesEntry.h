@@ -22,8 +22,8 @@ private:
     bool isTouchAreaWithinEntry() const;
     void touch();
 
-    double dragging_ = 0; // how far the finger has gone to the left and right in all
-    double lastX_ = 0;
+    double dragging = 0; // how far the finger has gone to the left and right in all
+    double lastX = 0;
 };
 
 } // namespace menus

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "menus/island/info/SharedObjectInfo.h"
+
+namespace menus {
+
+// The info panel of the popups "object_info", "object_info_nexus" and "object_info_underling". Its third tab is the
+// selected monster's likes, and it opens a monster on the tab that the host saved last.
+class ObjectInfo : public SharedObjectInfo {
+public:
+    using SharedObjectInfo::SharedObjectInfo;
+
+    void initCurrentView() override;
+    void refreshView() override;
+
+protected:
+    double frameEndY() const override;
+    void buildGeneRow() const override;
+    void setUpAnimation() const override;
+    Element thirdTabButton() const override { return self().find("LikesButton"); }
+};
+
+} // namespace menus

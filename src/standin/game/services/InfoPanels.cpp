@@ -1,0 +1,25 @@
+#include "menus/host/InfoPanels.h"
+
+#include "standin/game/Backend.h"
+#include "standin/game/Services.h"
+
+namespace standin {
+
+namespace {
+
+class InfoPanelsService final : public Serves<InfoPanels> {
+public:
+    using Serves::Serves;
+
+    InfoTab savedTab() const override { return world.infoTab; }
+    void saveTab(InfoTab tab) override { world.infoTab = tab; }
+};
+
+} // namespace
+
+InfoPanels& serveInfoPanels(Backend& backend)
+{
+    return backend.add<InfoPanelsService>();
+}
+
+} // namespace standin

@@ -1,0 +1,40 @@
+// A player on the underling island, with box monsters asleep and awake.
+
+#include "standin/game/SampleWorlds.h"
+
+namespace standin {
+
+namespace {
+
+constexpr IslandId underlingIsland = 10;
+
+} // namespace
+
+World underlingWorld()
+{
+    World world = homeWorld();
+    world.currentIsland = underlingIsland;
+    world.island().owned = true;
+
+    MonsterType& fernwing = world.monsterTypes[MonsterTypeId{5}];
+    fernwing.boxMonster = fernwing.evolvable = true;
+    UserMonster& evolving = world.addMonster("fernwing", fernwing.id, "EVOLVING_UNDERLING");
+    evolving.canBeBoxed = true;
+    evolving.box = {.state = BoxState::Active,
+                    .eggs = 4,
+                    .minimumEggs = 4,
+                    .fullEggs = 6,
+                    .evolutionUnlocked = true,
+                    .celestialPowerupUnlocked = true};
+
+    MonsterType& mudlark = world.monsterTypes[MonsterTypeId{6}];
+    mudlark.boxMonster = mudlark.zap = true;
+    world.addMonster("mudlark", mudlark.id, "UNDERLING_INACTIVE").box = {
+        .state = BoxState::Inactive, .eggs = 2, .minimumEggs = 4, .fullEggs = 4};
+
+    world.monsterTypes[MonsterTypeId{1}].underling = true;
+    world.addMonster("puffling", MonsterTypeId{1}, "UNDERLING_ACTIVE_HAPPINESS").happiness = 60;
+    return world;
+}
+
+} // namespace standin
