@@ -53,21 +53,6 @@ void battle_context_oninit(ContextBar& bar)
 
 // --- A battle monster ---
 
-void showMegaButton(ContextBar& bar, const UserMonster& monster)
-{
-    const BarButton mega = bar["btn_mega"];
-    if (bar.isBelowFeatureLevel()) {
-        mega.lock("megaLockedPopup");
-        mega.indicator().run("SetInvisible");
-    } else if (monster.mega.state == MegaState::On) {
-        mega.change({.image = "button_un_megafy", .label = "CONTEXTBAR_UNMEGAFY", .handler = "unmegafy"});
-    } else if (monster.mega.state == MegaState::Off) {
-        mega.change({.image = monster.mega.permanent ? "button_perm_megafy" : "button_temp_megafy",
-                     .label = "CONTEXTBAR_REMEGAFY",
-                     .handler = "remegafy"});
-    }
-}
-
 void battle_monster_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
@@ -79,8 +64,9 @@ void battle_monster_context_oninit(ContextBar& bar)
     const bool costumeEvent = host.monsters.hasCostumeEvent(monster->id);
     bar["btn_costume"].showTag(costumeEvent);
     host.log(costumeEvent ? "activeCostumeEvent" : "no activeCostumeEvent");
-    bar["btn_mega"].showTag(host.monsters.rules().permanentMegaOnSale && !monster->mega.permanent);
-    showMegaButton(bar, *monster);
+    // Below level 4 the mega form is locked, as on an underling's bar, whatever the tutorial says.
+    showMegaTag(bar, monster);
+    setMegaButton(bar, *monster, MegaLock::Underling);
 
     if (monster->level >= host.battleIsland.maxTrainingLevel() || monster->level >= monster->maxBattleLevel)
         bar["btn_training"].lock("training_locked_max_training_level");
