@@ -148,6 +148,10 @@ TEST_F(ObjectInfoTest, ACloseDuringTheSlideInSlidesOutFromTheOpenEndAndReturns)
     frame();
     EXPECT_LT(at("InfoFrame").offset().x, early);
     EXPECT_GT(at("InfoFrame").offset().x, infoFrameEndX());
+    // The image frame too goes back one frame's share of its way from its open end, wherever it stood.
+    const double imageStart = 30 * world.metrics.hudScale;
+    const double imageEnd = -160 * world.metrics.windowScaleX;
+    EXPECT_NEAR(at("ImageFrame").offset().x, imageEnd + (imageStart - imageEnd) * frameSeconds / 0.25, 1e-6);
 
     // The object may be sold while its panel closes. A second request starts the way out again.
     world.selected.clear();
