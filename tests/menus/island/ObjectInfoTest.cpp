@@ -292,6 +292,7 @@ TEST_F(ObjectInfoTest, TheBattlePanelShowsItsMovesAndBearsAnEmptySelection)
     start();
     world.selected.clear();
     open("battle_object_info");
+    wait(0.1);
     EXPECT_FALSE(at("Animation/Sprite").has("animationName"));
     EXPECT_FALSE(at("Animation/Sprite").isVisible());
     EXPECT_EQ(at("Animation/Sprite").getString("layer"), "PopUps");
