@@ -57,6 +57,13 @@ TEST_F(ObjectInfoTest, APanelOpensOnTheSavedTabWhereThatTabCanShow)
         EXPECT_EQ(at("InfoFrame/Touch").isEnabled(), expected.view == 0);
         EXPECT_EQ(find("StatsList/statEntry1") && shown("StatsList/statEntry1/Value"), expected.view == 1);
         EXPECT_EQ(canTap("StatsButton"), expected.view != 1);
+        // These bios fit their box, so there is nothing to scroll on any tab, nor on a return to the bio.
+        EXPECT_EQ(at("InfoFrame").getFloat("scrollSize"), 0);
+        EXPECT_FALSE(shown("ScrollBar/Sprite") || shown("ScrollMarker/Marker"));
+        if (expected.view == 0)
+            tap("StatsButton");
+        tap("BioButton");
+        EXPECT_FALSE(shown("ScrollBar/Sprite") || shown("ScrollMarker/Marker"));
     }
 }
 
