@@ -87,6 +87,23 @@ TEST_F(ObjectInfoTest, ATabButtonSwitchesWhereverTheTouchEnds)
     EXPECT_FALSE(at("LikesButton/Touch").isEnabled());
 }
 
+// The rows of a monster that changes are refreshed where they stand, and keep their look.
+TEST_F(ObjectInfoTest, AMonsterUpdateRefreshesTheStatRowsInPlace)
+{
+    world.infoTab = InfoTab::Stats;
+    openFor("mossback");
+    wait(0.5);
+    const Element list = at("StatsList");
+    const Element level = list["statEntry3"];
+    EXPECT_EQ(level["Value"].getString("text"), "5");
+
+    world.monster("mossback").level = 6;
+    post(msg::MsgMonsterUpdated{world.object("mossback").monster});
+    EXPECT_EQ(level["Value"].getString("text"), "6");
+    EXPECT_EQ(list.children().size(), static_cast<std::size_t>(list.getInt("NumStats")));
+    EXPECT_TRUE(shown("StatsList/statEntry3/Value"));
+}
+
 TEST_F(ObjectInfoTest, AMonsterShowsItsGenesAndACastleWithAMonsterOnlyFire)
 {
     world.addMonster("fernwing", MonsterTypeId{5}, "MONSTER");
