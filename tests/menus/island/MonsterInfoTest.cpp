@@ -247,6 +247,12 @@ TEST_F(MonsterInfoTest, ClosingTheInventoryChoosesTheMonsterContextAfresh)
          },
          "GOLD_BOX_MONSTER"},
         {"nothing selected", underlings, [](World& w) { w.selected.clear(); }, "DEFAULT"},
+        {"a structure selected among underlings", underlings,
+         [](World& w) {
+             w.addStructure("nursery", EntityKind::Nursery, "BLANK");
+             w.selected = "nursery";
+         },
+         "UNDERLING_ACTIVE"},
         {"inactive among underlings", celestials,
          [](World& w) {
              speciesOf(w).evolvable = true;
