@@ -174,7 +174,7 @@ TEST_F(MonsterBarsTest, TheMegaButtonLocksDifferentlyByContext)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.context) + " at level " + std::to_string(row.level));
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         world.player.level = row.level;
         world.tutorial.disablesExtraFeatures = row.tutorial;
         world.monster("mossback").mega = row.mega;
@@ -425,7 +425,7 @@ TEST_F(MonsterBarsTest, TheTribalBarDependsOnTheChiefAndOnFeeding)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(&row - cases));
-        startOn(tribalIslandId, [](World&) {});
+        startOn(tribalIslandId);
         world.tribe = {.isChief = row.chief, .secondsLeft = row.secondsLeft};
         world.monster("mossback").ownedByPlayer = row.owned;
         world.monster("mossback").muted = row.muted;

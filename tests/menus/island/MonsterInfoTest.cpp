@@ -161,7 +161,7 @@ TEST_F(MonsterInfoTest, TheOtherInfoContextsPushTheirOwnPanels)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.opener);
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         enter("MONSTER");
         run(row.opener);
         frame();
@@ -272,7 +272,7 @@ TEST_F(MonsterInfoTest, ClosingTheInventoryChoosesTheMonsterContextAfresh)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         row.change(world);
         enter("BOX_INVENTORY_MENU");
         EXPECT_EQ(topPopupName(), "box_inventory");
@@ -368,7 +368,7 @@ TEST_F(MonsterInfoTest, ThePowerUpButtonFitsTheBox)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         world.monster("mossback").box = {.state = row.box.state,
                                          .eggs = row.box.eggs,
                                          .minimumEggs = 4,
@@ -432,7 +432,7 @@ TEST_F(MonsterInfoTest, APowerUpThatTheHostCarriesOutLeavesTheInventory)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(&row - cases));
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         world.monster("mossback").box = {.state = BoxState::Inactive, .eggs = row.eggs, .minimumEggs = 4};
         enter("BOX_INVENTORY_MENU");
         clearTrace();
