@@ -292,6 +292,9 @@ TEST_F(MonsterBarsTest, TheEvolvingUnderlingsStepsEachKeepTheirSlots)
         }
         if (row.slots[0] != "view_box_inventory") {
             EXPECT_EQ(at("btn_inventory").getString("AttachedTemplate"), "template_lockedEvolveIndicator");
+            // Only a lock that explains greys the new tag; the one that offers the unlock leaves it lit.
+            const bool greyed = at("btn_inventory/attachedTemplate/Tag").getFloat("red") < 1;
+            EXPECT_EQ(greyed, row.slots[0] != "unlockUnderlingEvolution");
         }
         EXPECT_TRUE(traced({"request refreshMonsterHud"}));
     }
