@@ -222,6 +222,12 @@ TEST_F(MonsterInfoTest, EveryMonsterBarBearsAnEmptySelection)
         enter(name);
         EXPECT_EQ(context(), name);
         EXPECT_THAT(engine().trace.faults, IsEmpty());
+        // No sale tag offers anything for a monster that is not there.
+        for (const char* tag : {"btn_costume/attachedTemplate", "btn_mega/attachedTemplate"}) {
+            if (find(tag)) {
+                EXPECT_FALSE(shown(tag)) << tag;
+            }
+        }
         close();
     }
 }

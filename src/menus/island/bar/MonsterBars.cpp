@@ -69,6 +69,13 @@ bool offersNoCostumeChoice(const ContextBar& bar, const UserMonster& monster)
            !host.monsters.rules().teleportingUnlocked || host.player.tutorial().battleTutorialActive;
 }
 
+// With nothing selected (the monster was sold), no tag may offer a sale for it.
+void hideSaleTags(ContextBar& bar)
+{
+    showCostumeTag(bar, nullptr);
+    showMegaTag(bar, nullptr);
+}
+
 bool needsNoFood(const UserMonster& monster)
 {
     return monster.nextFeedingFood <= 0;
@@ -87,8 +94,10 @@ void monster_context_oninit(ContextBar& bar)
     host.selection.refreshMonsterHud();
     const UserMonster* monster = host.selection.monster();
     const MonsterType* type = host.selection.monsterType();
-    if (!monster || !type)
+    if (!monster || !type) {
+        hideSaleTags(bar);
         return;
+    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);
@@ -124,8 +133,10 @@ void active_underling_context_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
 
     SlotChain chain(bar, {"btn_costume", "btn_mute", "btn_box_it"});
     if (bar["btn_costume"].element()) {
@@ -193,8 +204,10 @@ void evolving_underling_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
     const MonsterBox& box = monster->box;
 
     if (!monster->canBeBoxed)
@@ -386,8 +399,10 @@ void magical_nexus_monster_context_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);
