@@ -278,8 +278,7 @@ TEST_F(MonsterInfoTest, ClosingTheInventoryChoosesTheMonsterContextAfresh)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        startOn(row.island);
-        row.change(world);
+        startOn(row.island, row.change);
         enter("BOX_INVENTORY_MENU");
         EXPECT_EQ(topPopupName(), "box_inventory");
         tap("btn_close");
