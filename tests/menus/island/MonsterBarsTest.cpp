@@ -297,6 +297,13 @@ TEST_F(MonsterBarsTest, TheEvolvingUnderlingsStepsEachKeepTheirSlots)
             EXPECT_EQ(greyed, row.slots[0] != "unlockUnderlingEvolution");
         }
         EXPECT_TRUE(traced({"request refreshMonsterHud"}));
+        if (row.slots[1].empty()) {
+            // A hibernating monster's mute button takes the tap and does nothing with it.
+            clearTrace();
+            tap("btn_mute");
+            frame();
+            EXPECT_EQ(trace("request"), Ids{});
+        }
     }
 }
 
