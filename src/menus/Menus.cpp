@@ -1,8 +1,14 @@
 #include "menus/Menus.h"
 
+#include "menus/battle/Scripts.h"
+#include "menus/collection/Scripts.h"
+#include "menus/events/Scripts.h"
 #include "menus/gamedata/Scripts.h"
 #include "menus/island/Scripts.h"
+#include "menus/map/Scripts.h"
 #include "menus/script/Registry.h"
+#include "menus/store/Scripts.h"
+#include "menus/structures/Scripts.h"
 #include "menus/toolkit/Scripts.h"
 
 namespace menus {
@@ -12,6 +18,12 @@ Menus::Menus(const Host& host) : runtime_(host)
     toolkit::registerScripts(registry());
     gamedata::registerScripts(registry());
     island::registerScripts(registry());
+    collection::registerScripts(registry());
+    structures::registerScripts(registry());
+    map::registerScripts(registry());
+    store::registerScripts(registry());
+    battle::registerScripts(registry());
+    events::registerScripts(registry());
 }
 
 bool Menus::attach(NodeId node, std::string_view scriptName) noexcept

@@ -7,6 +7,8 @@ struct BuildFlags {
     bool qa = false;
     bool debug = false;
     bool admin = false;
+    // Buttons for testers.
+    bool testBreedButtons = false;
 };
 
 } // namespace menus

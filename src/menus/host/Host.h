@@ -7,8 +7,11 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class BattleIsland;
+class Battles;
 class Book;
 class Buffs;
+class Calendar;
 class Bus;
 class Camera;
 class Clock;
@@ -21,6 +24,7 @@ class Device;
 class Dialogs;
 class Entities;
 class EyeController;
+class Hud;
 class InfoPanels;
 class Islands;
 class Log;
@@ -79,14 +83,18 @@ struct Host {
     Text& text;
 
     // The game, in alphabetical order.
+    BattleIsland& battleIsland;
+    Battles& battles;
     Book& book;
     Buffs& buffs;
+    Calendar& calendar;
     Camera& camera;
     CollectAll& collectAll;
     Costumes& costumes;
     Cutscenes& cutscenes;
     Entities& entities;
     EyeController& eyeController;
+    Hud& hud;
     InfoPanels& infoPanels;
     Islands& islands;
     MiniGames& miniGames;

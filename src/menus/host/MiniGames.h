@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
 #include <cstdint>
@@ -11,6 +12,7 @@ struct MiniGameStatus {
     bool freeSpin = false;
     bool wheelSpinning = false;
     std::int64_t scratchPrice = 0; // in diamonds
+    bool showsFreeFlip = false;    // the memory game's free try
 };
 
 // The scratch, spin and memory games. A scratch game is "S", for currencies, or "M", for a monster.
@@ -26,6 +28,26 @@ public:
     virtual void offerFreeScratch() = 0;
     // For testers.
     virtual void testScratchGame(std::string_view game) = 0;
+
+    // Each has the host post the indicator's state.
+    virtual void requestSpinIndicator() = 0;
+    virtual void requestScratchIndicator() = 0;
 };
+
+namespace msg {
+
+// Whether the spin game has news.
+struct MsgUpdateCurrencyScratchIndicator {
+    static constexpr Name type = "game::msg::MsgUpdateCurrencyScratchIndicator";
+    bool visible = false;
+};
+
+// Whether the monster scratch game has news.
+struct MsgUpdateMonsterScratchIndicator {
+    static constexpr Name type = "game::msg::MsgUpdateMonsterScratchIndicator";
+    bool visible = false;
+};
+
+} // namespace msg
 
 } // namespace menus

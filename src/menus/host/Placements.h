@@ -13,6 +13,8 @@ public:
     virtual void loadNewsFlash(std::string_view id) = 0;
     // The same with further arguments, whose meaning is the host's.
     virtual void loadNewsFlash(std::string_view id, bool, int, int) = 0;
+    // Shows a placement of promotions; the flags' meaning is the host's.
+    virtual void showPlacement(std::string_view placement, bool, bool) = 0;
 };
 
 // Where the host lacks this service, every placement counts as available.

@@ -23,11 +23,13 @@ struct TutorialGates {
     bool disablesMailbox = false;
     bool disablesBackButton = false;
     bool disablesFeedButton = false;
+    bool disablesActivityButton = false;
 };
 
 // The player levels at which features open.
 struct UnlockLevels {
     int map = 0;
+    int keyGifting = 0;
 };
 
 // The player and the player's purse.
@@ -52,6 +54,14 @@ namespace msg {
 
 struct MsgTutorialInitialized {
     static constexpr Name type = "game::msg::MsgTutorialInitialized";
+};
+
+struct MsgTutorialComplete {
+    static constexpr Name type = "game::msg::MsgTutorialComplete";
+};
+
+struct MsgLevelChanged {
+    static constexpr Name type = "game::msg::MsgLevelChanged";
 };
 
 } // namespace msg

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "menus/host/Entities.h"
+#include "menus/host/Name.h"
+
+#include <cstdint>
 
 namespace menus {
 
@@ -21,6 +24,22 @@ struct Structure {
     std::string crucibleAnimation; // the current one
     std::string awakenerClosedAnimation;
     std::string attunerWindow; // the graphic of the active gene
+
+    bool canMute = true;
+    bool awake = false; // an awakener
+    int calendarId = 0; // an awakener's daily login calendar, 0 for none
+};
+
+// The crucible's state, for its bar.
+struct CrucibleState {
+    bool fullyUnlocked = false;
+    bool hasHeat = false; // to retrieve
+    int heatLevels = 0;
+    bool evolutionOnSale = false;
+    bool evolutionPromoted = false;
+    bool offersRetry = false; // of the last evolution
+    std::int64_t keyCost = 0; // to enter an evolution
+    std::int64_t relicCost = 0;
 };
 
 // The structures on the player's islands.
@@ -36,6 +55,41 @@ public:
 
     // Has every available bakery bake what it baked last.
     virtual void rebake() = 0;
+    virtual int availableBakeries() const = 0;
+    // In diamonds, for all the available bakeries.
+    virtual std::int64_t rebakePrice() const = 0;
+
+    // The time machine.
+    virtual void setTimeWarp(bool on) = 0;
+    virtual void saveWarpSpeed() = 0;
+
+    // The crucible. Its check gives an error text or key, or "" when an evolution may begin.
+    virtual const CrucibleState& crucible() const = 0;
+    virtual std::string checkCrucible() const = 0;
+    virtual void runCrucibleTutorialCheck() = 0;
+    virtual void dissipateHeat() = 0;
+
+    // Whether the synthesizer can synthesize what it synthesized last.
+    virtual bool canRepeatSynthesis() const = 0;
+
+    // What testers ask for.
+    virtual void testBreeding() = 0;
+    virtual void testCostumeBreeding() = 0;
+    virtual void testCrucibleEvolution() = 0;
+    virtual void testSynthesis(std::string_view genes, UserMonsterId, bool mercy) = 0;
+    virtual void testNucleus() = 0;
 };
+
+namespace msg {
+
+struct MsgCreateStructure {
+    static constexpr Name type = "game::msg::MsgCreateStructure";
+};
+
+struct MsgDestroyStructure {
+    static constexpr Name type = "game::msg::MsgDestroyStructure";
+};
+
+} // namespace msg
 
 } // namespace menus

@@ -7,6 +7,7 @@ Behaviours allBehaviours()
     Behaviours behaviours;
     addButtonBehaviours(behaviours);
     addContextBarBehaviours(behaviours);
+    addHudBehaviours(behaviours);
     addInfoContentBehaviours(behaviours);
     addListBehaviours(behaviours);
     addPanelBehaviours(behaviours);

@@ -10,6 +10,7 @@ Behaviours allBehaviours();
 
 void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
+void addHudBehaviours(Behaviours&);
 void addInfoContentBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
 void addPanelBehaviours(Behaviours&);

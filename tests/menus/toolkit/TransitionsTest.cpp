@@ -194,6 +194,7 @@ Task everyWait(Element animation, FadeTransition& fade, Tweener& tween)
 TEST_F(TimedElements, EachWaitLastsUntilItsEnd)
 {
     const Element animation = openLayout("<Animation name='a' duration='3'/>")["a"];
+    clearTrace(); // of what the island screen logs as it starts
     Values alphas;
     FadeTransition fade{
         .duration = 0.04, .ease = ease::linear, .onUpdate = [&](double alpha) { alphas.push_back(alpha); }};

@@ -16,26 +16,11 @@
 
 namespace menus::bar {
 
-namespace {
-
-// At this level a monster's bar offers no more feeding, whatever the host's highest level.
-constexpr int lastFeedingLevel = 20;
-
-// --- What several bars share ---
-
-void showCostumeTag(ContextBar& bar, const UserMonster* monster)
-{
-    bar["btn_costume"].showTag(monster && bar.host().monsters.hasCostumeEvent(monster->id));
-}
-
 void showMegaTag(ContextBar& bar, const UserMonster* monster)
 {
     const bool onSale = bar.host().monsters.rules().permanentMegaOnSale;
     bar["btn_mega"].showTag(onSale && monster && !monster->mega.permanent);
 }
-
-// Whose bar explains that the mega form is not open yet.
-enum class MegaLock { Monster, Underling, None };
 
 void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
 {
@@ -53,6 +38,18 @@ void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
                      .label = "CONTEXTBAR_REMEGAFY",
                      .handler = "remegafy"});
     }
+}
+
+namespace {
+
+// At this level a monster's bar offers no more feeding, whatever the host's highest level.
+constexpr int lastFeedingLevel = 20;
+
+// --- What several bars share ---
+
+void showCostumeTag(ContextBar& bar, const UserMonster* monster)
+{
+    bar["btn_costume"].showTag(monster && bar.host().monsters.hasCostumeEvent(monster->id));
 }
 
 void setMegaSteps(ContextBar& bar, const UserMonster& monster, MegaLock lock)

@@ -25,6 +25,18 @@ public:
     void setScratchDismissed(bool dismissed) override { request("setScratchDismissed", dismissed); }
     void offerFreeScratch() override { request("offerFreeScratch"); }
     void testScratchGame(std::string_view game) override { request("testScratchGame", game); }
+
+    void requestSpinIndicator() override
+    {
+        request("requestSpinIndicator");
+        backend.nextFrame([this] { engine.bus.post(msg::MsgUpdateCurrencyScratchIndicator{world.spinIndicator}); });
+    }
+
+    void requestScratchIndicator() override
+    {
+        request("requestScratchIndicator");
+        backend.nextFrame([this] { engine.bus.post(msg::MsgUpdateMonsterScratchIndicator{world.scratchIndicator}); });
+    }
 };
 
 } // namespace

@@ -135,6 +135,10 @@ public:
     {
         request("loadNewsFlash", id, flag, first, second);
     }
+    void showPlacement(std::string_view placement, bool first, bool second) override
+    {
+        request("showPlacement", placement, first, second);
+    }
 };
 
 class PlacementCheckService final : public Serves<PlacementCheck> {

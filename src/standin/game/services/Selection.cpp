@@ -132,6 +132,23 @@ public:
     void updateTribalAdmin() override { request("updateTribalAdmin", world.selected); }
     void selectOwnTribalMonster() override { request("selectOwnTribalMonster"); }
     void refreshMonsterHud() override { request("refreshMonsterHud"); }
+    void refreshStructureHud() override { request("refreshStructureHud"); }
+
+    const Titansoul* titansoul() const override
+    {
+        return monster() ? findIn(world.titansouls, monster()->id) : nullptr;
+    }
+
+    void setAwakeStatus(int status) override
+    {
+        request("setAwakeStatus", world.selected, status);
+        if (monster()) {
+            if (Titansoul* titan = findIn(world.titansouls, monster()->id))
+                titan->awake = status == 1;
+        } else if (structure()) {
+            world.structure(world.selected).awake = status == 1;
+        }
+    }
 
 private:
     // Changes the selected monster on the next frame, as the server's answer would.

@@ -24,34 +24,39 @@ public:
     void applyTorchState(UserStructureId id, NodeId) override { request("applyTorchState", id); }
     void applyBuddyTint(UserStructureId id, NodeId) override { request("applyBuddyTint", id); }
     void rebake() override { request("rebake"); }
-};
+    int availableBakeries() const override { return world.availableBakeries; }
+    std::int64_t rebakePrice() const override { return world.rebakePrice; }
 
-class ProcessService final : public Serves<Processes> {
-public:
-    explicit ProcessService(Backend& owner) : Serves(owner)
+    void setTimeWarp(bool on) override
     {
-        backend.everyFrame([this](double seconds) {
-            for (auto& [label, object] : world.objects) {
-                if (object.process)
-                    object.secondsLeft -= seconds;
-            }
-        });
+        request("setTimeWarp", on ? "on" : "off");
+        world.timeWarp = on;
     }
 
-    double secondsLeft(Process process) const override
+    void saveWarpSpeed() override { request("saveWarpSpeed"); }
+
+    const CrucibleState& crucible() const override { return world.crucible; }
+    std::string checkCrucible() const override { return world.crucibleError; }
+    void runCrucibleTutorialCheck() override { request("runCrucibleTutorialCheck"); }
+
+    void dissipateHeat() override
     {
-        const IslandObject* object = busyWith(process);
-        return object ? object->secondsLeft : 0;
+        request("dissipateHeat");
+        world.crucible.hasHeat = false;
     }
 
-    bool isFinished(Process process) const override { return busyWith(process) && secondsLeft(process) <= 0; }
+    bool canRepeatSynthesis() const override { return world.canRepeatSynthesis; }
 
-private:
-    const IslandObject* busyWith(Process process) const
+    void testBreeding() override { request("testBreeding"); }
+    void testCostumeBreeding() override { request("testCostumeBreeding"); }
+    void testCrucibleEvolution() override { request("testCrucibleEvolution"); }
+
+    void testSynthesis(std::string_view genes, UserMonsterId monster, bool mercy) override
     {
-        const IslandObject* object = world.selectedObject();
-        return object && object->process == process ? object : nullptr;
+        request("testSynthesis", genes, monster, mercy ? "mercy" : "plain");
     }
+
+    void testNucleus() override { request("testNucleus"); }
 };
 
 } // namespace
@@ -59,11 +64,6 @@ private:
 Structures& serveStructures(Backend& backend)
 {
     return backend.add<StructureService>();
-}
-
-Processes& serveProcesses(Backend& backend)
-{
-    return backend.add<ProcessService>();
 }
 
 } // namespace standin

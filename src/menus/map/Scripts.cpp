@@ -1,0 +1,9 @@
+#include "menus/map/Scripts.h"
+
+#include "menus/script/Registry.h"
+
+namespace menus::map {
+
+void registerScripts(Registry&) {}
+
+} // namespace menus::map

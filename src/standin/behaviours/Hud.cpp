@@ -1,0 +1,37 @@
+#include "menus/host/Host.h"
+#include "menus/host/Player.h"
+#include "menus/host/Text.h"
+#include "standin/behaviours/Behaviours.h"
+
+namespace standin {
+
+namespace {
+
+// Shows the balance of the currency that its variable "currency" names.
+void hudCounter(const Behaviour& behaviour)
+{
+    const Element counter = behaviour.self;
+    behaviour.on("onTick", [counter](double) {
+        const Host& host = counter.host();
+        const std::optional<Currency> currency = host.player.currencyOfKind(counter.getString("currency"));
+        counter["Text"].setText(currency ? host.text.withSeparators(host.player.balance(*currency)) : "");
+    });
+}
+
+// Links the button's badge to the activity center beside it.
+void activityButton(const Behaviour& behaviour)
+{
+    const Element button = behaviour.self;
+    behaviour.on("onPostInit",
+                 [button] { button["Alert"].run("setActivityCenter", button.parent()["ActivityCenter"]); });
+}
+
+} // namespace
+
+void addHudBehaviours(Behaviours& behaviours)
+{
+    behaviours["hudCounter"] = hudCounter;
+    behaviours["activityButton"] = activityButton;
+}
+
+} // namespace standin
