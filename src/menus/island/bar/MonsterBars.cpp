@@ -22,6 +22,12 @@ void showMegaTag(ContextBar& bar, const UserMonster* monster)
     bar["btn_mega"].showTag(onSale && monster && !monster->mega.permanent);
 }
 
+void hideSaleTags(ContextBar& bar)
+{
+    bar["btn_costume"].showTag(false);
+    showMegaTag(bar, nullptr);
+}
+
 void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
 {
     const BarButton mega = bar["btn_mega"];
@@ -64,13 +70,6 @@ bool offersNoCostumeChoice(const ContextBar& bar, const UserMonster& monster)
     const Host& host = bar.host();
     return CostumesHelper::GetFilteredCostumes(host, monster.id).size() <= 1 ||
            !host.monsters.rules().teleportingUnlocked || host.player.tutorial().battleTutorialActive;
-}
-
-// With nothing selected (the monster was sold), no tag may offer a sale for it.
-void hideSaleTags(ContextBar& bar)
-{
-    showCostumeTag(bar, nullptr);
-    showMegaTag(bar, nullptr);
 }
 
 bool needsNoFood(const UserMonster& monster)
