@@ -27,6 +27,8 @@ inline constexpr ButtonLook unmuteLook{
 enum class MegaLock { Monster, Underling, None }; // whose bar explains that the mega form is not open yet
 void showMegaTag(ContextBar&, const UserMonster*);
 void setMegaButton(ContextBar&, const UserMonster&, MegaLock);
+// With nothing selected (the monster was sold while its panel showed), no tag may offer a sale for it.
+void hideSaleTags(ContextBar&);
 
 // The text of a localisation key, its placeholders replaced.
 std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
