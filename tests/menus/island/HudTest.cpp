@@ -47,6 +47,7 @@ TEST_F(HudTest, EachKindOfIslandHasItsParts)
             EXPECT_TRUE(onIsland(part) && at(part).isVisible()) << part << ' ' << raw(row.kind);
         for (const std::string& part : row.hidden)
             EXPECT_FALSE(at(part).isVisible()) << part << ' ' << raw(row.kind);
+        EXPECT_EQ(at("CoinCounter").getString("currency"), row.kind == IslandKind::Ethereal ? "ethereal" : "coins");
     }
 }
 
