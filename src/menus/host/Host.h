@@ -7,6 +7,7 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class BattleIsland;
 class Battles;
 class Book;
 class Buffs;
@@ -83,6 +84,7 @@ struct Host {
     Text& text;
 
     // The game, in alphabetical order.
+    BattleIsland& battleIsland;
     Battles& battles;
     Book& book;
     Buffs& buffs;

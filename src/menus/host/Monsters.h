@@ -101,6 +101,15 @@ struct UserMonster {
     bool teleportsToGoldRuzedarar = false;
     bool training = false;
     double trainingSecondsLeft = 0;
+    int maxBattleLevel = 0;
+};
+
+// A titansoul, which awakens its island once all of its soul links are filled.
+struct Titansoul {
+    bool awake = false;
+    bool canAwaken = false;
+    int power = 0;
+    double completion = 0; // as the host gives it to the context info
 };
 
 // What holds for all of the player's monsters at the moment.

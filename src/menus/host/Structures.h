@@ -3,6 +3,8 @@
 #include "menus/host/Entities.h"
 #include "menus/host/Name.h"
 
+#include <cstdint>
+
 namespace menus {
 
 // One island object that is not a monster.
@@ -33,6 +35,8 @@ struct Structure {
     std::int64_t price = 0;           // of another decoration of its kind
     int buddies = 0;                  // in a fuzer
     bool fuzing = false;
+    bool awake = false; // an awakener
+    int calendarId = 0; // an awakener's daily login calendar, 0 for none
 };
 
 // The host's promotions and limits that the structures' bars show.
@@ -44,6 +48,18 @@ struct StructureOffers {
     bool breedingRetry = false;
     bool torchFlagUsed = false; // whether the player ever flagged an island for torch lighting
     bool hasMaxTorches = false;
+};
+
+// The crucible's state, for its bar.
+struct CrucibleState {
+    bool fullyUnlocked = false;
+    bool hasHeat = false; // to retrieve
+    int heatLevels = 0;
+    bool evolutionOnSale = false;
+    bool evolutionPromoted = false;
+    bool offersRetry = false; // of the last evolution
+    std::int64_t keyCost = 0; // to enter an evolution
+    std::int64_t relicCost = 0;
 };
 
 // The structures on the player's islands.
@@ -60,6 +76,29 @@ public:
 
     // Has every available bakery bake what it baked last.
     virtual void rebake() = 0;
+    virtual int availableBakeries() const = 0;
+    // In diamonds, for all the available bakeries.
+    virtual std::int64_t rebakePrice() const = 0;
+
+    // The time machine.
+    virtual void setTimeWarp(bool on) = 0;
+    virtual void saveWarpSpeed() = 0;
+
+    // The crucible. Its check gives an error text or key, or "" when an evolution may begin.
+    virtual const CrucibleState& crucible() const = 0;
+    virtual std::string checkCrucible() const = 0;
+    virtual void runCrucibleTutorialCheck() = 0;
+    virtual void dissipateHeat() = 0;
+
+    // Whether the synthesizer can synthesize what it synthesized last.
+    virtual bool canRepeatSynthesis() const = 0;
+
+    // What testers ask for.
+    virtual void testBreeding() = 0;
+    virtual void testCostumeBreeding() = 0;
+    virtual void testCrucibleEvolution() = 0;
+    virtual void testSynthesis(std::string_view genes, UserMonsterId, bool mercy) = 0;
+    virtual void testNucleus() = 0;
 
     virtual const StructureOffers& offers() const = 0;
 

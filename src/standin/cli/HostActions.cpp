@@ -8,6 +8,7 @@ HostActions allHostActions()
     addGeneralActions(actions);
     addHostPopupActions(actions);
     addRewardActions(actions);
+    addBattleActions(actions);
     addVisitActions(actions);
     addStructureActions(actions);
     return actions;

@@ -25,6 +25,7 @@ HostActions allHostActions();
 void addGeneralActions(HostActions&);
 void addHostPopupActions(HostActions&);
 void addRewardActions(HostActions&);
+void addBattleActions(HostActions&);
 void addVisitActions(HostActions&);
 void addStructureActions(HostActions&);
 

@@ -31,6 +31,7 @@ Host serveAll(Backend& backend)
         .shaders = engine.shaders,
         .text = engine.text,
 
+        .battleIsland = serveBattleIsland(backend),
         .battles = serveBattles(backend),
         .book = serveBook(backend),
         .buffs = serveBuffs(backend),

@@ -13,6 +13,7 @@ menus::Host serveAll(Backend&);
 
 menus::Analytics& serveAnalytics(Backend&);
 menus::Audio& serveAudio(Backend&);
+menus::BattleIsland& serveBattleIsland(Backend&);
 menus::Battles& serveBattles(Backend&);
 menus::Book& serveBook(Backend&);
 menus::Buffs& serveBuffs(Backend&);

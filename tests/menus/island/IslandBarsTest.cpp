@@ -36,12 +36,21 @@ TEST_F(IslandBarsTest, EachMenuIsPushedOnceAndItsEditsFollowOnlyARealPush)
     } menus[] = {
         {"OPTIONS", "options"},
         {"GOOGLE_PLAY", "google_play"},
+        {"GAME_CIRCLE", "game_circle"},
         {"CREDITS", "credits"},
+        {"CONTROLLER_SCHEME", "ControllerScheme"},
         {"BIND_ACCOUNT", "bind_account"},
         {"GOALS", "goals"},
+        {"TRIBAL_GOALS", "tribal_goals"},
         {"FRIENDS", "friends"},
         {"GIFT_FRIENDS", "gift_key"},
+        {"FRIENDS_TRIBAL", "friends_tribal"},
+        {"FRIENDS_INVITE", "friends_invite"},
+        {"TOP_ISLANDS", "top_islands"},
+        {"TOP_COMPOSER_ISLANDS", "top_composer_islands"},
         {"TOP_TRIBAL_ISLANDS", "top_tribal_islands"},
+        {"TRIBAL_MENU", "tribal"},
+        {"TRIBAL_CHOOSE", "tribalisland_choose"},
         {"TRIBAL_CHIEF", "tribalisland_chief"},
         {"RANK_MENU", "battle_rank_menu"},
         {"REPORT_USER", "report_user"},
@@ -157,6 +166,11 @@ TEST_F(IslandBarsTest, TheMapsAreTheMapScreenOrTheCarousels)
     run("show_friend_map");
     run("show_admin_map");
     EXPECT_THAT(trace(), IsEmpty());
+
+    start();
+    run("show_admin_map");
+    EXPECT_EQ(context(), "BLANK");
+    EXPECT_EQ(topPopupName(), "friend_island_select");
 }
 
 TEST_F(IslandBarsTest, TheFriendMapClosesThreeWays)
@@ -181,9 +195,10 @@ TEST_F(IslandBarsTest, TheFriendMapClosesThreeWays)
         EXPECT_EQ(trace("close").size(), row.admin ? 0U : 1U);
     }
 
-    // The administrator's close remembers where it was.
+    // The administrator's close remembers where it was, so that it ends in the friends list.
     start();
     enter("FRIEND_MAP");
+    host().contexts.setReturnContext("FRIEND_DEFAULT");
     run("admin_close_friend_map");
     EXPECT_EQ(context(), "FRIENDS");
 }
@@ -392,6 +407,12 @@ TEST_F(IslandBarsTest, MenuStepsCloseAndSwitchInTheirOrder)
     clearTrace();
     run("close_top_islands");
     EXPECT_THAT(trace(), IsEmpty());
+
+    // The memory game comes back to the context it was started from.
+    enter("FRIENDS");
+    host().contexts.setReturnContext("DEFAULT");
+    run("play_memory_minigame");
+    EXPECT_EQ(host().contexts.returnContext(), "FRIENDS");
 }
 
 TEST_F(IslandBarsTest, TheScratchGameOffersAnotherGoAndWaitsForTheWheel)

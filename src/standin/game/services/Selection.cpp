@@ -137,6 +137,22 @@ public:
     void refreshMonsterHud() override { request("refreshMonsterHud"); }
     void refreshStructureHud() override { request("refreshStructureHud"); }
 
+    const Titansoul* titansoul() const override
+    {
+        return monster() ? findIn(world.titansouls, monster()->id) : nullptr;
+    }
+
+    void setAwakeStatus(int status) override
+    {
+        request("setAwakeStatus", world.selected, status);
+        if (monster()) {
+            if (Titansoul* titan = findIn(world.titansouls, monster()->id))
+                titan->awake = status == 1;
+        } else if (structure()) {
+            world.structure(world.selected).awake = status == 1;
+        }
+    }
+
     const UserMonster* hotelMonster() const override
     {
         const IslandObject* object = findIn(world.objects, world.hotelMonster);

@@ -17,6 +17,8 @@ public:
     void applyTorchState(UserStructureId id, NodeId) override { request("applyTorchState", id); }
     void applyBuddyTint(UserStructureId id, NodeId) override { request("applyBuddyTint", id); }
     void rebake() override { request("rebake"); }
+    int availableBakeries() const override { return world.availableBakeries; }
+    std::int64_t rebakePrice() const override { return world.rebakePrice; }
 
     const StructureOffers& offers() const override { return world.structureOffers; }
 
@@ -40,6 +42,37 @@ public:
     void breed() override { request("breed", world.selected); }
     void reopenBreedingMenu() override { request("reopenBreedingMenu"); }
 
+    void setTimeWarp(bool on) override
+    {
+        request("setTimeWarp", on ? "on" : "off");
+        world.timeWarp = on;
+    }
+
+    void saveWarpSpeed() override { request("saveWarpSpeed"); }
+
+    const CrucibleState& crucible() const override { return world.crucible; }
+    std::string checkCrucible() const override { return world.crucibleError; }
+    void runCrucibleTutorialCheck() override { request("runCrucibleTutorialCheck"); }
+
+    void dissipateHeat() override
+    {
+        request("dissipateHeat");
+        world.crucible.hasHeat = false;
+    }
+
+    bool canRepeatSynthesis() const override { return world.canRepeatSynthesis; }
+
+    void testBreeding() override { request("testBreeding"); }
+    void testCostumeBreeding() override { request("testCostumeBreeding"); }
+    void testCrucibleEvolution() override { request("testCrucibleEvolution"); }
+
+    void testSynthesis(std::string_view genes, UserMonsterId monster, bool mercy) override
+    {
+        request("testSynthesis", genes, monster, mercy ? "mercy" : "plain");
+    }
+
+    void testNucleus() override { request("testNucleus"); }
+
 private:
     // The current island's first structure of the kind.
     const Structure* onIsland(EntityKind kind) const
@@ -53,44 +86,11 @@ private:
     }
 };
 
-class ProcessService final : public Serves<Processes> {
-public:
-    explicit ProcessService(Backend& owner) : Serves(owner)
-    {
-        backend.everyFrame([this](double seconds) {
-            for (auto& [label, object] : world.objects) {
-                if (object.process)
-                    object.secondsLeft -= seconds;
-            }
-        });
-    }
-
-    double secondsLeft(Process process) const override
-    {
-        const IslandObject* object = busyWith(process);
-        return object ? object->secondsLeft : 0;
-    }
-
-    bool isFinished(Process process) const override { return busyWith(process) && secondsLeft(process) <= 0; }
-
-private:
-    const IslandObject* busyWith(Process process) const
-    {
-        const IslandObject* object = world.selectedObject();
-        return object && object->process == process ? object : nullptr;
-    }
-};
-
 } // namespace
 
 Structures& serveStructures(Backend& backend)
 {
     return backend.add<StructureService>();
-}
-
-Processes& serveProcesses(Backend& backend)
-{
-    return backend.add<ProcessService>();
 }
 
 } // namespace standin
