@@ -41,7 +41,6 @@ TEST_F(EditModesTest, AMoveEntersTheModeThatFitsTheObject)
     for (const auto& row : cases) {
         SCOPED_TRACE(row.context);
         world = structuresWorld();
-        world.addStructure("awakener", EntityKind::Awakener, "SELLABLE_STRUCTURE");
         if (row.change)
             row.change(world);
         start();

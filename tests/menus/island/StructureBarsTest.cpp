@@ -1,5 +1,8 @@
 #include "menus/host/Contexts.h"
+#include "menus/host/Selection.h"
 #include "support/ScreenTest.h"
+
+#include <set>
 
 namespace {
 
@@ -20,6 +23,23 @@ protected:
         return handlers;
     }
 };
+
+// Every kind of object stands in the sample world, and each one's bar builds without a miss. The battle gym stands on
+// the battle island alone.
+TEST_F(StructureBarsTest, EveryKindOfObjectCanBeSelectedInItsOwnBar)
+{
+    std::set<EntityKind> kinds;
+    for (const auto& [label, object] : world.objects) {
+        SCOPED_TRACE(label);
+        select(label);
+        EXPECT_EQ(context(), object.context);
+        EXPECT_THAT(shownButtons(), testing::Not(IsEmpty()));
+        kinds.insert(host().selection.kind());
+        standIn().deselect();
+    }
+    kinds.insert(EntityKind::BattleGym);
+    EXPECT_EQ(kinds.size(), static_cast<std::size_t>(EntityKind::Buddy));
+}
 
 TEST_F(StructureBarsTest, EachPlainActionOpensItsContextOrAsksTheHost)
 {
@@ -513,8 +533,6 @@ TEST_F(StructureBarsTest, TheNurseryMovesItsButtonsIntoTheScratchSlot)
 
 TEST_F(StructureBarsTest, AnOccupiedNurseryOnTheNexusLosesItsMoveAndFinishedButtons)
 {
-    world.addStructure("busy_nursery", EntityKind::Nursery, "NURSERY_OCCUPIED");
-    world.object("busy_nursery").process = Process::Hatching;
     world.object("busy_nursery").secondsLeft = 0;
     world.currentIsland = 25;
     select("busy_nursery");

@@ -65,13 +65,6 @@ void breeding_structure_oninit(ContextBar& bar)
     bar[sellSlot].hide();
 }
 
-// No tutorial test here, unlike the video gate.
-void breeding_occupied_oninit(ContextBar& bar)
-{
-    if (bar.isBelowFeatureLevel() || !bar.isPlacementAvailable("speed_up_video"))
-        bar["btn_reduceTime"].disable();
-}
-
 void breed_monsters(ContextBar& bar)
 {
     bar.host().structures.breed();
@@ -111,14 +104,20 @@ bool lacksScratch(const ContextBar& bar)
     return lacksMarket(bar) || !bar.host().miniGames.status().scratchTickets;
 }
 
-// Scratch, upgrade and scratch test stand in this order; without the scratch game the others move one slot on.
-void nursery_idle_oninit(ContextBar& bar)
+// Without the scratch game the later buttons move one slot on; the scratch test shows only where the host allows it.
+void fitScratchButtons(const ContextBar& bar, SlotChain& chain)
 {
-    SlotChain chain(bar, {"btn_scratch", "btn_upgrade", "btn_scratchTest"});
     if (lacksScratch(bar))
         chain.remove("btn_scratch");
     if (!bar.host().build.scratchTestButton)
         chain["btn_scratchTest"].hide();
+}
+
+// Scratch, upgrade and scratch test stand in this order.
+void nursery_idle_oninit(ContextBar& bar)
+{
+    SlotChain chain(bar, {"btn_scratch", "btn_upgrade", "btn_scratchTest"});
+    fitScratchButtons(bar, chain);
 
     if (lacksMarket(bar)) {
         bar["btn_getegg"].hide();
@@ -133,10 +132,7 @@ void nursery_idle_oninit(ContextBar& bar)
 void nursery_idle_oninit_no_upgrade(ContextBar& bar)
 {
     SlotChain chain(bar, {"btn_scratch", "btn_scratchTest"});
-    if (lacksScratch(bar))
-        chain.remove("btn_scratch");
-    if (!bar.host().build.scratchTestButton)
-        chain["btn_scratchTest"].hide();
+    fitScratchButtons(bar, chain);
     if (lacksMarket(bar))
         bar["btn_getegg"].hide();
 
@@ -170,7 +166,8 @@ void addBreeding(HandlerTable& handlers)
 {
     handlers.add("breeding_oninit", breeding_oninit);
     handlers.add("breeding_structure_oninit", breeding_structure_oninit);
-    handlers.add("breeding_occupied_oninit", breeding_occupied_oninit);
+    // No tutorial test here, unlike the video gate.
+    handlers.add("breeding_occupied_oninit", gateVideoByLevel);
     handlers.add("breed_monsters", breed_monsters);
     handlers.add("open_breed_menu", open_breed_menu);
     handlers.add("nursery_idle_oninit", nursery_idle_oninit);

@@ -14,18 +14,11 @@ namespace {
 
 constexpr std::string_view noStoredSelection = "-1";
 
-void hideUpgradeWhenFree(ContextBar& bar)
-{
-    const Structure* structure = bar.host().selection.structure();
-    if (structure && structure->upgradeIsFree)
-        bar["btn_upgrade"].hide();
-}
-
 // Of the hotel and of the warehouse.
 void storage_oninit(ContextBar& bar)
 {
     bar["btn_sell"].setImage(bar.sellImage(ContextBar::Selling::Structure));
-    hideUpgradeWhenFree(bar);
+    hideFreeUpgrade(bar);
 }
 
 void list_stored_monsters(ContextBar& bar)

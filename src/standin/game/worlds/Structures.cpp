@@ -25,12 +25,20 @@ constexpr Placed structures[] = {
     {"breeding", EntityKind::Breeding, "BREEDING_IDLE"},
     {"busy_breeding", EntityKind::Breeding, "BREEDING_OCCUPIED"},
     {"nursery", EntityKind::Nursery, "NURSERY"},
+    {"busy_nursery", EntityKind::Nursery, "NURSERY_OCCUPIED"},
+    {"busy_bakery", EntityKind::Bakery, "BAKERY"},
     {"mine", EntityKind::Mine, "MINE"},
     {"happy_tree", EntityKind::HappinessTree, "HAPPY_TREE"},
     {"statue", EntityKind::Decoration, "DECORATION"},
     {"path", EntityKind::PathTile, "PATH_TILE"},
     {"boulder", EntityKind::Obstacle, "DESTRUCTABLE_OBJECT"},
     {"new_mine", EntityKind::Mine, "BUILDING_OBJECT"},
+    {"time_machine", EntityKind::TimeMachine, "TIME_MACHINE"},
+    {"crucible", EntityKind::Crucible, "CRUCIBLE"},
+    {"attuner", EntityKind::Attuner, "ATTUNER"},
+    {"synthesizer", EntityKind::Synthesizer, "SYNTHESIZER"},
+    {"nucleus", EntityKind::Nucleus, "NUCLEUS"},
+    {"awakener", EntityKind::Awakener, "AWAKENER"},
 };
 
 } // namespace
@@ -56,6 +64,8 @@ World structuresWorld()
         world.object(label).secondsLeft = seconds;
     };
     busy("busy_breeding", Process::Breeding, 4 * hourSeconds);
+    busy("busy_nursery", Process::Hatching, hourSeconds / 2);
+    busy("busy_bakery", Process::Baking, hourSeconds);
     busy("new_mine", Process::Building, 2 * hourSeconds);
     return world;
 }
