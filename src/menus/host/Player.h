@@ -24,6 +24,7 @@ struct TutorialGates {
     bool disablesBackButton = false;
     bool disablesFeedButton = false;
     bool disablesActivityButton = false;
+    bool disablesBattleStart = false;
 };
 
 // The player levels at which features open.
