@@ -19,7 +19,7 @@ struct TeamRecord {
     static TeamRecord of(const Host&, BattleKind);
 
     explicit operator bool() const { return battle || tier; }
-    int slotCount() const { return battle ? battle->teamSize : tier ? tier->maxTeamSize : 0; }
+    int slotCount() const { return battle ? battle->team_size : tier ? tier->maxTeamSize : 0; }
     std::span<const SlotRequirement> requirements() const
     {
         return battle ? std::span<const SlotRequirement>(battle->requirements)

@@ -33,7 +33,7 @@ struct Opponent {
 
 // One battle of a campaign. The slots below the number of requirements carry one each.
 struct CampaignBattle {
-    int teamSize = 0;
+    int team_size = 0; // spelt as the host spells it
     std::vector<SlotRequirement> requirements;
     std::vector<Opponent> monsters;
 };

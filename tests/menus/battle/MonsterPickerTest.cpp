@@ -8,7 +8,7 @@ protected:
     MonsterPickerTest()
     {
         CampaignBattle& next = world.campaigns[1].battles[1];
-        next.teamSize = 3;
+        next.team_size = 3;
         next.requirements = {{}, {}, {.description = "Level 8", .minLevel = 8}};
     }
 

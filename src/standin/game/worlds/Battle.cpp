@@ -25,9 +25,9 @@ Campaign campaign(int id, const std::string& name, int maxTrainingLevel)
             .requirementsText = "Level " + std::to_string(maxTrainingLevel / 2) + " or more"};
 }
 
-CampaignBattle battle(int teamSize, int minLevel, std::vector<Opponent> opponents)
+CampaignBattle battle(int team_size, int minLevel, std::vector<Opponent> opponents)
 {
-    return {.teamSize = teamSize,
+    return {.team_size = team_size,
             .requirements = {{.description = "Level " + std::to_string(minLevel), .minLevel = minLevel}},
             .monsters = std::move(opponents)};
 }
