@@ -41,6 +41,12 @@ struct Island {
     bool hasActiveEvent = false;
     bool showsTimedThemeEvent = false;
 
+    int warehouseCapacity = 0;
+    int hotelBeds = 0; // at most
+    int hotelMonsters = 0;
+    int monstersStanding = 0; // outside the hotel
+    bool torchFlagged = false;
+
     // Whether it is of one of the kinds.
     template<class... Kinds>
     bool is(Kinds... kinds) const

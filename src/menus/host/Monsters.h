@@ -154,6 +154,8 @@ public:
     virtual std::string_view geneName(char code) const = 0;
 
     virtual const MonsterRules& rules() const = 0;
+    // Those that may breed on the current island, as the breeding rules' candidates.
+    virtual std::span<const UserMonsterId> breedingCandidates() const = 0;
     // How many the player has. The last one cannot be sold.
     virtual int count() const = 0;
     virtual bool hasRoomForBoxEgg(EntityId) const = 0;

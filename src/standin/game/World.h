@@ -9,6 +9,7 @@
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
+#include "menus/host/Editing.h"
 #include "menus/host/Hud.h"
 #include "menus/host/InfoPanels.h"
 #include "menus/host/Islands.h"
@@ -144,6 +145,14 @@ struct World {
     std::string selected;                                     // a label, or empty
     UserMonsterId gymMonster = UserMonsterId::None;
 
+    // The edit modes, the hotel and the warehouse.
+    EditState editState;
+    bool refusesMoves = false;
+    bool savedPaint = false;
+    bool refusesPaintMode = false;
+    std::string hotelMonster; // a label, or empty
+    bool hotelHasBeds = true;
+    StructureOffers structureOffers;
     // The HUD and its activity center.
     int hudPromotionId = 0;
     std::map<int, HudPromotion> hudPromotions;

@@ -513,7 +513,6 @@ TEST_F(TimedProcessesTest, TheAwakenerWaitsForItsCalendarAndItsIslandsTheme)
 
 TEST_F(TimedProcessesTest, TheBreedingTestsGoWithoutTheBreedingPopupsClose)
 {
-    addLayouts(R"(<Popup name="breeding" template="plain_popup"/>)");
     enter("RETRY_BREED");
     close();
     open("breeding");
