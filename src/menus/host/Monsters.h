@@ -38,6 +38,8 @@ struct MonsterType {
     std::string sporeImage;
     std::string portraitImage;
     std::string menuAnimationName; // in its entity's animation file
+    bool flippedInBattle = false;
+    int beds = 1; // that it takes up in a versus team
 };
 
 enum class MegaState { None, On, Off };

@@ -26,6 +26,7 @@ struct TutorialGates {
     bool disablesActivityButton = false;
     bool disablesBaking = false;
     bool disablesCheckIn = false; // into the hotel
+    bool disablesBattleStart = false;
 };
 
 // The player levels at which features open.

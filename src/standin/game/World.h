@@ -181,6 +181,18 @@ struct World {
     Gym gym{.capacity = 2, .capacities = {2, 4, 6}};
     bool battleTrainingDisabled = false;
     bool battleIslandMuted = false;
+
+    // The player's battles. A campaign's progress and saved team are kept by its id.
+    std::set<int> lockedCampaigns;
+    std::set<int> timedCampaigns;
+    std::set<int> postActiveCampaigns;
+    std::set<int> completedCampaigns;
+    std::map<int, int> campaignProgress;
+    int selectedCampaign = 0;
+    std::optional<VersusPlayer> versusPlayer;
+    std::map<int, std::vector<UserMonsterId>> loadouts;
+    std::vector<UserMonsterId> battleMonsters;  // that may go to battle
+    std::map<int, UserMonsterId> battleLoadout; // of the battle about to start, by slot
 };
 
 // The record with that key, or null.
