@@ -3,6 +3,8 @@
 #include "menus/host/Entities.h"
 #include "menus/host/Name.h"
 
+#include <optional>
+
 namespace menus {
 
 // One island object that is not a monster.
@@ -30,6 +32,9 @@ public:
     virtual const Structure* find(UserStructureId) const = 0;
     // The current island's, or null.
     virtual const Structure* awakener() const = 0;
+    // The species in the egg of the player's nursery at that index, from 0: None when it is empty, nothing past the
+    // last nursery.
+    virtual std::optional<MonsterTypeId> nurseryEgg(int index) const = 0;
 
     // Each makes an animation component look as the structure does.
     virtual void applyTorchState(UserStructureId, NodeId animation) = 0;

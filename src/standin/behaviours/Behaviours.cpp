@@ -5,6 +5,7 @@ namespace standin {
 Behaviours allBehaviours()
 {
     Behaviours behaviours;
+    addBookBehaviours(behaviours);
     addButtonBehaviours(behaviours);
     addContextBarBehaviours(behaviours);
     addHudBehaviours(behaviours);

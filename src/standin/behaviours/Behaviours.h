@@ -8,6 +8,7 @@ namespace standin {
 
 Behaviours allBehaviours();
 
+void addBookBehaviours(Behaviours&);
 void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
 void addHudBehaviours(Behaviours&);

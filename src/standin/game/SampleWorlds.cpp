@@ -10,6 +10,8 @@ constexpr SampleWorld worlds[] = {
     {"soul-linked", "the home world, with its mossback soul-linked and named by the player", soulLinkedWorld},
     {"underlings", "box monsters asleep and awake on the underling island", underlingWorld},
     {"activities", "the home player with a calendar day due, a promotion and an awakener", activitiesWorld},
+    {"collector", "the home player's book of monsters, paged on the first island and single on the seasonal one",
+     collectorWorld},
 };
 
 } // namespace

@@ -23,5 +23,6 @@ World newcomerWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World collectorWorld();
 
 } // namespace standin
