@@ -54,17 +54,17 @@ BookOfMonsters::BookOfMonsters(Element self) : ElementScript(self)
 {
     const Metrics& screen = metrics();
     Collage& c = collage_;
-    c.marginX = 20 * screen.menuScaleX;
+    c.MARGIN_X = 20 * screen.menuScaleX;
     // The horizontal factor, as for the text space.
-    c.marginY = 10 * screen.menuScaleX;
-    c.deviceMarginX = 2 * screen.deviceMarginX;
-    c.spaceX = screen.screenWidth - c.marginX - c.deviceMarginX;
-    c.textSpace = 10 * screen.menuScaleX;
-    c.bottomSpace = c.marginY - c.textSpace - screen.deviceMarginY;
-    c.spaceY = screen.screenHeight - c.bottomSpace;
-    c.yOffset = c.bottomSpace / 2;
+    c.MARGIN_Y = 10 * screen.menuScaleX;
+    c.DEVICE_MARGIN_X = 2 * screen.deviceMarginX;
+    c.SPACE_X = screen.screenWidth - c.MARGIN_X - c.DEVICE_MARGIN_X;
+    c.TEXT_SPACE = 10 * screen.menuScaleX;
+    c.BOTTOM_SPACE = c.MARGIN_Y - c.TEXT_SPACE - screen.deviceMarginY;
+    c.SPACE_Y = screen.screenHeight - c.BOTTOM_SPACE;
+    c.COLLAGE_Y_OFFSET = c.BOTTOM_SPACE / 2;
 
-    spotlightFader_ = {.duration = glowSeconds, .maxFade = 1};
+    spotlightFader = {.duration = glowSeconds, .maxFade = 1};
     flashFader_ = {.duration = flashSeconds, .maxFade = 1};
 }
 
@@ -174,7 +174,7 @@ double BookOfMonsters::scaleFor(Box box) const
     }
     box.maxX = std::max(box.maxX, -box.minX);
     box.maxY = std::max(box.maxY, -box.minY);
-    return startScaleShare * std::min(collage_.spaceX / (2 * box.maxX), collage_.spaceY / (2 * box.maxY));
+    return startScaleShare * std::min(collage_.SPACE_X / (2 * box.maxX), collage_.SPACE_Y / (2 * box.maxY));
 }
 
 void BookOfMonsters::finishBuild(int cells)
@@ -217,17 +217,19 @@ void BookOfMonsters::updateScrollSize()
     Point offset = swiper.scrollPosition();
 
     const double screen = std::max(zoom_ / startScale_ - 1, 0.0);
-    if (screen != collageScreen_) {
-        collageScreen_ = screen;
+    if (screen != collageScreen) {
+        collageScreen = screen;
         // Zooming keeps the pinched point of the screen where it was, as far as the collage reaches.
-        const auto resize = [&](double& length, double& along, double space, double pinch, double screenLength) {
+        const double screenToScrollX = -(zoomPoint_.x / metrics().screenWidth) * screen * collage_.SPACE_X;
+        const double screenToScrollY = -(zoomPoint_.y / metrics().screenHeight) * screen * collage_.SPACE_Y;
+        const auto resize = [&](double& length, double& along, double space, double scrolled) {
             const double wanted = screen * space;
             if (std::abs(wanted - length) > scrollSizeTolerance)
-                along = std::clamp(-(pinch / screenLength) * screen * space, -wanted, 0.0);
+                along = std::clamp(scrolled, -wanted, 0.0);
             length = wanted;
         };
-        resize(size.width, offset.x, collage_.spaceX, zoomPoint_.x, metrics().screenWidth);
-        resize(size.height, offset.y, collage_.spaceY, zoomPoint_.y, metrics().screenHeight);
+        resize(size.width, offset.x, collage_.SPACE_X, screenToScrollX);
+        resize(size.height, offset.y, collage_.SPACE_Y, screenToScrollY);
     }
     if (size == appliedSize_ && offset == appliedOffset_)
         return;
@@ -242,7 +244,7 @@ void BookOfMonsters::updateScrollSize()
         const BookPosition& position = positions_[static_cast<std::size_t>(number)];
         forBothSprites(cell, [&](Element sprite) { sprite.setFloat("size", zoom_); });
         cell.setOffset({position.x * zoom_ + offset.x + size.width / 2,
-                        position.y * zoom_ + collage_.yOffset + offset.y + size.height / 2});
+                        position.y * zoom_ + collage_.COLLAGE_Y_OFFSET + offset.y + size.height / 2});
     }
     appliedSize_ = size;
     appliedOffset_ = offset;
@@ -344,16 +346,16 @@ void BookOfMonsters::startSpotlight()
     glow.setVector3("u_TargetColor", 1, 1, 1);
     forBothSprites(cell, [&](Element sprite) { sprite.attachProgram(glow); });
 
-    spotlightFader_.onUpdate = [cell, glow](double alpha, FadeTransition&) {
+    spotlightFader.onUpdate = [cell, glow](double alpha, FadeTransition&) {
         forBothSprites(cell, [&](Element sprite) { sprite.setScale(1 + glowGrowth * alpha, 1 + glowGrowth * alpha); });
         glow.setFloat("u_Factor", alpha);
     };
-    spotlightFader_.onDoneHide = [cell](FadeTransition&) {
+    spotlightFader.onDoneHide = [cell](FadeTransition&) {
         forBothSprites(cell, [](Element sprite) { sprite.attachProgram(nullptr); });
         cell.run("Refresh");
     };
-    spotlightFader_.SetAlpha(1);
-    spotlightFader_.Hide();
+    spotlightFader.SetAlpha(1);
+    spotlightFader.Hide();
 
     const Rect from = cells.rect();
     const Point start{self().getFloat("SpotlightStartX") - from.x, self().getFloat("SpotlightStartY") - from.y};
@@ -371,7 +373,7 @@ void BookOfMonsters::tickSpotlight(double step)
 {
     if (spotlightCell_) {
         flight::OnTick(spotlightCell_, step, flight_);
-        spotlightFader_.Tick(step);
+        spotlightFader.Tick(step);
     }
     switch (spotlight_) {
     case Spotlight::Resting:

@@ -41,16 +41,17 @@ public:
     double startScale() const { return startScale_; }
 
 protected:
-    // The collage's room on the screen, in menu units, from the metrics at the script's creation.
+    // The collage's room on the screen, in menu units, from the metrics at the script's creation. They keep the names
+    // under which the layout's designers know them.
     struct Collage {
-        double marginX = 0;
-        double marginY = 0;
-        double deviceMarginX = 0;
-        double spaceX = 0;
-        double textSpace = 0;
-        double bottomSpace = 0;
-        double spaceY = 0;
-        double yOffset = 0;
+        double MARGIN_X = 0;
+        double MARGIN_Y = 0;
+        double DEVICE_MARGIN_X = 0;
+        double SPACE_X = 0;
+        double TEXT_SPACE = 0;
+        double BOTTOM_SPACE = 0;
+        double SPACE_Y = 0;
+        double COLLAGE_Y_OFFSET = 0;
     };
 
     // The cells' extent, in collage units: it starts inside out, so that a book without species keeps it wide.
@@ -99,7 +100,7 @@ private:
 
     double zoom_ = 1;
     Point zoomPoint_;
-    double collageScreen_ = 1;
+    double collageScreen = 1;
     Size appliedSize_{-1, -1};
     Point appliedOffset_;
     std::vector<BookPosition> positions_; // of the cells, by number
@@ -110,7 +111,7 @@ private:
     CostumeId spotlightCostume_ = CostumeId::None;
     double restLeft_ = 0;
     double spotlightPriority_ = 0;
-    FadeTransition spotlightFader_;
+    FadeTransition spotlightFader;
     FadeTransition flashFader_;
     MenuElementPositionOffsetTransition::TickOptions flight_;
 };

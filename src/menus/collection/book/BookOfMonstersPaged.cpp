@@ -88,15 +88,15 @@ void BookOfMonstersPaged::onInit()
 
 void BookOfMonstersPaged::onPostInit()
 {
-    touchEnableDelay_ = touchEnableSeconds;
+    touchEnableDelay = touchEnableSeconds;
 }
 
 void BookOfMonstersPaged::onTick(double seconds)
 {
-    if (touchEnableDelay_ >= 0) {
-        touchEnableDelay_ -= limitStep(seconds);
-        if (touchEnableDelay_ < 0) {
-            touchEnableDelay_ = -1;
+    if (touchEnableDelay >= 0) {
+        touchEnableDelay -= limitStep(seconds);
+        if (touchEnableDelay < 0) {
+            touchEnableDelay = -1;
             host().components.setTouchInput(true);
         }
     }
@@ -106,8 +106,8 @@ void BookOfMonstersPaged::onTick(double seconds)
 void BookOfMonstersPaged::onDestroy()
 {
     // A book that goes before its delay has run out must not leave the screen deaf.
-    if (touchEnableDelay_ >= 0) {
-        touchEnableDelay_ = -1;
+    if (touchEnableDelay >= 0) {
+        touchEnableDelay = -1;
         host().components.setTouchInput(true);
     }
     BookOfMonsters::onDestroy();

@@ -60,7 +60,7 @@ private:
     int page_ = 1; // the row index too, 1 to 3
     bool paged_ = false;
     std::vector<Element> buttons_;
-    double touchEnableDelay_ = -1; // seconds; -1 when idle
+    double touchEnableDelay = -1; // seconds; -1 when idle
 
     // Kept for their capacity: a page turn allocates nothing once the first has run.
     struct Placed {
