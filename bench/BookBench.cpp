@@ -1,6 +1,8 @@
 #include "Figures.h"
 #include "menus/toolkit/Swiper.h"
 
+#include <cmath>
+
 namespace {
 
 // A book of that many species on a square grid, zoomed in so that its collage can be dragged.
