@@ -124,9 +124,16 @@ TEST_F(BookOfMonstersTest, TheSpotlightFliesTheNewSpeciesHomeCountsItAndHandsOve
 {
     entry(thornbill).collected = true; // the host has it already
     openBook();
+    const Point home = at(cell(thornbill)).offset();
+    const Rect list = at("MonsterList").rect();
     clearTrace();
     startSpotlight(thornbill);
     frame();
+
+    // The cell sets off from the opener's point, measured from the list.
+    EXPECT_NEAR(at(cell(thornbill)).offset().x, 100 - list.x, 5);
+    EXPECT_NEAR(at(cell(thornbill)).offset().y, 200 - list.y, 5);
+    EXPECT_NEAR(at(image(thornbill)).rect().width, 1.5 * 30 * world.metrics.hudScale, 0.5);
 
     EXPECT_FALSE(shown("BackButton/Overlay"));
     EXPECT_FALSE(at("MonsterList/Touch").isEnabled());
@@ -141,6 +148,7 @@ TEST_F(BookOfMonstersTest, TheSpotlightFliesTheNewSpeciesHomeCountsItAndHandsOve
     EXPECT_EQ(programOf(image(thornbill)), "");
     EXPECT_EQ(uniform("ShaderColorize", "u_Factor")[0], 0);
     wait(1); // and so is the flight
+    EXPECT_EQ(at(cell(thornbill)).offset(), home);
     EXPECT_EQ(at("CommonCount/Text").getString("text"), "5/8");
     EXPECT_EQ(trace("particles particles/particle_diamond_get.psi").size(), 2U);
     EXPECT_EQ(at(cell(thornbill)).priority(), 4);
