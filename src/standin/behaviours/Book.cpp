@@ -2,21 +2,16 @@
 // which species are on offer for a time, and the row of the book's counters.
 
 #include "menus/host/Book.h"
-#include "menus/script/Runtime.h"
+#include "menus/collection/book/BOMUnownedAvail.h"
 #include "standin/behaviours/Behaviours.h"
 
 namespace standin {
 
 namespace {
 
-// The book that an info popup stands over.
 Element bookBelow(Element popup)
 {
-    for (std::size_t depth = 0; Element root = topPopup(popup.runtime(), depth); ++depth) {
-        if (!(root == popup.root()) && root.find("SelectedMonsterView"))
-            return root;
-    }
-    return {};
+    return BOMHelpers::bookUnder(popup);
 }
 
 // A closing info popup gives the book back its swipe and zoom, which the tap on a cell took away.
@@ -37,7 +32,7 @@ void timedAvailability(const Behaviour& behaviour)
     const Element remaining = behaviour.self;
     behaviour.on("onInit", [remaining] {
         const Element book = bookBelow(remaining);
-        const auto species = book.find("SelectedMonsterView").get<MonsterTypeId>("selectedMonst");
+        const MonsterTypeId species = BOMHelpers::selectedSpecies(book);
         const bool timed = remaining.host().book.secondsAvailable(species) > 0;
         remaining.setInt("PrevTimedAvail", timed);
         remaining.setVisible(timed);
