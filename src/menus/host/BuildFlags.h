@@ -7,6 +7,9 @@ struct BuildFlags {
     bool qa = false;
     bool debug = false;
     bool admin = false;
+    // Buttons for testers.
+    bool testBreedButtons = false;
+    bool scratchTestButton = false;
 };
 
 } // namespace menus

@@ -7,6 +7,7 @@ struct Metrics;
 
 class Analytics;
 class Audio;
+class BattleIsland;
 class Battles;
 class Book;
 class Buffs;
@@ -21,6 +22,7 @@ class Costumes;
 class Cutscenes;
 class Device;
 class Dialogs;
+class Editing;
 class Entities;
 class EyeController;
 class Hud;
@@ -82,6 +84,7 @@ struct Host {
     Text& text;
 
     // The game, in alphabetical order.
+    BattleIsland& battleIsland;
     Battles& battles;
     Book& book;
     Buffs& buffs;
@@ -90,6 +93,7 @@ struct Host {
     CollectAll& collectAll;
     Costumes& costumes;
     Cutscenes& cutscenes;
+    Editing& editing;
     Entities& entities;
     EyeController& eyeController;
     Hud& hud;

@@ -42,6 +42,12 @@ struct Island {
     bool showsTimedThemeEvent = false;
     std::string currencyIcon; // of the island's own currency
 
+    int warehouseCapacity = 0;
+    int hotelBeds = 0; // at most
+    int hotelMonsters = 0;
+    int monstersStanding = 0; // outside the hotel
+    bool torchFlagged = false;
+
     // Whether it is of one of the kinds.
     template<class... Kinds>
     bool is(Kinds... kinds) const

@@ -117,6 +117,15 @@ struct UserMonster {
     bool teleportsToGoldRuzedarar = false;
     bool training = false;
     double trainingSecondsLeft = 0;
+    int maxBattleLevel = 0;
+};
+
+// A titansoul, which awakens its island once all of its soul links are filled.
+struct Titansoul {
+    bool awake = false;
+    bool canAwaken = false;
+    int power = 0;
+    double completion = 0; // as the host gives it to the context info
 };
 
 // What holds for all of the player's monsters at the moment.
@@ -159,6 +168,8 @@ public:
     virtual std::string_view geneName(char code) const = 0;
 
     virtual const MonsterRules& rules() const = 0;
+    // Those that may breed on the current island, as the breeding rules' candidates.
+    virtual std::span<const UserMonsterId> breedingCandidates() const = 0;
     // How many the player has. The last one cannot be sold.
     virtual int count() const = 0;
     // Of one species on an island.

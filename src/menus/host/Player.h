@@ -24,6 +24,8 @@ struct TutorialGates {
     bool disablesBackButton = false;
     bool disablesFeedButton = false;
     bool disablesActivityButton = false;
+    bool disablesBaking = false;
+    bool disablesCheckIn = false; // into the hotel
 };
 
 // The player levels at which features open.

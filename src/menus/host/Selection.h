@@ -8,6 +8,7 @@ namespace menus {
 struct MonsterType;
 struct NameEntry;
 struct Structure;
+struct Titansoul;
 struct UserMonster;
 
 enum class MegaTerm { Temporary, Permanent };
@@ -35,6 +36,12 @@ public:
     virtual void flip() = 0;
     virtual void mute() = 0;
     virtual void unmute() = 0;
+    virtual void buyAnother() = 0;
+    // For administrators.
+    virtual void destroy() = 0;
+
+    // Of an obstacle.
+    virtual void clearObstacle() = 0;
 
     // Of a monster.
     virtual void feed() = 0;
@@ -58,6 +65,18 @@ public:
 
     // Brings the host's own display of the selected monster up to date.
     virtual void refreshMonsterHud() = 0;
+    // The same for a structure.
+    virtual void refreshStructureHud() = 0;
+
+    // The selected titansoul, or null.
+    virtual const Titansoul* titansoul() const = 0;
+    // Of an awakener or a titansoul: 1 awake, 0 asleep.
+    virtual void setAwakeStatus(int) = 0;
+    // The monster chosen in the hotel's list.
+    virtual const UserMonster* hotelMonster() const = 0;
+    // "-1" for none.
+    virtual void setHotelMonsterId(std::string_view) = 0;
+    virtual void setWarehouseItemId(std::string_view) = 0;
 
     EntityKind kind() const
     {

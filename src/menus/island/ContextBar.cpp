@@ -5,6 +5,8 @@
 #include "menus/host/Placements.h"
 #include "menus/host/Player.h"
 #include "menus/host/Popups.h"
+#include "menus/host/Selection.h"
+#include "menus/host/Structures.h"
 #include "menus/host/Text.h"
 #include "menus/island/bar/Topics.h"
 #include "menus/script/Runtime.h"
@@ -32,6 +34,11 @@ void ContextBar::describe(HandlerTable& handlers)
 
     bar::addCollectAll(handlers);
     bar::addDefaultBar(handlers);
+    bar::addSpeedUps(handlers);
+    bar::addRunningProcesses(handlers);
+    bar::addLateStructures(handlers);
+    bar::addTestActions(handlers);
+    bar::addBattleIsland(handlers);
     bar::addMonsterBars(handlers);
     bar::addMonsterActions(handlers);
     bar::addMonsterInfo(handlers);
@@ -41,6 +48,11 @@ void ContextBar::describe(HandlerTable& handlers)
     bar::addMenus(handlers);
     bar::addMiniGames(handlers);
     bar::addVisits(handlers);
+    bar::addEditModes(handlers);
+    bar::addStoredObjects(handlers);
+    bar::addFuzer(handlers);
+    bar::addStructureBars(handlers);
+    bar::addBreeding(handlers);
 }
 
 void ContextBar::onInit()
@@ -156,6 +168,11 @@ bool ContextBar::isOnTop(std::string_view popup) const
     return host().popups.topName() == popup;
 }
 
+Element ContextBar::topPopup() const
+{
+    return {self().runtime(), host().popups.fromTop(0)};
+}
+
 void ContextBar::closeTopPopup() const
 {
     host().popups.closeTop();
@@ -195,6 +212,19 @@ std::string_view ContextBar::sellImage(Selling selling) const
 } // namespace menus
 
 namespace menus::bar {
+
+void hideFreeUpgrade(ContextBar& bar)
+{
+    const Structure* structure = bar.host().selection.structure();
+    if (structure && structure->upgradeIsFree)
+        bar["btn_upgrade"].hide();
+}
+
+void gateVideoByLevel(ContextBar& bar)
+{
+    if (bar.isBelowFeatureLevel() || !bar.isPlacementAvailable("speed_up_video"))
+        bar["btn_reduceTime"].disable();
+}
 
 std::string translate(const ContextBar& bar, std::string_view key, std::initializer_list<Placeholder> placeholders)
 {

@@ -29,6 +29,7 @@ public:
     // Pushes unless the popup is on top already. Empty when it pushed nothing.
     Element pushOnce(std::string_view popup) const;
     bool isOnTop(std::string_view popup) const;
+    Element topPopup() const;
     void closeTopPopup() const;
 
     void switchTo(std::string_view context) const { contexts().switchTo(context); }

@@ -8,7 +8,9 @@ HostActions allHostActions()
     addGeneralActions(actions);
     addHostPopupActions(actions);
     addRewardActions(actions);
+    addBattleActions(actions);
     addVisitActions(actions);
+    addStructureActions(actions);
     return actions;
 }
 

@@ -25,6 +25,8 @@ HostActions allHostActions();
 void addGeneralActions(HostActions&);
 void addHostPopupActions(HostActions&);
 void addRewardActions(HostActions&);
+void addBattleActions(HostActions&);
 void addVisitActions(HostActions&);
+void addStructureActions(HostActions&);
 
 } // namespace standin

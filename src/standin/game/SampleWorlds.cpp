@@ -7,9 +7,11 @@ namespace {
 constexpr SampleWorld worlds[] = {
     {"home", "a level-12 player on the first island", homeWorld},
     {"newcomer", "a level-3 player with one island", newcomerWorld},
+    {"battle", "the home player on the battle island", battleWorld},
     {"soul-linked", "the home world, with its mossback soul-linked and named by the player", soulLinkedWorld},
     {"underlings", "box monsters asleep and awake on the underling island", underlingWorld},
     {"activities", "the home player with a calendar day due, a promotion and an awakener", activitiesWorld},
+    {"structures", "every kind of structure on the first island", structuresWorld},
     {"collector", "the home player's book of monsters, paged on the first island and single on the seasonal one",
      collectorWorld},
 };

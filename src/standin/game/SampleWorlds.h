@@ -20,9 +20,11 @@ World makeWorld(std::string_view name);
 // The worlds, each room's in a file of worlds/.
 World homeWorld();
 World newcomerWorld();
+World battleWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World structuresWorld();
 World collectorWorld();
 
 } // namespace standin

@@ -31,6 +31,7 @@ Host serveAll(Backend& backend)
         .shaders = engine.shaders,
         .text = engine.text,
 
+        .battleIsland = serveBattleIsland(backend),
         .battles = serveBattles(backend),
         .book = serveBook(backend),
         .buffs = serveBuffs(backend),
@@ -39,6 +40,7 @@ Host serveAll(Backend& backend)
         .collectAll = serveCollectAll(backend),
         .costumes = serveCostumes(backend),
         .cutscenes = serveCutscenes(backend),
+        .editing = serveEditing(backend),
         .entities = serveEntities(backend),
         .eyeController = serveEyeController(backend),
         .hud = serveHud(backend),

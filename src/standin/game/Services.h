@@ -13,6 +13,7 @@ menus::Host serveAll(Backend&);
 
 menus::Analytics& serveAnalytics(Backend&);
 menus::Audio& serveAudio(Backend&);
+menus::BattleIsland& serveBattleIsland(Backend&);
 menus::Battles& serveBattles(Backend&);
 menus::Book& serveBook(Backend&);
 menus::Buffs& serveBuffs(Backend&);
@@ -21,6 +22,7 @@ menus::Camera& serveCamera(Backend&);
 menus::Clock& serveClock(Backend&);
 menus::CollectAll& serveCollectAll(Backend&);
 menus::Cutscenes& serveCutscenes(Backend&);
+menus::Editing& serveEditing(Backend&);
 menus::Device& serveDevice(Backend&);
 menus::Costumes& serveCostumes(Backend&);
 menus::Entities& serveEntities(Backend&);

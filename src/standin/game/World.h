@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/host/BattleIsland.h"
 #include "menus/host/Battles.h"
 #include "menus/host/Book.h"
 #include "menus/host/Buffs.h"
@@ -9,6 +10,7 @@
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
+#include "menus/host/Editing.h"
 #include "menus/host/Hud.h"
 #include "menus/host/InfoPanels.h"
 #include "menus/host/Islands.h"
@@ -168,6 +170,14 @@ struct World {
     std::string selected;                                     // a label, or empty
     UserMonsterId gymMonster = UserMonsterId::None;
 
+    // The edit modes, the hotel and the warehouse.
+    EditState editState;
+    bool refusesMoves = false;
+    bool savedPaint = false;
+    bool refusesPaintMode = false;
+    std::string hotelMonster; // a label, or empty
+    bool hotelHasBeds = true;
+    StructureOffers structureOffers;
     // The HUD and its activity center.
     int hudPromotionId = 0;
     std::map<int, HudPromotion> hudPromotions;
@@ -178,6 +188,24 @@ struct World {
     std::map<int, LoginCalendar> calendars;
     bool spinIndicator = false; // what the host posts when asked
     bool scratchIndicator = false;
+
+    // The timed processes and the structures that run them.
+    std::string eggImage = "egg_common";
+    double freeSeconds = 0; // the host charges nothing to finish the last of a process
+    int availableBakeries = 1;
+    std::int64_t rebakePrice = 12;
+    bool timeWarp = false;
+    CrucibleState crucible;
+    std::string crucibleError; // what the host's check answers
+    bool canRepeatSynthesis = true;
+    std::map<UserMonsterId, Titansoul> titansouls;
+
+    // The battle island.
+    std::vector<Campaign> campaigns;
+    int maxTrainingLevel = 10;
+    Gym gym{.capacity = 2, .capacities = {2, 4, 6}};
+    bool battleTrainingDisabled = false;
+    bool battleIslandMuted = false;
 };
 
 // The record with that key, or null.

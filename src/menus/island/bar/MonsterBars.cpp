@@ -16,26 +16,17 @@
 
 namespace menus::bar {
 
-namespace {
-
-// At this level a monster's bar offers no more feeding, whatever the host's highest level.
-constexpr int lastFeedingLevel = 20;
-
-// --- What several bars share ---
-
-void showCostumeTag(ContextBar& bar, const UserMonster* monster)
-{
-    bar["btn_costume"].showTag(monster && bar.host().monsters.hasCostumeEvent(monster->id));
-}
-
 void showMegaTag(ContextBar& bar, const UserMonster* monster)
 {
     const bool onSale = bar.host().monsters.rules().permanentMegaOnSale;
     bar["btn_mega"].showTag(onSale && monster && !monster->mega.permanent);
 }
 
-// Whose bar explains that the mega form is not open yet.
-enum class MegaLock { Monster, Underling, None };
+void hideSaleTags(ContextBar& bar)
+{
+    bar["btn_costume"].showTag(false);
+    showMegaTag(bar, nullptr);
+}
 
 void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
 {
@@ -53,6 +44,18 @@ void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
                      .label = "CONTEXTBAR_REMEGAFY",
                      .handler = "remegafy"});
     }
+}
+
+namespace {
+
+// At this level a monster's bar offers no more feeding, whatever the host's highest level.
+constexpr int lastFeedingLevel = 20;
+
+// --- What several bars share ---
+
+void showCostumeTag(ContextBar& bar, const UserMonster* monster)
+{
+    bar["btn_costume"].showTag(monster && bar.host().monsters.hasCostumeEvent(monster->id));
 }
 
 void setMegaSteps(ContextBar& bar, const UserMonster& monster, MegaLock lock)
@@ -87,8 +90,10 @@ void monster_context_oninit(ContextBar& bar)
     host.selection.refreshMonsterHud();
     const UserMonster* monster = host.selection.monster();
     const MonsterType* type = host.selection.monsterType();
-    if (!monster || !type)
+    if (!monster || !type) {
+        hideSaleTags(bar);
         return;
+    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);
@@ -124,8 +129,10 @@ void active_underling_context_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
 
     SlotChain chain(bar, {"btn_costume", "btn_mute", "btn_box_it"});
     if (bar["btn_costume"].element()) {
@@ -193,8 +200,10 @@ void evolving_underling_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
     const MonsterBox& box = monster->box;
 
     if (!monster->canBeBoxed)
@@ -386,8 +395,10 @@ void magical_nexus_monster_context_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);

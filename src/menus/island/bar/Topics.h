@@ -3,6 +3,7 @@
 // The context bar's handlers, a file for each topic. Each add function hands over that file's table.
 
 #include "menus/host/Entities.h"
+#include "menus/host/Monsters.h"
 #include "menus/island/ContextBar.h"
 #include "menus/toolkit/Placeholders.h"
 
@@ -22,6 +23,13 @@ inline constexpr ButtonLook muteLook{
 inline constexpr ButtonLook unmuteLook{
     .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
 
+// The mega form's sale tag, and the mega button's look: locked with its explanation, or what a tap does.
+enum class MegaLock { Monster, Underling, None }; // whose bar explains that the mega form is not open yet
+void showMegaTag(ContextBar&, const UserMonster*);
+void setMegaButton(ContextBar&, const UserMonster&, MegaLock);
+// With nothing selected (the monster was sold while its panel showed), no tag may offer a sale for it.
+void hideSaleTags(ContextBar&);
+
 // The text of a localisation key, its placeholders replaced.
 std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
 
@@ -31,6 +39,11 @@ void addMapButtons(HandlerTable&);
 void addMenus(HandlerTable&);
 void addMiniGames(HandlerTable&);
 void addVisits(HandlerTable&);
+void addEditModes(HandlerTable&);
+void addStoredObjects(HandlerTable&);
+void addFuzer(HandlerTable&);
+void addStructureBars(HandlerTable&);
+void addBreeding(HandlerTable&);
 
 // A row of a table of handlers that differ only in their row: each name runs the function with its own row. The rows
 // must outlive the table.
@@ -44,6 +57,17 @@ void addRows(HandlerTable& handlers, std::span<const Row> rows, void (*function)
         });
     }
 }
+
+void addSpeedUps(HandlerTable&);
+void addRunningProcesses(HandlerTable&);
+void addLateStructures(HandlerTable&);
+void addTestActions(HandlerTable&);
+void addBattleIsland(HandlerTable&);
+
+// A structure whose upgrade is free does without its upgrade button.
+void hideFreeUpgrade(ContextBar&);
+// The video speed-up gate without the tutorial's test.
+void gateVideoByLevel(ContextBar&);
 
 // The collect-all button's size at rest, as a factor of its "ButtonScale".
 inline constexpr double collectAllRestSize = 0.5;

@@ -71,6 +71,9 @@ public:
     void flip() override { request("flip", world.selected); }
     void mute() override { setMuted("mute", true); }
     void unmute() override { setMuted("unmute", false); }
+    void buyAnother() override { request("buyAnother", world.selected); }
+    void destroy() override { takeAway("destroy"); }
+    void clearObstacle() override { request("clearObstacle", world.selected); }
 
     void feed() override
     {
@@ -132,6 +135,37 @@ public:
     void updateTribalAdmin() override { request("updateTribalAdmin", world.selected); }
     void selectOwnTribalMonster() override { request("selectOwnTribalMonster"); }
     void refreshMonsterHud() override { request("refreshMonsterHud"); }
+    void refreshStructureHud() override { request("refreshStructureHud"); }
+
+    const Titansoul* titansoul() const override
+    {
+        return monster() ? findIn(world.titansouls, monster()->id) : nullptr;
+    }
+
+    void setAwakeStatus(int status) override
+    {
+        request("setAwakeStatus", world.selected, status);
+        if (monster()) {
+            if (Titansoul* titan = findIn(world.titansouls, monster()->id))
+                titan->awake = status == 1;
+        } else if (structure()) {
+            world.structure(world.selected).awake = status == 1;
+        }
+    }
+
+    const UserMonster* hotelMonster() const override
+    {
+        const IslandObject* object = findIn(world.objects, world.hotelMonster);
+        return object ? findIn(world.monsters, object->monster) : nullptr;
+    }
+
+    void setHotelMonsterId(std::string_view id) override
+    {
+        request("setHotelMonsterId", id);
+        world.hotelMonster.clear();
+    }
+
+    void setWarehouseItemId(std::string_view id) override { request("setWarehouseItemId", id); }
 
 private:
     // Changes the selected monster on the next frame, as the server's answer would.

@@ -18,46 +18,78 @@ public:
         return world.nurseryEggs[static_cast<std::size_t>(index)];
     }
 
-    const Structure* awakener() const override
-    {
-        for (const auto& [id, structure] : world.structures) {
-            const Entity* entity = findIn(world.entities, structure.entity);
-            if (structure.island == world.currentIsland && entity && entity->kind == EntityKind::Awakener)
-                return &structure;
-        }
-        return nullptr;
-    }
+    const Structure* awakener() const override { return onIsland(EntityKind::Awakener); }
+    const Structure* fuzer() const override { return onIsland(EntityKind::Fuzer); }
 
     void applyTorchState(UserStructureId id, NodeId) override { request("applyTorchState", id); }
     void applyBuddyTint(UserStructureId id, NodeId) override { request("applyBuddyTint", id); }
     void rebake() override { request("rebake"); }
-};
+    int availableBakeries() const override { return world.availableBakeries; }
+    std::int64_t rebakePrice() const override { return world.rebakePrice; }
 
-class ProcessService final : public Serves<Processes> {
-public:
-    explicit ProcessService(Backend& owner) : Serves(owner)
+    const StructureOffers& offers() const override { return world.structureOffers; }
+
+    void fuzeBuddies() override { request("fuzeBuddies", world.selected); }
+    void markFuzingNoticeShown() override
     {
-        backend.everyFrame([this](double seconds) {
-            for (auto& [label, object] : world.objects) {
-                if (object.process)
-                    object.secondsLeft -= seconds;
-            }
-        });
+        request("markFuzingNoticeShown");
+        world.structureOffers.fuzingNoticeDue = false;
     }
 
-    double secondsLeft(Process process) const override
+    void lightTorch() override { request("lightTorch", world.selected); }
+    void lightTorchForGood() override { request("lightTorchForGood", world.selected); }
+    void unlightTorch() override { request("unlightTorch", world.selected); }
+    void buyAnotherTorch() override { request("buyAnotherTorch"); }
+    void setTorchFlag(bool flagged) override
     {
-        const IslandObject* object = busyWith(process);
-        return object ? object->secondsLeft : 0;
+        request("setTorchFlag", flagged ? "on" : "off");
+        world.island().torchFlagged = flagged;
     }
 
-    bool isFinished(Process process) const override { return busyWith(process) && secondsLeft(process) <= 0; }
+    void breed() override { request("breed", world.selected); }
+    void reopenBreedingMenu() override { request("reopenBreedingMenu"); }
+
+    void setTimeWarp(bool on) override
+    {
+        request("setTimeWarp", on ? "on" : "off");
+        world.timeWarp = on;
+    }
+
+    void saveWarpSpeed() override { request("saveWarpSpeed"); }
+
+    const CrucibleState& crucible() const override { return world.crucible; }
+    std::string checkCrucible() const override { return world.crucibleError; }
+    void runCrucibleTutorialCheck() override { request("runCrucibleTutorialCheck"); }
+
+    void dissipateHeat() override
+    {
+        request("dissipateHeat");
+        world.crucible.hasHeat = false;
+    }
+
+    bool canRepeatSynthesis() const override { return world.canRepeatSynthesis; }
+
+    void testBreeding() override { request("testBreeding"); }
+    void testCostumeBreeding() override { request("testCostumeBreeding"); }
+    void testCrucibleEvolution() override { request("testCrucibleEvolution"); }
+
+    void testSynthesis(std::string_view genes, UserMonsterId monster, bool mercy) override
+    {
+        request("testSynthesis", genes, monster, mercy ? "mercy" : "plain");
+    }
+
+    void testNucleus() override { request("testNucleus"); }
 
 private:
-    const IslandObject* busyWith(Process process) const
+    // The current island's first structure of the kind.
+    const Structure* onIsland(EntityKind kind) const
     {
-        const IslandObject* object = world.selectedObject();
-        return object && object->process == process ? object : nullptr;
+        for (const auto& [id, structure] : world.structures) {
+            const Entity* entity = findIn(world.entities, structure.entity);
+            if (structure.island == world.currentIsland && entity && entity->kind == kind)
+                return &structure;
+        }
+        return nullptr;
     }
 };
 
@@ -66,11 +98,6 @@ private:
 Structures& serveStructures(Backend& backend)
 {
     return backend.add<StructureService>();
-}
-
-Processes& serveProcesses(Backend& backend)
-{
-    return backend.add<ProcessService>();
 }
 
 } // namespace standin

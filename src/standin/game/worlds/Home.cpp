@@ -119,6 +119,9 @@ World homeWorld()
     world.addMonster("mossback", MonsterTypeId{2}, "MONSTER").level = 5;
     world.addMonster("drizzle", MonsterTypeId{4}, "MONSTER").level = 4;
     world.addStructure("bakery", EntityKind::Bakery, "BAKERY_IDLE");
+    world.addStructure("breeding_busy", EntityKind::Breeding, "BREEDING_OCCUPIED");
+    world.object("breeding_busy").process = Process::Breeding;
+    world.object("breeding_busy").secondsLeft = 45 * 60;
     return world;
 }
 
