@@ -268,4 +268,27 @@ TEST_F(BookOfMonstersPagedTest, TheSpotlightCountsOnThePageAndEndsTheHostsSpotli
     EXPECT_EQ(context(), "DEFAULT");
 }
 
+TEST_F(BookOfMonstersPagedTest, TheSpotlightCountsSeasonalsOnTheirOwnCounterAndCommonsWithoutThem)
+{
+    const struct {
+        bool seasonal;
+        std::string_view counter, text;
+    } cases[] = {
+        {true, "CollectedSeasonals", "0/1"},
+        {false, "Collected/CollectedCommons", "4/7"}, // the seasonal Pebblit is not counted
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.counter);
+        world = collectorWorld();
+        entry(thornbill).collected = true;
+        species(thornbill).seasonal = expected.seasonal;
+        species(pebblit).seasonal = !expected.seasonal;
+        world.islands[1].kind = IslandKind::Seasonal;
+        world.pagedBooks = {IslandKind::Seasonal};
+        openPaged().setInt("SpotlightMonster", raw(thornbill));
+        frame();
+        EXPECT_EQ(at(std::string(expected.counter) + "/Text").getString("text"), expected.text);
+    }
+}
+
 } // namespace

@@ -158,6 +158,36 @@ TEST_F(BookOfMonstersTest, TheSpotlightFliesTheNewSpeciesHomeCountsItAndHandsOve
     EXPECT_EQ(context(), world.eggHoldingContext);
 }
 
+TEST_F(BookOfMonstersTest, TheSpotlightCountsOnTheCounterOfItsClass)
+{
+    const struct {
+        std::string_view name;
+        bool seasonal, adult, elder;
+        IslandKind book;
+        std::string_view counter, text;
+    } cases[] = {
+        {"a seasonal off its island", true, false, false, IslandKind::Ordinary, "SeasonalCount", "0/1"},
+        {"a seasonal at home, counted with the commons", true, false, false, IslandKind::Seasonal, "CommonCount",
+         "4/8"},
+        {"a celestial elder", false, false, true, IslandKind::Celestial, "EpicCount", "0/1"},
+        {"a celestial adult", false, true, false, IslandKind::Celestial, "RareCount", "-1/1"},
+        {"a celestial youth", false, false, false, IslandKind::Celestial, "CommonCount", "4/8"},
+    };
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.name);
+        world = collectorWorld();
+        entry(thornbill).collected = true;
+        species(thornbill).seasonal = expected.seasonal;
+        species(thornbill).adult = expected.adult;
+        species(thornbill).elder = expected.elder;
+        world.islands[1].kind = expected.book;
+        openBook();
+        startSpotlight(thornbill);
+        frame();
+        EXPECT_EQ(at(expected.counter).find("Text").getString("text"), expected.text);
+    }
+}
+
 TEST_F(BookOfMonstersTest, OnlyAnOrdinaryHatchAsksForTheHatchPopup)
 {
     const struct {
