@@ -40,6 +40,7 @@ struct Island {
     ThemeId activeTheme = noTheme;
     bool hasActiveEvent = false;
     bool showsTimedThemeEvent = false;
+    std::string currencyIcon; // of the island's own currency
 
     int warehouseCapacity = 0;
     int hotelBeds = 0; // at most
@@ -63,6 +64,8 @@ public:
     virtual const Island& current() const = 0;
     virtual const Island* find(IslandId) const = 0;
     virtual int ownedCount() const = 0;
+    // Whether the player can awaken any island of the kind.
+    virtual bool canAwaken(IslandKind) const = 0;
     // As analytics events carry it.
     virtual std::string kindAsText(IslandKind) const = 0;
 

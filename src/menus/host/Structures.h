@@ -4,6 +4,7 @@
 #include "menus/host/Name.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace menus {
 
@@ -69,6 +70,9 @@ public:
     // The current island's, or null.
     virtual const Structure* awakener() const = 0;
     virtual const Structure* fuzer() const = 0;
+    // The species in the egg of the player's nursery at that index, from 0: None when it is empty, nothing past the
+    // last nursery.
+    virtual std::optional<MonsterTypeId> nurseryEgg(int index) const = 0;
 
     // Each makes an animation component look as the structure does.
     virtual void applyTorchState(UserStructureId, NodeId animation) = 0;

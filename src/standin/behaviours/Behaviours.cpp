@@ -6,6 +6,7 @@ Behaviours allBehaviours()
 {
     Behaviours behaviours;
     addBattleBehaviours(behaviours);
+    addBookBehaviours(behaviours);
     addButtonBehaviours(behaviours);
     addContextBarBehaviours(behaviours);
     addHudBehaviours(behaviours);

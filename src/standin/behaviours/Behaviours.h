@@ -9,6 +9,7 @@ namespace standin {
 Behaviours allBehaviours();
 
 void addBattleBehaviours(Behaviours&);
+void addBookBehaviours(Behaviours&);
 void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
 void addHudBehaviours(Behaviours&);

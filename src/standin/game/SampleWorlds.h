@@ -25,5 +25,6 @@ World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
 World structuresWorld();
+World collectorWorld();
 
 } // namespace standin

@@ -2,6 +2,7 @@
 
 #include "menus/host/BattleIsland.h"
 #include "menus/host/Battles.h"
+#include "menus/host/Book.h"
 #include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
 #include "menus/host/Calendar.h"
@@ -47,6 +48,20 @@ struct CostumeRates {
 };
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
+
+// How the book of monsters sees one species.
+struct BookEntry {
+    BookPosition position;
+    bool collected = false;
+    bool paranormalOnly = false; // collected only in a form that the info popups leave aside
+    bool available = true;
+    bool availableInSecondForm = false;
+    bool limited = false;
+    bool limitedInSecondForm = false;
+    double secondsAvailable = 0; // runs out with the frames
+    BookPrices prices;
+    std::optional<BookPrices> pricesBeforeSale;
+};
 
 // The scale factors that follow from a screen's size.
 Metrics screenOf(double width, double height);
@@ -128,6 +143,16 @@ struct World {
     std::optional<StoreCategory> storeCategory; // that the store was opened on
     IslandId bookIsland = 1;
     std::set<IslandKind> pagedBooks;
+    std::map<MonsterTypeId, BookEntry> book; // a species without an entry stands at the middle, uncollected
+    BookFilter bookFilter = BookFilter::None;
+    Rarity bookRarity = Rarity::Common;
+    MonsterTypeId bookSpotlight = noSpotlight;
+    std::map<Rarity, BookCount> bookCostumes;
+    bool showsSeasonalCount = true;
+    bool showsBoxMonsterButton = false;
+    std::string eggHoldingContext = "NURSERY_OCCUPIED";
+    std::vector<MonsterTypeId> nurseryEggs; // one for each nursery; None for an empty one
+    std::set<IslandKind> awakenableKinds;
     MiniGameStatus miniGames{.scratchPrice = 2};
 
     // The islands and what stands on them.

@@ -24,6 +24,7 @@ public:
     int promotionId() const override { return world.hudPromotionId; }
     const HudPromotion* promotion(int id) const override { return findIn(world.hudPromotions, id); }
     bool isPaintMode() const override { return world.paintMode; }
+    void show() override { request("showHud"); }
 };
 
 class BattleService final : public Serves<Battles> {

@@ -59,6 +59,12 @@ public:
         return candidates_;
     }
     int count() const override { return static_cast<int>(world.monsters.size()); }
+    int countOnIsland(IslandId island, MonsterTypeId type) const override
+    {
+        return static_cast<int>(std::count_if(world.monsters.begin(), world.monsters.end(), [&](const auto& entry) {
+            return entry.second.island == island && entry.second.type == type;
+        }));
+    }
 
     bool hasRoomForBoxEgg(EntityId entity) const override
     {

@@ -11,6 +11,13 @@ public:
 
     const Structure* find(UserStructureId id) const override { return findIn(world.structures, id); }
 
+    std::optional<MonsterTypeId> nurseryEgg(int index) const override
+    {
+        if (index < 0 || index >= static_cast<int>(world.nurseryEggs.size()))
+            return std::nullopt;
+        return world.nurseryEggs[static_cast<std::size_t>(index)];
+    }
+
     const Structure* awakener() const override { return onIsland(EntityKind::Awakener); }
     const Structure* fuzer() const override { return onIsland(EntityKind::Fuzer); }
 
