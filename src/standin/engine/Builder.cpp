@@ -64,8 +64,11 @@ private:
 
 void Behaviour::define(Element part, Name name, Handler handler) const
 {
-    if (Node* node = engine.tree.find(part.id()))
+    if (Node* node = engine.tree.find(part.id())) {
         node->behaviourHandlers.emplace(node->behaviourHandlers.begin(), name.hash(), std::move(handler));
+        if (name == Name("onTick"))
+            engine.tree.setTemplateTicks(*node);
+    }
 }
 
 NodeId Builder::build(const Blueprint& blueprint, Node* parent, Name name)
@@ -90,6 +93,8 @@ Node& Builder::make(const Blueprint& blueprint, Node* parent, Name name)
     node.anchors = blueprint.anchors;
     node.targetAnchors = blueprint.targetAnchors.value_or(blueprint.anchors);
     node.priority = blueprint.priority;
+    if (findBinding(node, "onTick"))
+        engine_.tree.setTemplateTicks(node);
     if (!parent) {
         node.width = engine_.metrics.screenWidth;
         node.height = engine_.metrics.screenHeight;

@@ -41,7 +41,7 @@ private:
 };
 
 // An element or a component of the stand-in's tree.
-struct Node {
+struct alignas(64) Node {
     struct Variable {
         std::uint64_t nameHash = 0;
         Value value;
@@ -70,37 +70,44 @@ struct Node {
     bool flag(Name variable) const { return real(variable) != 0; }
     const std::string& text(Name variable) const;
 
+    // What a frame that scrolls a list reads and writes of each entry lies in the first two cache lines.
     NodeId id = NodeId::None;
-    NodeKind kind = NodeKind::Element;
-    std::string name;
-    std::uint64_t nameHash = 0;
-    const Blueprint* blueprint = nullptr;
     std::vector<Variable> variables;
     std::array<std::uint8_t, 16> lastFound{}; // by a hash's low bits: where to look first
-    std::vector<std::pair<std::uint64_t, Handler>> behaviourHandlers;
-
-    Node* parent = nullptr;
-    std::vector<Node*> children;
-    std::vector<Node*> components;
-    // The first child of each name; kept only once there are many.
-    std::unique_ptr<ChildIndex> childIndex;
+    NodeKind kind = NodeKind::Element;
     bool removed = false;
+    // Placement. A stale node's dependents are all stale.
+    bool stale = true;
+    bool beingPlaced = false;
+    // Whether the layer's script or installed handlers, or the template, answer "onTick".
+    bool layerTicks = false;
+    bool templateTicks = false;
+    bool ticks() const { return layerTicks || templateTicks; }
+
+    std::vector<Node*> dependents;
+    Point offset;
+    Node* parent = nullptr;
+    Node* relativeTo = nullptr;
+    // Of the node, its components and its descendants, those that tick.
+    std::uint32_t tickingWithin = 0;
     bool searchable = true;
     bool initialisedByHand = false;
     bool postInitialisedByHand = false;
     bool broadcastsPosition = false;
+    Rect rect;
 
-    // Placement. A stale node's dependents are all stale.
-    Node* relativeTo = nullptr;
-    std::vector<Node*> dependents;
+    std::uint64_t nameHash = 0;
+    const Blueprint* blueprint = nullptr;
+    std::vector<std::pair<std::uint64_t, Handler>> behaviourHandlers;
+    std::vector<Node*> children;
+    std::vector<Node*> components;
+    // The first child of each name; kept only once there are many.
+    std::unique_ptr<ChildIndex> childIndex;
+
     std::size_t indexInDependents = 0;
     Anchors anchors;
     Anchors targetAnchors;
-    Point offset;
     double priority = 0;
-    Rect rect;
-    bool stale = true;
-    bool beingPlaced = false;
 
     // For an image, the size when its variable "size" is 1; for a text, its box.
     std::optional<double> width;
@@ -111,6 +118,8 @@ struct Node {
 
     std::optional<Rect> clip;
     ShaderProgram* program = nullptr;
+    std::string name;
+    std::uint64_t serial = 0; // counts the nodes made before it
 };
 
 } // namespace standin
