@@ -26,7 +26,8 @@ TEST_F(EngineTest, ALongChainFollowsItsHeadAndSurvivesTheLossOfALink)
     expectFault("placed against itself");
 }
 
-// Past a few children, look-up goes through an index, which must keep the first child of each name.
+// Past a few children, look-up goes through an index, which must keep the first child of each name, whether the name
+// is given with its number or as one text.
 TEST_F(EngineTest, ManySiblingsAreFoundByNameThroughRemovalsAndSharedNames)
 {
     addLayouts("<Template name='cell' width='10 * px' height='10 * px'/>");
@@ -44,6 +45,7 @@ TEST_F(EngineTest, ManySiblingsAreFoundByNameThroughRemovalsAndSharedNames)
         const bool secondStays = index < 100 && (index + 200) % 3 != 0;
         const Element expected = firstStays ? cells[index] : secondStays ? cells[index + 200] : Element();
         EXPECT_EQ(root.find(Name("entry", index)), expected) << index;
+        EXPECT_EQ(root.find(Name("entry" + std::to_string(index))), expected) << index;
     }
     EXPECT_EQ(root.find("entry200"), Element());
 }

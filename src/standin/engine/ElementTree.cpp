@@ -30,7 +30,7 @@ Node* childOf(const Node& parent, Name name)
 {
     if (!parent.childIndex)
         return firstNamed(parent.children, name.hash());
-    return parent.childIndex->find(name.hash());
+    return parent.childIndex->find(name);
 }
 
 Node* descendantOf(const Node& parent, Name name)
@@ -54,11 +54,11 @@ void attach(Node& node, Node& parent)
 
     parent.children.push_back(&node);
     if (parent.childIndex) {
-        parent.childIndex->emplace(node.nameHash, &node);
+        parent.childIndex->emplace(&node);
     } else if (parent.children.size() > mostChildrenScanned) {
         parent.childIndex = std::make_unique<ChildIndex>();
         for (Node* child : parent.children)
-            parent.childIndex->emplace(child->nameHash, child);
+            parent.childIndex->emplace(child);
     }
 }
 
@@ -71,10 +71,10 @@ void detach(Node& node)
     std::vector<Node*>& siblings = node.isElement() ? node.parent->children : node.parent->components;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &node));
     if (auto* index = node.parent->childIndex.get(); index && node.isElement()) {
-        index->erase(node.nameHash);
+        index->erase(node);
         const bool namesAreShared = index->size() < siblings.size();
         if (Node* namesake = namesAreShared ? firstNamed(siblings, node.nameHash) : nullptr)
-            index->emplace(node.nameHash, namesake);
+            index->emplace(namesake);
     }
 }
 

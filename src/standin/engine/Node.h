@@ -4,6 +4,7 @@
 #include "standin/engine/Common.h"
 
 #include <array>
+#include <new>
 #include <optional>
 #include <unordered_map>
 
@@ -17,13 +18,24 @@ struct Blueprint;
 struct Node;
 
 // The first child of each name, for a node with many children. It keeps its slots side by side, so that a walk over
-// thousands of entries finds each with one look into a compact table.
+// thousands of entries finds each with one look into a compact table. A child whose name ends in a number also has a
+// place by that number, so that a walk over "entry0", "entry1" and on reads one table in order.
 class ChildIndex {
 public:
     Node* find(std::uint64_t nameHash) const;
+    Node* find(const Name& name) const
+    {
+        const std::optional<std::int64_t> number = name.number();
+        if (number && *number >= 0 && static_cast<std::size_t>(*number) < numbered_.size()) {
+            const Slot& slot = numbered_[static_cast<std::size_t>(*number)];
+            if (slot.node && slot.nameHash == name.hash())
+                return slot.node;
+        }
+        return find(name.hash());
+    }
     // Keeps the child that is there already.
-    void emplace(std::uint64_t nameHash, Node*);
-    void erase(std::uint64_t nameHash);
+    void emplace(Node*);
+    void erase(const Node&);
     std::size_t size() const { return size_; }
 
 private:
@@ -35,9 +47,28 @@ private:
     // Where a search for the name starts.
     std::size_t home(std::uint64_t nameHash) const;
     void grow();
+    void insert(std::uint64_t nameHash, Node*);
 
     std::vector<Slot> slots_;
     std::size_t size_ = 0;
+    // By the number that ends a child's name, the child that find(nameHash) gives, as long as both agree.
+    std::vector<Slot> numbered_;
+};
+
+// Hands out memory that starts a cache line, so that a node's variables take as few lines as they can.
+template<class T>
+struct LineAligned {
+    using value_type = T;
+    static constexpr std::align_val_t line{64};
+
+    LineAligned() = default;
+    template<class U>
+    LineAligned(const LineAligned<U>&)
+    {}
+
+    T* allocate(std::size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), line)); }
+    void deallocate(T* memory, std::size_t) { ::operator delete(memory, line); }
+    friend bool operator==(const LineAligned&, const LineAligned&) = default;
 };
 
 // An element or a component of the stand-in's tree.
@@ -70,34 +101,36 @@ struct alignas(64) Node {
     bool flag(Name variable) const { return real(variable) != 0; }
     const std::string& text(Name variable) const;
 
-    // What a frame that scrolls a list reads and writes of each entry lies in the first two cache lines.
+    // What a frame that scrolls a list reads and writes of each entry lies in the first cache line.
     NodeId id = NodeId::None;
-    std::vector<Variable> variables;
-    std::array<std::uint8_t, 16> lastFound{}; // by a hash's low bits: where to look first
-    NodeKind kind = NodeKind::Element;
+    std::vector<Variable, LineAligned<Variable>> variables;
+    std::array<std::uint8_t, 12> lastFound{}; // by a hash's remainder: where to look first
     bool removed = false;
     // Placement. A stale node's dependents are all stale.
     bool stale = true;
     bool beingPlaced = false;
+    // Whether the blueprint or a behaviour defines handlers, which spares the others a look at either.
+    bool definesHandlers = false;
+    Point offset;
+
+    NodeKind kind = NodeKind::Element;
     // Whether the layer's script or installed handlers, or the template, answer "onTick".
     bool layerTicks = false;
     bool templateTicks = false;
     bool ticks() const { return layerTicks || templateTicks; }
-
-    std::vector<Node*> dependents;
-    Point offset;
-    Node* parent = nullptr;
-    Node* relativeTo = nullptr;
-    // Of the node, its components and its descendants, those that tick.
-    std::uint32_t tickingWithin = 0;
     bool searchable = true;
     bool initialisedByHand = false;
+    // Of the node, its components and its descendants, those that tick.
+    std::uint32_t tickingWithin = 0;
     bool postInitialisedByHand = false;
     bool broadcastsPosition = false;
+    std::vector<Node*> dependents;
+    Node* parent = nullptr;
+    Node* relativeTo = nullptr;
+    const Blueprint* blueprint = nullptr;
     Rect rect;
 
     std::uint64_t nameHash = 0;
-    const Blueprint* blueprint = nullptr;
     std::vector<std::pair<std::uint64_t, Handler>> behaviourHandlers;
     std::vector<Node*> children;
     std::vector<Node*> components;
