@@ -128,24 +128,24 @@ struct alignas(64) Node {
     Node* parent = nullptr;
     Node* relativeTo = nullptr;
     const Blueprint* blueprint = nullptr;
+    // What working out a rectangle reads, in the third and fourth lines.
     Rect rect;
+    // For an image, the size when its variable "size" is 1; for a text, its box.
+    std::optional<double> width;
+    std::optional<double> height;
+    Anchors anchors;
+    Anchors targetAnchors;
+    Point scale{1, 1};
+    std::vector<Node*> components;
 
     std::uint64_t nameHash = 0;
     std::vector<std::pair<std::uint64_t, Handler>> behaviourHandlers;
     std::vector<Node*> children;
-    std::vector<Node*> components;
     // The first child of each name; kept only once there are many.
     std::unique_ptr<ChildIndex> childIndex;
 
     std::size_t indexInDependents = 0;
-    Anchors anchors;
-    Anchors targetAnchors;
     double priority = 0;
-
-    // For an image, the size when its variable "size" is 1; for a text, its box.
-    std::optional<double> width;
-    std::optional<double> height;
-    Point scale{1, 1};
     std::size_t glyphCount = 0; // of a text's longest line
     std::size_t lineCount = 1;
 
