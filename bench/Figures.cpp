@@ -99,7 +99,7 @@ Layouts layoutsWith(const std::string& extra)
     std::free(memory);
 }
 
-// Over-aligned storage, which the stand-in uses for nodes and variables, counts too.
+// Over-aligned storage, which the stand-in uses for its nodes, counts too.
 [[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment)
 {
     ++allocationCount;

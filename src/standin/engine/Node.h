@@ -4,7 +4,6 @@
 #include "standin/engine/Common.h"
 
 #include <array>
-#include <new>
 #include <optional>
 #include <unordered_map>
 
@@ -55,22 +54,6 @@ private:
     std::vector<Slot> numbered_;
 };
 
-// Hands out memory that starts a cache line, so that a node's variables take as few lines as they can.
-template<class T>
-struct LineAligned {
-    using value_type = T;
-    static constexpr std::align_val_t line{64};
-
-    LineAligned() = default;
-    template<class U>
-    LineAligned(const LineAligned<U>&)
-    {}
-
-    T* allocate(std::size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), line)); }
-    void deallocate(T* memory, std::size_t) { ::operator delete(memory, line); }
-    friend bool operator==(const LineAligned&, const LineAligned&) = default;
-};
-
 // An element or a component of the stand-in's tree.
 struct alignas(64) Node {
     struct Variable {
@@ -103,7 +86,7 @@ struct alignas(64) Node {
 
     // What a frame that scrolls a list reads and writes of each entry lies in the first cache line.
     NodeId id = NodeId::None;
-    std::vector<Variable, LineAligned<Variable>> variables;
+    std::vector<Variable> variables;
     std::array<std::uint8_t, 12> lastFound{}; // by a hash's remainder: where to look first
     bool removed = false;
     // Placement. A stale node's dependents are all stale.
