@@ -60,10 +60,15 @@ TEST_F(LoadoutPaneTest, SlotsShowTheTeamAndTheOpponentsFacingEachOther)
         EXPECT_EQ(entry.getInt("AnimationFlipped"), row.flipped);
         EXPECT_EQ(entry.getInt("HasRequirement"), row.hasRequirement);
     }
-    // A species drawn unflipped is flipped in the player's row, to face the opponents.
+    // A species drawn unflipped is flipped in the player's row, to face the opponents. A refresh goes back to the
+    // opponents, whichever tab was open.
+    tap("InfoPane/TeamTab");
+    ASSERT_EQ(at("InfoPane").getInt("selectedTabId"), 0);
     team(2) = {idOf("fighter"), idOf("brawler")};
     act([&] { at("InfoPane").run("refresh"); });
     EXPECT_EQ(at(slot(1)).getInt("AnimationFlipped"), 1);
+    EXPECT_EQ(at("InfoPane").getInt("selectedTabId"), 1);
+    EXPECT_FALSE(at(slot(1)).isVisible());
 
     // Two slots of equal width, centred on the row.
     const Element row = at("TeamView");
