@@ -154,6 +154,7 @@ TEST_F(CampaignListTest, TheProgressPanelListsTheBattlesOfTheCampaignThenSelecte
     openCampaigns();
     openCard(1);
     const Element panel = at("ProgressInfoPanel");
+    EXPECT_FALSE(shown("ProgressInfoPanel/BG/Title"));
     act([&] {
         panel.run("show");
         panel.run("show");
@@ -164,11 +165,19 @@ TEST_F(CampaignListTest, TheProgressPanelListsTheBattlesOfTheCampaignThenSelecte
     EXPECT_EQ(at("PIP_LIST/entry2").getInt("BattleId"), 2);
     EXPECT_EQ(at("PIP_LIST/entry2").getInt("CampaignId"), 2);
     EXPECT_FALSE(at(card(1)).isVisible()); // the selected card steps aside
+    EXPECT_TRUE(shown("ProgressInfoPanel/BG/Title"));
+
+    // The rows are clipped to the list wherever it stands on each tick.
+    at("PIP_LIST").setFloat("yOffset", at("PIP_LIST").getFloat("yOffset") + 10);
+    frame();
+    EXPECT_DOUBLE_EQ(at("PIP_LIST/entry0").getFloat("clipY"), at("PIP_LIST").y());
+    EXPECT_DOUBLE_EQ(at("PIP_LIST/entry0").getFloat("clipH"), at("PIP_LIST").height());
 
     act([&] { panel.run("hide"); });
     EXPECT_EQ(at("PIP_LIST").getInt("numEntries"), 0);
     EXPECT_FALSE(find("PIP_LIST/entry0"));
     EXPECT_TRUE(at(card(1)).isVisible());
+    EXPECT_FALSE(shown("ProgressInfoPanel/BG/Title"));
 
     close();
     wait(1);

@@ -60,6 +60,16 @@ TEST_F(LoadoutPaneTest, SlotsShowTheTeamAndTheOpponentsFacingEachOther)
         EXPECT_EQ(entry.getInt("AnimationFlipped"), row.flipped);
         EXPECT_EQ(entry.getInt("HasRequirement"), row.hasRequirement);
     }
+    // A species drawn unflipped is flipped in the player's row, to face the opponents. A refresh goes back to the
+    // opponents, whichever tab was open.
+    tap("InfoPane/TeamTab");
+    ASSERT_EQ(at("InfoPane").getInt("selectedTabId"), 0);
+    team(2) = {idOf("fighter"), idOf("brawler")};
+    act([&] { at("InfoPane").run("refresh"); });
+    EXPECT_EQ(at(slot(1)).getInt("AnimationFlipped"), 1);
+    EXPECT_EQ(at("InfoPane").getInt("selectedTabId"), 1);
+    EXPECT_FALSE(at(slot(1)).isVisible());
+
     // Two slots of equal width, centred on the row.
     const Element row = at("TeamView");
     EXPECT_DOUBLE_EQ(at(slot(0)).x() + at(slot(1)).x() + at(slot(1)).width(), 2 * row.x() + row.width());
@@ -79,6 +89,13 @@ TEST_F(LoadoutPaneTest, SlotsTakeNoTapsWhileThePaneFades)
     EXPECT_FALSE(canTap(slot(1)));
     wait(1);
     EXPECT_TRUE(canTap(slot(1)));
+
+    // The gate stands at 0.9 itself.
+    for (const auto& [alpha, tappable] : {std::pair{0.89, false}, std::pair{0.9, true}}) {
+        at("TeamView").setFloat("alpha", alpha);
+        frame();
+        EXPECT_EQ(canTap(slot(1)), tappable) << alpha;
+    }
 }
 
 TEST_F(LoadoutPaneTest, TheCampaignTeamStartsOnlyWithEverySlotFilled)

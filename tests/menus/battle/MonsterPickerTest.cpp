@@ -160,6 +160,26 @@ TEST_F(MonsterPickerTest, TheListOpensAtItsTopAndAShortOneKeepsItsMarkerAtRest)
     EXPECT_EQ(at("SMP_LIST").getFloat("scrollOffset"), 0);
 }
 
+// The rows are clipped to the list wherever the panel has got to, not only where they were built.
+TEST_F(MonsterPickerTest, TheRowsAreClippedToTheListOnEveryTick)
+{
+    openCampaigns();
+    openCard(1);
+    tap(slot(1));
+    frame();
+    frame();
+    const Element list = at("SMP_LIST");
+    const Element row = at(entry(0));
+    const double builtAt = row.getFloat("clipY");
+    wait(1);
+    const Rect view = list.rect();
+    EXPECT_NE(row.getFloat("clipY"), builtAt);
+    EXPECT_DOUBLE_EQ(row.getFloat("clipX"), view.x);
+    EXPECT_DOUBLE_EQ(row.getFloat("clipY"), view.y);
+    EXPECT_DOUBLE_EQ(row.getFloat("clipW"), view.width);
+    EXPECT_DOUBLE_EQ(row.getFloat("clipH"), view.height);
+}
+
 TEST_F(MonsterPickerTest, APickWithoutATappedSlotChangesNothing)
 {
     openCampaigns();
