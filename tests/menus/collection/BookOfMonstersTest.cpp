@@ -237,6 +237,21 @@ TEST_F(BookOfMonstersTest, ASpotlightWithoutItsCellStartsOnceAndStillEnds)
     EXPECT_EQ(context(), "DEFAULT");
 }
 
+TEST_F(BookOfMonstersTest, ASpotlightWithoutItsGlowProgramStillFliesAndGrows)
+{
+    openBook();
+    ASSERT_EQ(programOf(image(pebblit)), "ShaderDesaturate");
+    engine().shaders.failLinks = true;
+    startSpotlight(pebblit);
+    frame();
+
+    // The cell keeps the look it had, and the glow's growth still plays.
+    EXPECT_EQ(programOf(image(pebblit)), "ShaderDesaturate");
+    EXPECT_NEAR(at(image(pebblit)).rect().width, 1.5 * 30 * world.metrics.hudScale, 0.5);
+    wait(7);
+    EXPECT_TRUE(traced({"remove book_o_monsters"}));
+}
+
 TEST_F(BookOfMonstersTest, ClosingReturnsToTheIslandOrToTheCarousel)
 {
     const struct {
