@@ -2,6 +2,8 @@
 
 #include "menus/collection/book/BookOfMonsters.h"
 
+#include <cmath>
+
 namespace {
 
 class BookOfMonstersTest : public BookTest {
@@ -125,14 +127,15 @@ TEST_F(BookOfMonstersTest, TheSpotlightFliesTheNewSpeciesHomeCountsItAndHandsOve
     entry(thornbill).collected = true; // the host has it already
     openBook();
     const Point home = at(cell(thornbill)).offset();
-    const Rect list = at("MonsterList").rect();
+    const Point homeOnScreen = at(cell(thornbill)).rect().center();
     clearTrace();
     startSpotlight(thornbill);
     frame();
 
-    // The cell sets off from the opener's point, measured from the list.
-    EXPECT_NEAR(at(cell(thornbill)).offset().x, 100 - list.x, 5);
-    EXPECT_NEAR(at(cell(thornbill)).offset().y, 200 - list.y, 5);
+    // The cell sets off from the opener's point on the screen, and has gone a little way home in the first frame.
+    const auto distance = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const Point opener{100, 200};
+    EXPECT_LT(distance(at(cell(thornbill)).rect().center(), opener), 0.05 * distance(homeOnScreen, opener));
     EXPECT_NEAR(at(image(thornbill)).rect().width, 1.5 * 30 * world.metrics.hudScale, 0.5);
 
     EXPECT_FALSE(shown("BackButton/Overlay"));
@@ -232,6 +235,21 @@ TEST_F(BookOfMonstersTest, ASpotlightWithoutItsCellStartsOnceAndStillEnds)
 
     EXPECT_TRUE(traced({"remove book_o_monsters"}));
     EXPECT_EQ(context(), "DEFAULT");
+}
+
+TEST_F(BookOfMonstersTest, ASpotlightWithoutItsGlowProgramStillFliesAndGrows)
+{
+    openBook();
+    ASSERT_EQ(programOf(image(pebblit)), "ShaderDesaturate");
+    engine().shaders.failLinks = true;
+    startSpotlight(pebblit);
+    frame();
+
+    // The cell keeps the look it had, and the glow's growth still plays.
+    EXPECT_EQ(programOf(image(pebblit)), "ShaderDesaturate");
+    EXPECT_NEAR(at(image(pebblit)).rect().width, 1.5 * 30 * world.metrics.hudScale, 0.5);
+    wait(7);
+    EXPECT_TRUE(traced({"remove book_o_monsters"}));
 }
 
 TEST_F(BookOfMonstersTest, ClosingReturnsToTheIslandOrToTheCarousel)

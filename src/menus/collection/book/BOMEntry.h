@@ -44,8 +44,6 @@ private:
     // Whether the image was last given the faint filtered look, which the still greyed look replaces.
     bool faint_ = false;
 
-public:
-private:
     // The unowned looks, case by case.
     void refreshUnowned(Element image);
     void colourSilhouette(const MonsterType*) const;

@@ -307,9 +307,11 @@ bool BookOfMonsters::mayShowHatchPopup() const
 void BookOfMonsters::onTick(double seconds)
 {
     const double step = limitStep(seconds);
+    // A phase begins with the tick after the one that reached it.
+    const Spotlight phase = spotlight_;
     if (spotlight_ == Spotlight::Waiting && self().getInt("SpotlightMonster") > 0)
         startSpotlight();
-    tickSpotlight(step);
+    tickSpotlight(step, phase);
 }
 
 void BookOfMonsters::startSpotlight()
@@ -341,10 +343,12 @@ void BookOfMonsters::startSpotlight()
     const Element cell = spotlightCell_;
     cell.as<BOMEntry>().pulsing = 0;
     const Program glow = loadShader(self(), Shader::Colorize);
-    glow.setFloat("u_Factor", 1);
-    // Other users leave the shared target colour as they need it.
-    glow.setVector3("u_TargetColor", 1, 1, 1);
-    forBothSprites(cell, [&](Element sprite) { sprite.attachProgram(glow); });
+    if (glow) {
+        glow.setFloat("u_Factor", 1);
+        // Other users leave the shared target colour as they need it.
+        glow.setVector3("u_TargetColor", 1, 1, 1);
+        forBothSprites(cell, [&](Element sprite) { sprite.attachProgram(glow); });
+    }
 
     spotlightFader.onUpdate = [cell, glow](double alpha, FadeTransition&) {
         forBothSprites(cell, [&](Element sprite) { sprite.setScale(1 + glowGrowth * alpha, 1 + glowGrowth * alpha); });
@@ -357,7 +361,8 @@ void BookOfMonsters::startSpotlight()
     spotlightFader.SetAlpha(1);
     spotlightFader.Hide();
 
-    const Rect from = cells.rect();
+    // The cells are placed from the list's middle, so the opener's screen point is measured from there too.
+    const Point from = cells.rect().center();
     const Point start{self().getFloat("SpotlightStartX") - from.x, self().getFloat("SpotlightStartY") - from.y};
     const Point end = cell.offset();
     flight::OnInit(cell,
@@ -369,13 +374,13 @@ void BookOfMonsters::startSpotlight()
     flight::Show(cell);
 }
 
-void BookOfMonsters::tickSpotlight(double step)
+void BookOfMonsters::tickSpotlight(double step, Spotlight phase)
 {
     if (spotlightCell_) {
         flight::OnTick(spotlightCell_, step, flight_);
         spotlightFader.Tick(step);
     }
-    switch (spotlight_) {
+    switch (phase) {
     case Spotlight::Resting:
         if (countDown(restLeft_, step)) {
             spotlight_ = Spotlight::Flashing;

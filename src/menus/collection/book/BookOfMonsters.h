@@ -94,7 +94,7 @@ private:
     void initZoomer();
     void initSwiper();
     void startSpotlight();
-    void tickSpotlight(double seconds);
+    void tickSpotlight(double seconds, Spotlight phase);
     void endFlight();
     void handOver();
 

@@ -29,8 +29,9 @@ constexpr RarityRow rarityRows[] = {
 constexpr int firstPage = 1;
 constexpr int lastPage = 3;
 
+constexpr Name specialFilter = "MonsterSpecialFilter";
 constexpr Name filterButtons[] = {"MonsterSingleGeneFilter", "MonsterDoubleGeneFilter", "MonsterTripleGeneFilter",
-                                  "MonsterQuadGeneFilter",   "MonsterFiveGeneFilter",   "MonsterSpecialFilter"};
+                                  "MonsterQuadGeneFilter",   "MonsterFiveGeneFilter",   specialFilter};
 
 // The screen takes touches again this long after the book has stood up.
 constexpr double touchEnableSeconds = 0.066;
@@ -234,9 +235,14 @@ void BookOfMonstersPaged::deselectAll() const
 void BookOfMonstersPaged::filterRow()
 {
     const IslandKind kind = bookIslandKind();
-    if (kind == IslandKind::Ethereal && buttons_.size() == std::size(filterButtons)) {
-        buttons_.back().run("setInvisible");
-        buttons_.pop_back();
+    if (kind == IslandKind::Ethereal) {
+        // For the rest of the book's life.
+        std::erase_if(buttons_, [](const Element& button) {
+            if (!(Name(button.name()) == specialFilter))
+                return false;
+            button.run("setInvisible");
+            return true;
+        });
     }
     const bool offersFilters =
         kind != IslandKind::Celestial && kind != IslandKind::Seasonal && kind != IslandKind::Underling;
