@@ -18,6 +18,17 @@ void hudCounter(const Behaviour& behaviour)
     });
 }
 
+// A counter of a mini game's board, which shows the balance when it is told to.
+void gameCounter(const Behaviour& behaviour)
+{
+    const Element counter = behaviour.self;
+    behaviour.on("updateText", [counter] {
+        const Host& host = counter.host();
+        const std::optional<Currency> currency = host.player.currencyOfKind(counter.getString("currency"));
+        counter["Text"].setText(currency ? host.text.withSeparators(host.player.balance(*currency)) : "");
+    });
+}
+
 // Links the button's badge to the activity center beside it.
 void activityButton(const Behaviour& behaviour)
 {
@@ -31,6 +42,7 @@ void activityButton(const Behaviour& behaviour)
 void addHudBehaviours(Behaviours& behaviours)
 {
     behaviours["hudCounter"] = hudCounter;
+    behaviours["gameCounter"] = gameCounter;
     behaviours["activityButton"] = activityButton;
 }
 

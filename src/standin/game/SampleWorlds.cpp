@@ -11,6 +11,8 @@ constexpr SampleWorld worlds[] = {
     {"soul-linked", "the home world, with its mossback soul-linked and named by the player", soulLinkedWorld},
     {"underlings", "box monsters asleep and awake on the underling island", underlingWorld},
     {"activities", "the home player with a calendar day due, a promotion and an awakener", activitiesWorld},
+    {"goals", "the home player with quests to help with and to collect, the tribe's quests and a memory game",
+     goalsWorld},
 };
 
 } // namespace
