@@ -110,6 +110,12 @@ void FlipCardEntry::onTick(double seconds)
     MenuElementPositionOffsetTransition::OnTick(self().parent(), seconds, flight_);
 }
 
+// The sprite is the card's image, which narrows, widens and pops.
+void FlipCardEntry::setImageScale(double x, double y) const
+{
+    self()["Sprite"].setScale(x, y);
+}
+
 void FlipCardEntry::stepTurn(double seconds)
 {
     const double s = scale();
@@ -117,7 +123,7 @@ void FlipCardEntry::stepTurn(double seconds)
     if (back > 0) {
         const bool turned = countDown(back, seconds);
         self().setFloat("flipTimerBack", back);
-        self().setScale(s * back / halfTurnSeconds, s);
+        setImageScale(s * back / halfTurnSeconds, s);
         if (turned) {
             frontTimer_ = halfTurnSeconds;
             self()["Sprite"].setString("spriteName", nextImage_);
@@ -125,7 +131,7 @@ void FlipCardEntry::stepTurn(double seconds)
     }
     if (frontTimer_ > 0) {
         const bool turned = countDown(frontTimer_, seconds);
-        self().setScale(s * (1 - frontTimer_ / halfTurnSeconds), s);
+        setImageScale(s * (1 - frontTimer_ / halfTurnSeconds), s);
         if (!turned)
             return;
         FlipCardBase* owner = board();
@@ -146,14 +152,14 @@ void FlipCardEntry::stepPop(double seconds)
     if (growTimer_ > 0) {
         const bool grown = countDown(growTimer_, seconds);
         const double grownScale = s + (1 - growTimer_ / growSeconds) * s * popGrowth;
-        self().setScale(grownScale, grownScale);
+        setImageScale(grownScale, grownScale);
         if (grown)
             shrinkTimer_ = shrinkSeconds;
     } else if (shrinkTimer_ > 0) {
         countDown(shrinkTimer_, seconds);
         const double share = shrinkTimer_ / shrinkSeconds;
         const double shrunk = s + share * s * popGrowth;
-        self().setScale(shrunk, shrunk);
+        setImageScale(shrunk, shrunk);
         const double grey = matchedGrey + share * (1 - matchedGrey);
         self()["Sprite"].setColor({grey, grey, grey});
     }

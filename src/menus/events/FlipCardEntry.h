@@ -46,6 +46,7 @@ public:
 private:
     FlipCardBase* board() const;
     double scale() const { return self().parent().getFloat("ScaleFactor"); }
+    void setImageScale(double x, double y) const;
     void stepTurn(double seconds);
     void stepPop(double seconds);
     void arrived();

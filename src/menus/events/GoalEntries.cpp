@@ -251,6 +251,12 @@ void GoalEntries::listenForEntityCollections()
 
 // --- Scrolling ---
 
+Element GoalEntries::firstRow() const
+{
+    const std::string& name = self().getString("FirstGoal");
+    return name.empty() ? Element() : self().child(name);
+}
+
 void GoalEntries::refresh()
 {
     const Swiper swiper(self()["Swiper"]);
@@ -258,8 +264,7 @@ void GoalEntries::refresh()
     swiper.configure(SwipeDirection::Vertical, SwipeMode::Free, Swiper::defaultSteps);
     swiper.listenToTouches(self());
 
-    const Element first = self().find(self().getString("FirstGoal"));
-    if (first) {
+    if (const Element first = firstRow()) {
         const double rowHeight = first.height();
         const double visible = popup_["bg"].height() - scrollFrameMargin * metrics().menuScaleY;
         const double content = questsInTab_.getCount() * rowHeight;

@@ -76,6 +76,8 @@ public:
     void setRequestedWidth(double width) { requestedWidth_ = width; }
     double initialWidth() const { return initialWidth_; }
     int questCount() const { return questsInTab_.getCount(); }
+    // The row named by "FirstGoal", if there is one.
+    Element firstRow() const;
     bool isTracked(QuestId id) const { return questsInTab_.isTracked(id); }
     // The rows' "new" badges pulse with this: (state, value).
     std::pair<int, double> notificationValues() const { return {pulseState_, pulseValue_}; }

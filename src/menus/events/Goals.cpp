@@ -152,7 +152,7 @@ void Goals::updateScrollbarVisibility() const
 {
     const GoalEntries& entries = list();
     const int quests = entries.questCount();
-    const Element first = entries.self().find(entries.self().getString("FirstGoal"));
+    const Element first = entries.firstRow();
     const bool overflows =
         quests > 0 && first && quests * first.height() > self()["bg"].height() - frameMargin * metrics().menuScaleY;
     self()["ScrollBar"]["Sprite"].setVisible(overflows);

@@ -17,6 +17,12 @@ constexpr double sideMargin = 10;
 constexpr double titleHeight = 50;
 constexpr double scrollExtra = 30;
 
+Element firstRow(Element list)
+{
+    const std::string& name = list.getString("FirstGoal");
+    return name.empty() ? Element() : list.child(name);
+}
+
 } // namespace
 
 void TribalGoals::describe(HandlerTable& handlers)
@@ -115,7 +121,7 @@ void TribalGoals::populate()
         previous = row;
     }
     list.setInt("NumGoals", static_cast<std::int64_t>(quests.size()));
-    if (const Element first = list.find(list.getString("FirstGoal")))
+    if (const Element first = firstRow(list))
         first.setOffset({first.offset().x, first.offset().y + 1});
 }
 
@@ -126,7 +132,7 @@ void TribalGoals::initSwiper()
     swiper.configure(SwipeDirection::Vertical, SwipeMode::Free, Swiper::defaultSteps);
     swiper.listenToTouches(list);
     const double hud = metrics().hudScale;
-    if (const Element first = list.find(list.getString("FirstGoal"))) {
+    if (const Element first = firstRow(list)) {
         const double content = list.getInt("NumGoals") * first.height();
         swiper.setScrollSize(list.height() < content ? content - list.height() + scrollExtra * hud : 0);
     }
@@ -138,7 +144,7 @@ void TribalGoals::initSwiper()
 void TribalGoals::tickSwiper()
 {
     const Element list = self()["GoalEntries"];
-    const Element first = list.find(list.getString("FirstGoal"));
+    const Element first = firstRow(list);
     const double offset = Swiper(list["Swiper"]).scrollOffset();
     if (first && first.offset().y != offset)
         first.setOffset({first.offset().x, offset});

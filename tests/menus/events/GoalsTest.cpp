@@ -277,6 +277,51 @@ TEST_F(GoalsTest, HelpOperationsFindCloseAndSelectInOrder)
                 ElementsAre("request showStoreEntity " + std::to_string(raw(bakery)) + " STRUCTURES"));
 }
 
+TEST_F(GoalsTest, ARowStacksItsRewardsAndHidesWhatDoesNotApply)
+{
+    open("goals");
+    const Element rewards = at("goals/101/Rewards");
+    std::vector<std::string> names;
+    for (const Element entry : rewards.children())
+        names.push_back(entry.name());
+    EXPECT_THAT(names, ElementsAre("rewardEntryRewardCoins", "rewardEntryRewardDiamonds", "rewardEntryRewardRelics"));
+    const Element coins = rewards["rewardEntryRewardCoins"];
+    EXPECT_DOUBLE_EQ(coins.getFloat("yOffset"), -(coins.height() * 0.5 * 2));
+    EXPECT_DOUBLE_EQ(rewards["rewardEntryRewardRelics"].rect().y, rewards["rewardEntryRewardDiamonds"].rect().bottom());
+    EXPECT_EQ(coins.getString("RewardAmount"), "500");
+
+    // Complete: the collect button instead of the progress; a single marker hides the progress too.
+    EXPECT_FALSE(at("goals/101/Progress/ProgressBar").isVisible());
+    EXPECT_TRUE(at("goals/101/CollectButton/UpSprite").isVisible());
+    EXPECT_FALSE(at("goals/106/Progress/Label").isVisible());
+    EXPECT_FALSE(at("goals/106/CollectButton/UpSprite").isVisible());
+    EXPECT_EQ(at("goals/103/Progress/Label").getString("text"), "2/5");
+    EXPECT_DOUBLE_EQ(at("goals/103/Progress/ProgressBar").getFloat("maskWidth"),
+                     at("goals/103/Progress/ProgressBar").getFloat("FullMaskW") * 0.4);
+    EXPECT_EQ(at("goals/106/geneItem1").getString("SpriteName"), "gene_cold");
+}
+
+TEST_F(GoalsTest, AdminViewShowsControlsAndNoCollectButton)
+{
+    world.questAdminView = true;
+    open("goals");
+    EXPECT_FALSE(at("goals/101/CollectButton/UpSprite").isVisible());
+    bool controls = false;
+    for (const Element child : at("goals/103").children())
+        controls = controls || child.getString("Id") == "103";
+    EXPECT_TRUE(controls);
+}
+
+TEST_F(GoalsTest, AnErrorInTheFirstStepReachesTheTabSelection)
+{
+    quest(103).handlers->canHelp = [](QuestHandlers&, const QuestHelpContext&) -> std::optional<bool> {
+        throw std::runtime_error("broken help");
+    };
+    open("goals");
+    expectFault("broken help");
+    EXPECT_FALSE(list().isBuilding());
+}
+
 TEST_F(GoalsTest, TheDescriptionFillerReplacesEveryPlaceholderInOnePass)
 {
     struct Case {
