@@ -1,3 +1,5 @@
+#include "menus/toolkit/Swiper.h"
+
 #include "support/ScreenTest.h"
 
 namespace {
@@ -59,6 +61,24 @@ TEST_F(TribalGoalsTest, TheTimeTextIsWrittenOnlyWhenItChanges)
     world.tribalSecondsLeft = -30;
     frame();
     EXPECT_EQ(text.getString("text"), "Time left - " + host().text.timeLeft(0));
+}
+
+TEST_F(TribalGoalsTest, ScrollsWhenTheRowsOverflowAndOnlyTheFirstRowMoves)
+{
+    for (int i = 0; i < 9; ++i)
+        world.tribalQuests.push_back({.id = QuestId{300 + i}, .description = "TRIBE_FEED"});
+    open("tribal_goals");
+    const Element list = at("tribal_goals/GoalEntries");
+    const Element first = at("tribal_goals/GoalEntries/201");
+    const double content = 12 * first.height();
+    ASSERT_GT(content, list.height());
+    const double range = content - list.height() + 30 * world.metrics.hudScale;
+    EXPECT_DOUBLE_EQ(list["Swiper"].getFloat("scrollSize"), range);
+
+    Swiper(list["Swiper"]).setScrollOffset(-40);
+    frame();
+    EXPECT_DOUBLE_EQ(first.offset().y, -40);
+    EXPECT_DOUBLE_EQ(at("tribal_goals/GoalEntries/202").offset().y, 0);
 }
 
 TEST_F(TribalGoalsTest, WithoutTribalQuestsThereIsNothingToScroll)
