@@ -136,6 +136,19 @@ TEST_F(FlipCardTest, TheQaRevealTurnsEveryCardInQaBuildsOnly)
     EXPECT_THAT(trace("request"), ElementsAre("request playCardSound 3"));
 }
 
+TEST_F(FlipCardTest, QuittingAsksFirst)
+{
+    open("flip_card_game");
+    frame();
+    tap("flip_card_game/QuitButton");
+    EXPECT_TRUE(traced({"confirm QUIT_FLIP_CONF QUIT_FLIP_CONF_MSG"}));
+    answer(false);
+    EXPECT_TRUE(find("flip_card_game"));
+    tap("flip_card_game/QuitButton");
+    answer(true);
+    EXPECT_FALSE(find("flip_card_game"));
+}
+
 TEST_F(FlipCardTest, TheRetryPopupAnswersWithItsMessageAndTextId)
 {
     struct Case {

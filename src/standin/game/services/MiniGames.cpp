@@ -19,6 +19,7 @@ public:
     }
 
     static constexpr std::string_view retryId = "FLIP_RETRY";
+    static constexpr std::string_view boardPopup = "flip_card_game";
 
     double cardScale() const override { return currentLevel().cardScale; }
     int cardCount() const override { return static_cast<int>(currentLevel().cards.size()); }
@@ -115,8 +116,9 @@ private:
         if (retry && answer.choice) {
             world.memoryGame.mismatches = 0;
             startLevel();
-        } else if (retry || (answer.messageID == "QUIT_FLIP_CONF" && answer.choice)) {
-            engine.layer().element(board_).remove();
+        } else if ((retry || (answer.messageID == "QUIT_FLIP_CONF" && answer.choice)) &&
+                   engine.popups.topName() == boardPopup) {
+            engine.popups.removeTop();
         }
     }
 
@@ -133,7 +135,7 @@ public:
     void startMemoryGame() override
     {
         request("startMemoryGame");
-        backend.nextFrame([this] { engine.popups.push("flip_card_game"); });
+        backend.nextFrame([this] { engine.popups.push(MemoryGameService::boardPopup); });
     }
     MemoryGame& memoryGame() override { return memory_; }
 
