@@ -35,6 +35,8 @@ public:
 
     // How a popup of this layer answers a confirmation that it showed for the host.
     virtual void answerConfirmation(std::string_view id, bool choice) = 0;
+    // The same from a popup that showed a text of its own: the text's key, or "" for a built text.
+    virtual void answerConfirmation(std::string_view id, bool choice, std::string_view textId) = 0;
     // The same for a request for a text.
     virtual void answerTextEntry(std::string_view id, std::string_view text, bool choice) = 0;
 };

@@ -70,6 +70,12 @@ public:
     virtual std::string kindAsText(IslandKind) const = 0;
 
     virtual void endFirstTimeTutorial(IslandId) = 0;
+
+    // The first object on the current island of a kind, by the id that selects it (see Selection::selectObject); 0
+    // when there is none.
+    virtual std::int64_t firstStructureOfType(int structureType) const = 0;
+    virtual std::int64_t firstObjectOfEntity(EntityId) const = 0;
+    virtual std::int64_t firstStructureOfEntity(EntityId) const = 0;
 };
 
 } // namespace menus

@@ -49,6 +49,12 @@ void DialogQueue::answerConfirmation(std::string_view id, bool choice)
     engine_.bus.post(msg::MsgConfirmationSubmission{std::string(id), choice});
 }
 
+void DialogQueue::answerConfirmation(std::string_view id, bool choice, std::string_view textId)
+{
+    engine_.trace.add("answer", id, choice ? "yes" : "no", textId);
+    engine_.bus.post(msg::MsgConfirmationSubmission{std::string(id), choice});
+}
+
 void DialogQueue::answerTextEntry(std::string_view id, std::string_view text, bool choice)
 {
     engine_.trace.add("answer", id, choice ? "yes" : "no", text);

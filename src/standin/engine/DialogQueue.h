@@ -27,6 +27,7 @@ public:
     void confirm(const Confirmation&) override;
     void promptSpeedUp(const SpeedUpPrompt&) override;
     void answerConfirmation(std::string_view id, bool choice) override;
+    void answerConfirmation(std::string_view id, bool choice, std::string_view textId) override;
     void answerTextEntry(std::string_view id, std::string_view text, bool choice) override;
 
 private:

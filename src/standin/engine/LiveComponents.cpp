@@ -40,11 +40,15 @@ LiveComponents::State* LiveComponents::stateOf(NodeId id, NodeKind kind)
     return node && node->kind == kind ? &states_[id] : nullptr;
 }
 
-// A component hears a finger that is on its element, unless something foreign covers the place.
+// A component hears a finger that is on its element, unless something foreign covers the place. An element without an
+// area, such as a list that its rows hang from, is heard through what lies within it.
 bool LiveComponents::hears(const Node& component, const State& state, Point point, const std::vector<Node*>& hits)
 {
     Node* element = engine_.tree.findAlive(state.listensTo);
-    if (!element || !component.flag("enabled") || !engine_.tree.placer.rectOf(*element).contains(point))
+    if (!element || !component.flag("enabled"))
+        return false;
+    const Rect area = engine_.tree.placer.rectOf(*element);
+    if (!area.contains(point) && area.width > 0 && area.height > 0)
         return false;
 
     const Node* touch = engine_.tree.find(engine_.tree.component(element->id, "Touch"));

@@ -14,6 +14,8 @@ constexpr SampleWorld worlds[] = {
     {"structures", "every kind of structure on the first island", structuresWorld},
     {"collector", "the home player's book of monsters, paged on the first island and single on the seasonal one",
      collectorWorld},
+    {"goals", "the home player with quests to help with and to collect, the tribe's quests and a memory game",
+     goalsWorld},
 };
 
 } // namespace

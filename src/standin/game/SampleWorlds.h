@@ -26,5 +26,6 @@ World underlingWorld();
 World activitiesWorld();
 World structuresWorld();
 World collectorWorld();
+World goalsWorld();
 
 } // namespace standin

@@ -19,6 +19,7 @@
 #include "menus/host/Monsters.h"
 #include "menus/host/Player.h"
 #include "menus/host/Processes.h"
+#include "menus/host/Quests.h"
 #include "menus/host/Screens.h"
 #include "menus/host/Social.h"
 #include "menus/host/Structures.h"
@@ -61,6 +62,37 @@ struct BookEntry {
     double secondsAvailable = 0; // runs out with the frames
     BookPrices prices;
     std::optional<BookPrices> pricesBeforeSale;
+};
+
+// A quest of the sample data: the host's record, and the level from which it shows.
+struct QuestData {
+    Quest quest;
+    int level = 1;
+    std::map<std::string, std::int64_t, std::less<>> properties; // by index, ":" and name: "0:num"
+    std::optional<QuestHandlers> handlers;
+};
+
+// One card of a memory game level. Cards of one image make a pair.
+struct MemoryCard {
+    Point position;
+    std::string image;
+    bool fadesOut = true;
+    std::int64_t amount = -1;
+};
+
+struct MemoryGameLevel {
+    double cardScale = 1;
+    std::vector<MemoryCard> cards;
+    std::string prizeSprite = "coin";
+};
+
+// The memory game's state, of which its board shows what the host decides.
+struct MemoryGameState {
+    std::vector<MemoryGameLevel> levels;
+    int level = 1; // counted from 1
+    int mismatchesAllowed = 3;
+    int mismatches = 0;
+    std::vector<NodeId> pending; // the card images turned up and not yet matched
 };
 
 // The scale factors that follow from a screen's size.
@@ -188,6 +220,16 @@ struct World {
     std::map<int, LoginCalendar> calendars;
     bool spinIndicator = false; // what the host posts when asked
     bool scratchIndicator = false;
+
+    // The goals.
+    std::map<QuestId, QuestData> quests;
+    std::map<int, std::vector<QuestId>> questLists; // the goals screen shows list 2
+    int maxMainQuests = 3;
+    bool questAdminView = false;
+    std::vector<Quest> tribalQuests;
+    double tribalSecondsLeft = 0;
+    std::set<EntityId> storeEntities; // that the store offers on the current island
+    MemoryGameState memoryGame;
 
     // The timed processes and the structures that run them.
     std::string eggImage = "egg_common";

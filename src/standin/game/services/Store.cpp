@@ -12,6 +12,9 @@ public:
     using Serves::Serves;
 
     void setPurchaseEntity(EntityId entity) override { request("setPurchaseEntity", entity); }
+
+    bool isAvailableOnCurrentIsland(EntityId entity) const override { return world.storeEntities.contains(entity); }
+    void showEntity(EntityId entity, std::string_view filter) override { request("showStoreEntity", entity, filter); }
 };
 
 } // namespace
