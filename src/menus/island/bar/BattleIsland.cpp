@@ -36,7 +36,7 @@ void battle_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
     const TutorialGates& tutorial = host.player.tutorial();
-    const Island& island = host.islands.current();
+    const Island& island = bar.island();
 
     bar.contexts().setButtonKey("btn_market", host.device.info().marketKey);
     if (!host.social.hasNewMail())
@@ -56,8 +56,8 @@ void battle_context_oninit(ContextBar& bar)
 void battle_monster_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    host.selection.refreshMonsterHud();
-    const UserMonster* monster = host.selection.monster();
+    bar.selection().refreshMonsterHud();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster) {
         hideSaleTags(bar);
         return;
@@ -80,7 +80,7 @@ void battle_monster_context_oninit(ContextBar& bar)
 // Names the first campaign that would let the monster train further.
 void training_locked_max_training_level(ContextBar& bar)
 {
-    const UserMonster* monster = bar.host().selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -100,8 +100,8 @@ void training_locked_max_training_level(ContextBar& bar)
 void battle_monster_training_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    host.selection.refreshMonsterHud();
-    const UserMonster* monster = host.selection.monster();
+    bar.selection().refreshMonsterHud();
+    const UserMonster* monster = bar.selection().monster();
     if (monster && isTraining(*monster)) {
         bar["btn_speedup"].show();
         if (host.player.tutorial().battleTutorialActive) {
@@ -129,7 +129,7 @@ void battle_monster_info_oninit(ContextBar& bar)
     if (!bar.pushOnce("battle_object_info"))
         return;
 
-    const UserMonster* monster = bar.host().selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     if (bar.host().monsters.count() == 1)
         bar["btn_sell"].lock("show_sell_locked_message");
     else if (monster && monster->training)

@@ -25,7 +25,7 @@ void default_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
     const TutorialGates& tutorial = host.player.tutorial();
-    const Island& island = host.islands.current();
+    const Island& island = bar.island();
 
     measureCollectAllLabel(bar);
     hideMailIndicatorUnlessNewMail(bar);
@@ -73,7 +73,7 @@ void close_to_default(ContextBar& bar)
 void basic_close(ContextBar& bar)
 {
     bar.switchToDefault();
-    bar.host().selection.deselect();
+    bar.selection().deselect();
 }
 
 void close_context_popup(ContextBar& bar)
@@ -91,7 +91,7 @@ void hideMailIndicatorUnlessNewMail(ContextBar& bar)
 
 void showThemeEventTag(ContextBar& bar)
 {
-    const bool shown = bar.host().islands.current().showsTimedThemeEvent;
+    const bool shown = bar.island().showsTimedThemeEvent;
     bar["btn_info"].indicator().run(shown ? "SetEventVisible" : "SetEventInvisible");
 }
 

@@ -14,11 +14,6 @@ namespace menus::bar {
 
 namespace {
 
-Selection& selection(ContextBar& bar)
-{
-    return bar.host().selection;
-}
-
 void notify(ContextBar& bar, std::string_view text)
 {
     bar.host().dialogs.notify(text);
@@ -32,7 +27,7 @@ void confirm(ContextBar& bar, std::string_view id, std::string_view text)
 // Whether the selection is a soul-linked monster; if so, asks first to remove the link.
 bool asksToUnlink(ContextBar& bar, std::string_view confirmation)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster || !monster->soulLinked)
         return false;
 
@@ -45,26 +40,26 @@ bool asksToUnlink(ContextBar& bar, std::string_view confirmation)
 
 void feed_monster(ContextBar& bar)
 {
-    selection(bar).feed();
+    bar.selection().feed();
 }
 
 void food_select(ContextBar&) {}
 
 void collect_currency(ContextBar& bar)
 {
-    selection(bar).collect();
+    bar.selection().collect();
 }
 
 void flip_object(ContextBar& bar)
 {
-    selection(bar).flip();
+    bar.selection().flip();
 }
 
 // A castle whose upgrade is free keeps its mute toggle in the upgrade button's slot.
 bool isFreeCastle(ContextBar& bar)
 {
-    const Structure* castle = selection(bar).structure();
-    return castle && selection(bar).kind() == EntityKind::Castle && castle->upgradeIsFree;
+    const Structure* castle = bar.selection().structure();
+    return castle && bar.selection().kind() == EntityKind::Castle && castle->upgradeIsFree;
 }
 
 void toggleMuteButton(ContextBar& bar, std::string_view shownImage, const ButtonLook& next)
@@ -79,48 +74,48 @@ void toggleMuteButton(ContextBar& bar, std::string_view shownImage, const Button
 
 void mute_object(ContextBar& bar)
 {
-    selection(bar).mute();
+    bar.selection().mute();
     toggleMuteButton(bar, "button_mute", unmuteLook);
 }
 
 void unmute_object(ContextBar& bar)
 {
-    selection(bar).unmute();
+    bar.selection().unmute();
     toggleMuteButton(bar, "button_unmute", muteLook);
 }
 
 void tribal_mute_object(ContextBar& bar)
 {
-    selection(bar).mute();
+    bar.selection().mute();
     bar["btn_feed_coins"].change(
         {.image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "tribal_unmute_object"});
 }
 
 void tribal_unmute_object(ContextBar& bar)
 {
-    selection(bar).unmute();
+    bar.selection().unmute();
     bar["btn_feed_coins"].change(
         {.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "tribal_mute_object"});
 }
 
 void tribal_feed_monster_food(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Food);
+    bar.selection().feedTribal(Currency::Food);
 }
 
 void tribal_feed_monster_coins(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Coins);
+    bar.selection().feedTribal(Currency::Coins);
 }
 
 void tribal_feed_monster_ethereal(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Ethereal);
+    bar.selection().feedTribal(Currency::Ethereal);
 }
 
 void tribal_feed_monster_diamonds(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Diamonds);
+    bar.selection().feedTribal(Currency::Diamonds);
 }
 
 // --- The mega form ---
@@ -135,30 +130,30 @@ void mega_context(ContextBar& bar)
 void endMega(ContextBar& bar)
 {
     bar.switchToDefault();
-    selection(bar).deselect();
+    bar.selection().deselect();
 }
 
 void temp_megafy(ContextBar& bar)
 {
-    selection(bar).megafy(MegaTerm::Temporary);
+    bar.selection().megafy(MegaTerm::Temporary);
     endMega(bar);
 }
 
 void perma_megafy(ContextBar& bar)
 {
-    selection(bar).megafy(MegaTerm::Permanent);
+    bar.selection().megafy(MegaTerm::Permanent);
     endMega(bar);
 }
 
 void unmegafy(ContextBar& bar)
 {
-    selection(bar).setMegaOn(false);
+    bar.selection().setMegaOn(false);
     endMega(bar);
 }
 
 void remegafy(ContextBar& bar)
 {
-    selection(bar).setMegaOn(true);
+    bar.selection().setMegaOn(true);
     endMega(bar);
 }
 
@@ -200,7 +195,7 @@ void show_transpose_menu(ContextBar& bar)
 {
     if (asksToUnlink(bar, "CONFIRM_SOUL_UNLINK_TRANSPOSE"))
         return;
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -235,7 +230,7 @@ void show_costumes(ContextBar& bar)
 
 void box_monster(ContextBar& bar)
 {
-    selection(bar).boxMonster();
+    bar.selection().boxMonster();
     bar.rememberContext();
 }
 
@@ -253,16 +248,16 @@ void show_tribal_place(ContextBar& bar)
 
 void pick_my_monster(ContextBar& bar)
 {
-    selection(bar).selectOwnTribalMonster();
+    bar.selection().selectOwnTribalMonster();
 }
 
 void remove_gold_monster(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (monster && monster->box.isActive())
         confirm(bar, "REMOVE_GOLD_BOX_MONSTER", "CONFIRM_REMOVE_GOLD_ACTIVE_BOX_MONSTER");
     else
-        selection(bar).removeFromGoldIsland();
+        bar.selection().removeFromGoldIsland();
     bar.switchToDefault();
 }
 
@@ -275,7 +270,7 @@ void remove_tribal_monster(ContextBar& bar)
 
 void early_awaken(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster || bar.host().monsters.isEarlyAwakenPending())
         return;
 
@@ -290,7 +285,7 @@ void earlyAwakenDisabled(ContextBar& bar)
 
 void unlockUnderlingEvolution(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -304,7 +299,7 @@ void unlockUnderlingEvolution(ContextBar& bar)
 
 void noMoreEvolutionsOfType(ContextBar& bar)
 {
-    if (const UserMonster* monster = selection(bar).monster())
+    if (const UserMonster* monster = bar.selection().monster())
         bar.host().monsters.notifyMaxEvolutions(monster->type);
 }
 
