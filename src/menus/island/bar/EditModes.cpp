@@ -165,13 +165,9 @@ void showNoWarehouseError(ContextBar& bar)
 // A linked monster loses its link first; the bar comes back here once the host reports it gone.
 void storage_object(ContextBar& bar)
 {
-    const Host& host = bar.host();
-    if (const UserMonster* monster = bar.selection().monster(); monster && monster->soulLinked) {
-        const std::string text = host.monsters.soulLinkRemovalText(monster->id);
-        host.dialogs.confirm({.id = "CONFIRM_SOUL_UNLINK_STORAGE", .text = text});
+    if (asksToUnlink(bar, "CONFIRM_SOUL_UNLINK_STORAGE"))
         return;
-    }
-    host.editing.store();
+    bar.host().editing.store();
 }
 
 // --- Ending an edit mode. The order of closing, ending and switching differs from handler to handler. ---

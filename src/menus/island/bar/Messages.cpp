@@ -71,9 +71,9 @@ void gotMsgConfirmationSubmission(ContextBar& bar, const msg::MsgConfirmationSub
 // A linked monster's bar lacks its collect button, which belongs in front of the mute button.
 void restoreCollectButton(ContextBar& bar)
 {
-    std::string_view muteSlot = bar.contexts().findButtonByImage("button_mute");
+    std::string_view muteSlot = bar.contexts().findButtonByImage(muteLook.image);
     if (muteSlot.empty())
-        muteSlot = bar.contexts().findButtonByImage("button_unmute");
+        muteSlot = bar.contexts().findButtonByImage(unmuteLook.image);
     if (!muteSlot.empty())
         bar[muteSlot].insert({.image = "button_collect",
                               .label = "CONTEXTBAR_COLLECT_LABEL",

@@ -12,6 +12,17 @@
 
 namespace menus::bar {
 
+bool asksToUnlink(ContextBar& bar, std::string_view confirmation)
+{
+    const UserMonster* monster = bar.selection().monster();
+    if (!monster || !monster->soulLinked)
+        return false;
+
+    const std::string text = bar.host().monsters.soulLinkRemovalText(monster->id);
+    bar.host().dialogs.confirm({.id = confirmation, .text = text});
+    return true;
+}
+
 namespace {
 
 void notify(ContextBar& bar, std::string_view text)
@@ -22,18 +33,6 @@ void notify(ContextBar& bar, std::string_view text)
 void confirm(ContextBar& bar, std::string_view id, std::string_view text)
 {
     bar.host().dialogs.confirm({.id = id, .text = text});
-}
-
-// Whether the selection is a soul-linked monster; if so, asks first to remove the link.
-bool asksToUnlink(ContextBar& bar, std::string_view confirmation)
-{
-    const UserMonster* monster = bar.selection().monster();
-    if (!monster || !monster->soulLinked)
-        return false;
-
-    const std::string text = bar.host().monsters.soulLinkRemovalText(monster->id);
-    confirm(bar, confirmation, text);
-    return true;
 }
 
 // --- Feeding, collecting, muting ---
@@ -75,27 +74,25 @@ void toggleMuteButton(ContextBar& bar, std::string_view shownImage, const Button
 void mute_object(ContextBar& bar)
 {
     bar.selection().mute();
-    toggleMuteButton(bar, "button_mute", unmuteLook);
+    toggleMuteButton(bar, muteLook.image, unmuteLook);
 }
 
 void unmute_object(ContextBar& bar)
 {
     bar.selection().unmute();
-    toggleMuteButton(bar, "button_unmute", muteLook);
+    toggleMuteButton(bar, unmuteLook.image, muteLook);
 }
 
 void tribal_mute_object(ContextBar& bar)
 {
     bar.selection().mute();
-    bar["btn_feed_coins"].change(
-        {.image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "tribal_unmute_object"});
+    bar["btn_feed_coins"].change(tribalUnmuteLook);
 }
 
 void tribal_unmute_object(ContextBar& bar)
 {
     bar.selection().unmute();
-    bar["btn_feed_coins"].change(
-        {.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "tribal_mute_object"});
+    bar["btn_feed_coins"].change(tribalMuteLook);
 }
 
 void tribal_feed_monster_food(ContextBar& bar)

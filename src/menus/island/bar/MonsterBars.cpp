@@ -296,12 +296,7 @@ void closeInstead(ContextBar& bar, const UserMonster&)
 void chiefsTools(ContextBar& bar, const UserMonster& monster)
 {
     bar["btn_feed_food"].change({.image = "button_move", .label = "CONTEXTBAR_MOVE_LABEL", .handler = "move_object"});
-    bar["btn_feed_coins"].change(
-        monster.muted
-            ? ButtonLook{.image = "button_unmute",
-                         .label = "CONTEXTBAR_UNMUTE_LABEL",
-                         .handler = "tribal_unmute_object"}
-            : ButtonLook{.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "tribal_mute_object"});
+    bar["btn_feed_coins"].change(monster.muted ? tribalUnmuteLook : tribalMuteLook);
     if (!monster.ownedByPlayer)
         bar["btn_feed_ethereal"].change(
             {.image = "button_no", .label = "CONTEXTBAR_REMOVE_LABEL", .handler = "remove_tribal_monster"});

@@ -176,12 +176,12 @@ void monster_box_info_oninit(ContextBar& bar)
 
 void sell_object(ContextBar& bar)
 {
+    if (asksToUnlink(bar, "CONFIRM_SOUL_UNLINK_SELL"))
+        return;
+
     const UserMonster* monster = bar.selection().monster();
     const MonsterType* type = bar.selection().monsterType();
-    if (monster && monster->soulLinked) {
-        const std::string text = bar.host().monsters.soulLinkRemovalText(monster->id);
-        bar.host().dialogs.confirm({.id = "CONFIRM_SOUL_UNLINK_SELL", .text = text});
-    } else if (monster && type && type->titansoul && monster->soulLinkCount >= 1) {
+    if (monster && type && type->titansoul && monster->soulLinkCount >= 1) {
         bar.host().dialogs.notify("NOTIFCATION_UNLINK_MONSTERS_TO_SELL");
     } else {
         // The panel slides out and goes back to the return context by itself.

@@ -22,6 +22,15 @@ inline constexpr ButtonLook muteLook{
     .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
 inline constexpr ButtonLook unmuteLook{
     .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
+// The same on a tribal island, where the chief's toggle sits in a feed button's slot.
+inline constexpr ButtonLook tribalMuteLook{
+    .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "tribal_mute_object"};
+inline constexpr ButtonLook tribalUnmuteLook{
+    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "tribal_unmute_object"};
+
+// Whether the selection is a soul-linked monster; if so, asks first to remove the link, under the given confirmation's
+// id. The bar goes on with the action once the host reports the link gone.
+bool asksToUnlink(ContextBar&, std::string_view confirmation);
 
 // The mega form's sale tag, and the mega button's look: locked with its explanation, or what a tap does.
 enum class MegaLock { Monster, Underling, None }; // whose bar explains that the mega form is not open yet
