@@ -56,12 +56,9 @@ void battle_context_oninit(ContextBar& bar)
 void battle_monster_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    bar.selection().refreshMonsterHud();
-    const UserMonster* monster = bar.selection().monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
 
     const bool costumeEvent = host.monsters.hasCostumeEvent(monster->id);
     bar["btn_costume"].showTag(costumeEvent);

@@ -28,6 +28,15 @@ void hideSaleTags(ContextBar& bar)
     showMegaTag(bar, nullptr);
 }
 
+const UserMonster* refreshMonsterHud(ContextBar& bar)
+{
+    bar.selection().refreshMonsterHud();
+    const UserMonster* monster = bar.selection().monster();
+    if (!monster)
+        hideSaleTags(bar);
+    return monster;
+}
+
 void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
 {
     const BarButton mega = bar["btn_mega"];
@@ -122,12 +131,9 @@ void monster_context_oninit(ContextBar& bar)
 
 void active_underling_context_oninit(ContextBar& bar)
 {
-    bar.selection().refreshMonsterHud();
-    const UserMonster* monster = bar.selection().monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
 
     SlotChain chain(bar, {"btn_costume", "btn_mute", "btn_box_it"});
     if (bar["btn_costume"].element()) {
@@ -193,12 +199,9 @@ void setInventoryButton(ContextBar& bar, const UserMonster& monster)
 
 void evolving_underling_oninit(ContextBar& bar)
 {
-    bar.selection().refreshMonsterHud();
-    const UserMonster* monster = bar.selection().monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
     const MonsterBox& box = monster->box;
 
     if (!monster->canBeBoxed)
@@ -374,12 +377,9 @@ void composer_monster_context_oninit(ContextBar& bar)
 
 void magical_nexus_monster_context_oninit(ContextBar& bar)
 {
-    bar.selection().refreshMonsterHud();
-    const UserMonster* monster = bar.selection().monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);

@@ -38,6 +38,8 @@ void showMegaTag(ContextBar&, const UserMonster*);
 void setMegaButton(ContextBar&, const UserMonster&, MegaLock);
 // With nothing selected (the monster was sold while its panel showed), no tag may offer a sale for it.
 void hideSaleTags(ContextBar&);
+// Refreshes the monster's HUD and hands over the selected monster; with none, hides the sale tags first.
+const UserMonster* refreshMonsterHud(ContextBar&);
 
 // The text of a localisation key, its placeholders replaced.
 std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
