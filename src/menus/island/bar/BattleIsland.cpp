@@ -35,16 +35,11 @@ bool isTraining(const UserMonster& monster)
 void battle_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    const TutorialGates& tutorial = host.player.tutorial();
     const Island& island = bar.island();
 
     bar.contexts().setButtonKey("btn_market", host.device.info().marketKey);
-    if (!host.social.hasNewMail())
-        host.social.hideMailIndicator();
-    if (tutorial.disablesMarket)
-        bar["btn_market"].lock();
-    if (tutorial.disablesMailbox)
-        bar["btn_mail"].disable();
+    hideMailIndicatorUnlessNewMail(bar);
+    gateMarketAndMailbox(bar);
     if (bar["btn_market"].indicator())
         bar["btn_market"].showTag(island.hasActiveEvent);
     if (const Element tag = bar["btn_info"].indicator())
@@ -169,11 +164,8 @@ void battle_gym_oninit(ContextBar& bar)
 
 void show_training_monsters(ContextBar& bar)
 {
-    if (bar.isOnTop("battle_gym"))
-        return;
-
-    bar.push("battle_gym");
-    bar.openWithReturn("BATTLE_GYM_INVENTORY");
+    if (bar.pushOnce("battle_gym"))
+        bar.openWithReturn("BATTLE_GYM_INVENTORY");
 }
 
 void close_battle_gym(ContextBar& bar)

@@ -35,10 +35,7 @@ void default_context_oninit(ContextBar& bar)
         bar.hide({"btn_map", "btn_book"});
     if (bar.lacksExtraFeatures())
         bar.hide({"btn_mail", "btn_friends"});
-    if (tutorial.disablesMarket)
-        bar["btn_market"].lock();
-    if (tutorial.disablesMailbox)
-        bar["btn_mail"].disable();
+    gateMarketAndMailbox(bar);
     if (island.is(IslandKind::Composer))
         bar["btn_book"].hide();
 
@@ -87,6 +84,15 @@ void hideMailIndicatorUnlessNewMail(ContextBar& bar)
 {
     if (!bar.host().social.hasNewMail())
         bar.host().social.hideMailIndicator();
+}
+
+void gateMarketAndMailbox(ContextBar& bar)
+{
+    const TutorialGates& tutorial = bar.host().player.tutorial();
+    if (tutorial.disablesMarket)
+        bar["btn_market"].lock();
+    if (tutorial.disablesMailbox)
+        bar["btn_mail"].disable();
 }
 
 void showThemeEventTag(ContextBar& bar)

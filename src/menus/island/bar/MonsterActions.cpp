@@ -120,8 +120,7 @@ void tribal_feed_monster_diamonds(ContextBar& bar)
 void mega_context(ContextBar& bar)
 {
     bar.pushOnce("megafy_popup");
-    bar.rememberContext();
-    bar.switchTo("MEGAFY_MONSTER");
+    bar.openWithReturn("MEGAFY_MONSTER");
 }
 
 void endMega(ContextBar& bar)
@@ -221,8 +220,7 @@ void show_transpose_menu(ContextBar& bar)
 void show_costumes(ContextBar& bar)
 {
     bar.pushOnce("costumes_popup");
-    bar.rememberContext();
-    bar.switchTo("COSTUME_MENU");
+    bar.openWithReturn("COSTUME_MENU");
 }
 
 void box_monster(ContextBar& bar)

@@ -93,6 +93,8 @@ void tickContext(ContextBar&, double seconds);
 
 // Steps that the island's bars share.
 void hideMailIndicatorUnlessNewMail(ContextBar&);
+// The tutorial's gates: it may lock the market and disable the mailbox.
+void gateMarketAndMailbox(ContextBar&);
 void showThemeEventTag(ContextBar&);
 
 void subscribeToMessages(ContextBar&);
