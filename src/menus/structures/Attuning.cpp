@@ -20,7 +20,7 @@ namespace menus {
 namespace {
 
 constexpr int gridColumns = 3;
-constexpr int gridRows = 2; // more cells go on in further rows below
+constexpr int gridRows = 2;          // more cells go on in further rows below
 constexpr double gridSpacing = 15;   // times the menu's horizontal scale
 constexpr double testerSpacing = 25; // with the testers' arrows
 
@@ -31,7 +31,8 @@ std::string iconSheet(std::string_view sheet)
 
 double GridPosX(int index, double width, double frameWidth, double spacing)
 {
-    return (frameWidth - gridColumns * width - (gridColumns - 1) * spacing) / 2 + (index % gridColumns) * (width + spacing);
+    return (frameWidth - gridColumns * width - (gridColumns - 1) * spacing) / 2 +
+           (index % gridColumns) * (width + spacing);
 }
 
 double gridPosYByRow(int row, double height, double frameHeight, double spacing)

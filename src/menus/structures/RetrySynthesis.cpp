@@ -11,8 +11,8 @@ namespace menus {
 
 namespace {
 
-constexpr int critterGenes = 3; // more take a monster
-constexpr double panelRestingY = 6; // times the HUD scale
+constexpr int critterGenes = 3;      // more take a monster
+constexpr double panelRestingY = 6;  // times the HUD scale
 constexpr double monsterOffsetX = 5; // times the menu's horizontal scale
 
 Placement inRow(Element holder)

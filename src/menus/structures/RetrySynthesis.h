@@ -13,7 +13,10 @@ class RetrySynthesis : public ElementScript {
 public:
     using ElementScript::ElementScript;
 
-    static void describe(HandlerTable& handlers) { handlers.add("StartSynthesizing", &RetrySynthesis::StartSynthesizing); }
+    static void describe(HandlerTable& handlers)
+    {
+        handlers.add("StartSynthesizing", &RetrySynthesis::StartSynthesizing);
+    }
 
     void onInit() override;
     void onPostInit() override;

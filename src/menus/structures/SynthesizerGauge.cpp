@@ -19,13 +19,13 @@ constexpr std::string_view faceLayer = "synth gauge face";
 constexpr std::string_view gradientLayer = "synth gauge gradient later";
 constexpr std::string_view armNode = "arm node";
 
-constexpr double fullSwing = 180; // degrees
+constexpr double fullSwing = 180;      // degrees
 constexpr double quickestSwing = 0.25; // seconds, for no change
 constexpr double slowestSwing = 0.5;   // for a full swing
 constexpr double lowestAngle = -10;    // the overshoot may show beyond the scale
 constexpr double highestAngle = 190;
-constexpr double pivotInset = 16;      // times the HUD scale: from the arm's centre to the pivot
-constexpr double armLift = 5;          // times the HUD scale
+constexpr double pivotInset = 16; // times the HUD scale: from the arm's centre to the pivot
+constexpr double armLift = 5;     // times the HUD scale
 constexpr double mediumRisk = 0.6;
 
 struct BubbleRow {
@@ -101,11 +101,10 @@ void SynthesizerGauge::update(int genes, bool allSlotsFilled, double instability
                            .targetValue = target,
                            .duration = swing * (slowestSwing - quickestSwing) + quickestSwing,
                            .ease = ease::backIn,
-                           .onUpdate =
-                               [this](double angle) {
-                                   armAngle_ = std::clamp(angle, lowestAngle, highestAngle);
-                                   placeArm(armAngle_);
-                               }});
+                           .onUpdate = [this](double angle) {
+                               armAngle_ = std::clamp(angle, lowestAngle, highestAngle);
+                               placeArm(armAngle_);
+                           }});
     tween_->activate();
     value_ = risk;
     setBubble(allSlotsFilled, risk);

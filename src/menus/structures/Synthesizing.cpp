@@ -21,12 +21,12 @@ namespace menus {
 
 namespace {
 
-constexpr int critterGenes = 3; // the mode without a monster
-constexpr int mostGenes = 5;    // the mode with a cooldown
-constexpr double panelRestingY = -6;     // times the HUD scale
-constexpr double choiceOffsetY = 10;     // times the HUD scale
-constexpr double choiceSpacing = 5;      // times the HUD scale
-constexpr double portraitSize = 0.75;    // times the HUD scale
+constexpr int critterGenes = 3;       // the mode without a monster
+constexpr int mostGenes = 5;          // the mode with a cooldown
+constexpr double panelRestingY = -6;  // times the HUD scale
+constexpr double choiceOffsetY = 10;  // times the HUD scale
+constexpr double choiceSpacing = 5;   // times the HUD scale
+constexpr double portraitSize = 0.75; // times the HUD scale
 constexpr std::string_view gradientLayer = "synth gauge gradient later";
 constexpr Color cooldownGrey{0.5, 0.5, 0.5};
 
@@ -74,9 +74,9 @@ void Synthesizing::describe(HandlerTable& handlers)
 
 void Synthesizing::onInit()
 {
-    rising_.init(self(), {.restingY = panelRestingY * metrics().hudScale,
-                          .ease = ease::quadIn,
-                          .afterRemoval = [this] { afterSlideOut(); }});
+    rising_.init(self(), {.restingY = panelRestingY * metrics().hudScale, .ease = ease::quadIn, .afterRemoval = [this] {
+                              afterSlideOut();
+                          }});
     rising_.rise();
 }
 

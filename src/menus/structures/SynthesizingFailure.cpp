@@ -56,9 +56,9 @@ void SynthesizingFailure::onInit()
     slide::OnInit(self()["BorderTop"], {.duration = borderSeconds, .startY = -travel});
     slide::OnInit(self()["BorderBottom"], {.duration = borderSeconds, .startY = travel});
 
-    for (const Element part : {self()["BGGradient"]["Sprite"], self()["BGPattern"]["Sprite"],
-                               self()["BorderTop"]["Sprite"], self()["BorderBottom"]["Sprite"],
-                               self()["FailureText2"]["Text"], self()["Tutorial"]})
+    for (const Element part :
+         {self()["BGGradient"]["Sprite"], self()["BGPattern"]["Sprite"], self()["BorderTop"]["Sprite"],
+          self()["BorderBottom"]["Sprite"], self()["FailureText2"]["Text"], self()["Tutorial"]})
         info_.add(part);
     info_.hide();
     self().setString("reattunedCritters", "");

@@ -158,7 +158,8 @@ TEST_F(SynthesisScreensTest, TheRetryRowsShowTheLastSynthesisWithPlusSignsWhereT
             names.push_back(name);
         EXPECT_EQ(names, row.row);
         for (std::size_t index = 0; index < row.required.size(); ++index)
-            EXPECT_EQ(at("popup_retry_synthesis/critter" + std::to_string(index)).getInt("required"), row.required[index]);
+            EXPECT_EQ(at("popup_retry_synthesis/critter" + std::to_string(index)).getInt("required"),
+                      row.required[index]);
         EXPECT_EQ(bool(find("popup_retry_synthesis/monsterEntry")), row.last.monster != UserMonsterId::None);
     }
 }

@@ -23,8 +23,8 @@ void setCritters(StandIn& host, Words& words)
 void addStructureActions(HostActions& actions)
 {
     actions.push_back({"ethereal", "AMOUNT", "set the player's ethereal currency", setEthereal, {"500"}});
-    actions.push_back({"critters", "GENE|- COUNT", "set the critters of a gene, or the unattuned ones", setCritters,
-                       {"D 3", "- 0"}});
+    actions.push_back(
+        {"critters", "GENE|- COUNT", "set the critters of a gene, or the unattuned ones", setCritters, {"D 3", "- 0"}});
 }
 
 } // namespace standin
