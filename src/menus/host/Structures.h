@@ -45,8 +45,8 @@ struct CrucibleState {
 
 // A gene that the attuner gives critters, from the island of that gene.
 struct AttunerGene {
-    std::string gene; // one code
-    IslandId island = 0;
+    std::string geneLetter; // one code
+    IslandId islandId = 0;
     double instability = 1; // a synthesis multiplies those of its genes
 };
 

@@ -149,13 +149,14 @@ void Attuning::populateIslands()
         if (AttunerIslandEntry* entry = cell.script<AttunerIslandEntry>())
             entry->attunerGeneData = record;
 
-        const Island* island = host().islands.find(record.island);
+        const Island* island = host().islands.find(record.islandId);
         const Element icon = cell["Island"];
         for (const Name part : {Name("Sprite"), Name("SelectedSprite")}) {
             icon[part].setString("sheetName", iconSheet(island ? island->iconSheet : ""));
             icon[part].setString("spriteName", island ? island->iconSprite : "");
         }
-        cell["Gene"].setString("spriteName", record.gene.empty() ? "" : host().monsters.geneName(record.gene[0]));
+        cell["Gene"].setString("spriteName",
+                               record.geneLetter.empty() ? "" : host().monsters.geneName(record.geneLetter[0]));
         cell.run("hideText");
     }
 }
@@ -173,7 +174,7 @@ Element Attuning::islandCell(int index) const
 std::string Attuning::islandGene(Element cell) const
 {
     const AttunerIslandEntry* entry = cell.script<AttunerIslandEntry>();
-    return entry ? entry->attunerGeneData.gene : std::string();
+    return entry ? entry->attunerGeneData.geneLetter : std::string();
 }
 
 Element Attuning::findIslandWithGene(std::string_view gene) const

@@ -22,7 +22,7 @@ void GetItNowAttune::update() const
     parent["Critter"]["Sprite"].setString("spriteName", host().structures.critterImage(critterGene));
 
     const AttunerGene* gene = host().structures.attunerGene(islandGene);
-    const Island* island = host().islands.find(gene ? gene->island : 0);
+    const Island* island = host().islands.find(gene ? gene->islandId : 0);
     const Element icon = parent["Island"]["Sprite"];
     icon.setString("sheetName", "xml_resources/" + (island ? island->iconSheet : std::string()));
     icon.setString("spriteName", island ? island->iconSprite : "");

@@ -41,7 +41,7 @@ TEST_F(AttunerTest, OpensOnTheUnattunedCrittersAndTheHostsDefaultIsland)
     EXPECT_EQ(at("attuning/Cost/Text").getString("text"), "40");
     EXPECT_TRUE(traced({"request clearAttunerDefaultGene"}));
     EXPECT_THAT(trace("sound audio/sfx/structure_attunement_select"), IsEmpty());
-    EXPECT_EQ(island(4).as<AttunerIslandEntry>().attunerGeneData.gene, "D");
+    EXPECT_EQ(island(4).as<AttunerIslandEntry>().attunerGeneData.geneLetter, "D");
     EXPECT_EQ(island(4)["Island"]["Sprite"].getString("sheetName"), "xml_resources/island_icons.xml");
     EXPECT_EQ(island(4)["Island"]["Sprite"].getString("spriteName"), "island5");
 }

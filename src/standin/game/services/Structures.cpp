@@ -85,7 +85,7 @@ public:
 
     const AttunerGene* attunerGene(std::string_view gene) const override
     {
-        const auto found = std::ranges::find(world.attunerGenes, gene, &AttunerGene::gene);
+        const auto found = std::ranges::find(world.attunerGenes, gene, &AttunerGene::geneLetter);
         return found != world.attunerGenes.end() ? &*found : nullptr;
     }
 

@@ -49,11 +49,11 @@ World synthesizerWorld()
     world.balances[Currency::Ethereal] = 100;
 
     world.critters = {{"", 3}, {"A", 4}, {"B", 2}, {"C", 3}, {"D", 2}, {"E", 0}};
-    world.attunerGenes = {{.gene = "A", .island = 2, .instability = 1.5},
-                          {.gene = "B", .island = 3, .instability = 2},
-                          {.gene = "C", .island = 4, .instability = 1.2},
-                          {.gene = "D", .island = 5, .instability = 2.5},
-                          {.gene = "E", .island = 6, .instability = 3}};
+    world.attunerGenes = {{.geneLetter = "A", .islandId = 2, .instability = 1.5},
+                          {.geneLetter = "B", .islandId = 3, .instability = 2},
+                          {.geneLetter = "C", .islandId = 4, .instability = 1.2},
+                          {.geneLetter = "D", .islandId = 5, .instability = 2.5},
+                          {.geneLetter = "E", .islandId = 6, .instability = 3}};
     world.attunedIsland = 2;
     world.maxInstability = 12;
     world.lastSynthesis = {.monster = UserMonsterId::None, .genes = "ABC"};
