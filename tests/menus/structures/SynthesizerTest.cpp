@@ -211,6 +211,22 @@ TEST_F(SynthesizerTest, TheFiveGeneCooldownGreysTheMenuUntilItRunsOut)
     EXPECT_EQ(own->valueOf("u_percent")[0], 0);
 }
 
+TEST_F(SynthesizerTest, WithoutItsShaderProgramsTheMenuStillWorks)
+{
+    world.maxInstability = 30;
+    world.fiveGeneCooldown = 60;
+    select("synthesizer");
+    engine().shaders.failLinks = true;
+    tap("btn_synthesize");
+    wait(0.7);
+    pick(0, "A");
+    EXPECT_EQ(slotGene(0), "A");
+    tap("synthesizing/MonsterFiveGeneFilter");
+    EXPECT_TRUE(synthesizer().isCooldownActive());
+    EXPECT_EQ(programOf("synthesizing/MonsterSelect/SpriteBg"), "");
+    EXPECT_FALSE(host().shaders.find("ShaderSynthesizer"));
+}
+
 TEST_F(SynthesizerTest, LeavingTheCooldownForThreeGenesKeepsTheMonsterSlotDisabled)
 {
     world.maxInstability = 30;
