@@ -326,4 +326,33 @@ TEST_F(SynthesizerTest, AFullSwingTakesHalfASecondAndOvershootsByTenDegreesAtMos
     EXPECT_DOUBLE_EQ(at("synthesizing/GaugeArm/Sprite").getFloat("rotation"), std::numbers::pi / 2);
 }
 
+// The arm stands on the face's pivot, which the animation may move and about which its node may turn the arm.
+TEST_F(SynthesizerTest, TheArmFollowsTheFaceAndTheAnimationsWobble)
+{
+    openSynthesizer();
+    SynthesizerGauge gauge;
+    gauge.attach(at("synthesizing"));
+    const Element animation = at("synthesizing/GaugeAnimation/Sprite");
+    const Element arm = at("synthesizing/GaugeArm");
+    animation.setScale(2, 2);
+    gauge.open();
+
+    const double hud = host().metrics.hudScale;
+    const double height = arm.height();
+    const double reach = height / 2 - 16 * hud;
+    EXPECT_NEAR(arm.getFloat("xOffset"), -reach, 1e-9); // at 0 degrees the arm lies to the left
+    EXPECT_NEAR(arm.getFloat("yOffset"), -5 * hud + height / 2, 1e-9);
+    EXPECT_NEAR(arm["Sprite"].getFloat("rotation"), -std::numbers::pi / 2, 1e-9);
+
+    // The face moves 3 to the right, and "GaugeAnimation" 4 down; the node turns the arm upright.
+    animation.setFloat("synth gauge face.x", 3);
+    at("synthesizing/GaugeAnimation").setFloat("yOffset", 4);
+    animation.setFloat("arm node.rotation", 90);
+    gauge.tick(frameSeconds);
+    EXPECT_NEAR(arm.getFloat("xOffset"), 6, 1e-9);
+    EXPECT_NEAR(arm.getFloat("yOffset"), -reach + 4 - 5 * hud + height / 2, 1e-9);
+    EXPECT_NEAR(arm["Sprite"].getFloat("rotation"), 0, 1e-9);
+    EXPECT_EQ(gauge.armAngle(), 0);
+}
+
 } // namespace
