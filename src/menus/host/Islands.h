@@ -40,6 +40,13 @@ struct Island {
     ThemeId activeTheme = noTheme;
     bool hasActiveEvent = false;
     bool showsTimedThemeEvent = false;
+    std::string currencyIcon; // of the island's own currency
+
+    int warehouseCapacity = 0;
+    int hotelBeds = 0; // at most
+    int hotelMonsters = 0;
+    int monstersStanding = 0; // outside the hotel
+    bool torchFlagged = false;
 
     // Whether it is of one of the kinds.
     template<class... Kinds>
@@ -57,6 +64,8 @@ public:
     virtual const Island& current() const = 0;
     virtual const Island* find(IslandId) const = 0;
     virtual int ownedCount() const = 0;
+    // Whether the player can awaken any island of the kind.
+    virtual bool canAwaken(IslandKind) const = 0;
     // As analytics events carry it.
     virtual std::string kindAsText(IslandKind) const = 0;
 

@@ -39,6 +39,11 @@ void addMapButtons(HandlerTable&);
 void addMenus(HandlerTable&);
 void addMiniGames(HandlerTable&);
 void addVisits(HandlerTable&);
+void addEditModes(HandlerTable&);
+void addStoredObjects(HandlerTable&);
+void addFuzer(HandlerTable&);
+void addStructureBars(HandlerTable&);
+void addBreeding(HandlerTable&);
 
 // A row of a table of handlers that differ only in their row: each name runs the function with its own row. The rows
 // must outlive the table.

@@ -5,6 +5,17 @@ namespace standin {
 
 namespace {
 
+void setMonsterLevel(StandIn& host, Words& words)
+{
+    UserMonster& monster = host.world.monster(words.text());
+    monster.level = words.integer();
+}
+
+void setPlaceable(StandIn& host, Words& words)
+{
+    host.world.editState.placeable = words.choice();
+}
+
 // As a purchase would, or a stock changed by the host.
 void setEthereal(StandIn& host, Words& words)
 {
@@ -22,9 +33,21 @@ void setCritters(StandIn& host, Words& words)
 
 void addStructureActions(HostActions& actions)
 {
-    actions.push_back({"ethereal", "AMOUNT", "set the player's ethereal currency", setEthereal, {"500"}});
-    actions.push_back(
-        {"critters", "GENE|- COUNT", "set the critters of a gene, or the unattuned ones", setCritters, {"D 3", "- 0"}});
+    actions.insert(actions.end(),
+                   {
+                       {"monster-level", "LABEL LEVEL", "set a monster's level", setMonsterLevel},
+                       {"placeable",
+                        "yes|no",
+                        "say whether the object that is being edited can stand where it is",
+                        setPlaceable,
+                        {"yes", "no"}},
+                       {"ethereal", "AMOUNT", "set the player's ethereal currency", setEthereal, {"500"}},
+                       {"critters",
+                        "GENE|- COUNT",
+                        "set the critters of a gene, or the unattuned ones",
+                        setCritters,
+                        {"D 3", "- 0"}},
+                   });
 }
 
 } // namespace standin

@@ -21,6 +21,7 @@ public:
         return static_cast<int>(std::count_if(world.islands.begin(), world.islands.end(),
                                               [](const auto& entry) { return entry.second.owned; }));
     }
+    bool canAwaken(IslandKind kind) const override { return world.awakenableKinds.contains(kind); }
 };
 
 class EntityService final : public Serves<Entities> {
