@@ -186,6 +186,9 @@ public:
     // For the confirmations that ask to remove the monster's soul link.
     virtual std::string soulLinkRemovalText(UserMonsterId) const = 0;
 
+    // The player's monsters whose species have that many genes, in the host's order.
+    virtual std::vector<UserMonsterId> withGeneCount(int genes) const = 0;
+
     const MonsterType* typeOf(UserMonsterId id) const
     {
         const UserMonster* monster = find(id);

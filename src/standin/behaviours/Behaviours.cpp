@@ -13,6 +13,7 @@ Behaviours allBehaviours()
     addInfoContentBehaviours(behaviours);
     addListBehaviours(behaviours);
     addPanelBehaviours(behaviours);
+    addStructureBehaviours(behaviours);
     return behaviours;
 }
 

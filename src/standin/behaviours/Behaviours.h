@@ -16,5 +16,6 @@ void addHudBehaviours(Behaviours&);
 void addInfoContentBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
 void addPanelBehaviours(Behaviours&);
+void addStructureBehaviours(Behaviours&);
 
 } // namespace standin

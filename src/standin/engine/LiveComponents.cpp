@@ -254,4 +254,34 @@ void LiveComponents::resetAnimation(NodeId id)
         state->animationLeft = engine_.tree.find(id)->real("duration", 1);
 }
 
+void LiveComponents::setLayerProgram(NodeId id, std::string_view layer, ShaderProgram* program)
+{
+    if (State* state = stateOf(id, NodeKind::Animation))
+        state->layerPrograms[std::string(layer)] = program;
+}
+
+ShaderProgram* LiveComponents::layerProgram(NodeId id, std::string_view layer) const
+{
+    const auto state = states_.find(id);
+    if (state == states_.end())
+        return nullptr;
+    const auto found = state->second.layerPrograms.find(layer);
+    return found != state->second.layerPrograms.end() ? found->second : nullptr;
+}
+
+Point LiveComponents::layerPosition(NodeId id, std::string_view layer) const
+{
+    const Node* node = engine_.tree.find(id);
+    if (!node)
+        return {};
+    const std::string name(layer);
+    return {node->real(name + ".x"), node->real(name + ".y")};
+}
+
+double LiveComponents::nodeRotation(NodeId id, std::string_view name) const
+{
+    const Node* node = engine_.tree.find(id);
+    return node ? node->real(std::string(name) + ".rotation") : 0;
+}
+
 } // namespace standin

@@ -10,6 +10,7 @@ constexpr SampleWorld worlds[] = {
     {"battle", "the home player on the battle island", battleWorld},
     {"soul-linked", "the home world, with its mossback soul-linked and named by the player", soulLinkedWorld},
     {"underlings", "box monsters asleep and awake on the underling island", underlingWorld},
+    {"synthesizer", "critters to attune and to synthesize monsters with", synthesizerWorld},
     {"activities", "the home player with a calendar day due, a promotion and an awakener", activitiesWorld},
     {"structures", "every kind of structure on the first island", structuresWorld},
     {"collector", "the home player's book of monsters, paged on the first island and single on the seasonal one",

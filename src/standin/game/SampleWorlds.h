@@ -27,5 +27,6 @@ World activitiesWorld();
 World structuresWorld();
 World collectorWorld();
 World goalsWorld();
+World synthesizerWorld();
 
 } // namespace standin

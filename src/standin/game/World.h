@@ -242,6 +242,21 @@ struct World {
     bool canRepeatSynthesis = true;
     std::map<UserMonsterId, Titansoul> titansouls;
 
+    // The critters by gene, "" for the unattuned ones, and the attuner and synthesizer that use them.
+    std::string critterGenes = "ABCDE";
+    std::map<std::string, int, std::less<>> critters;
+    std::vector<AttunerGene> attunerGenes;
+    std::int64_t attunePrice = 40; // for any gene
+    IslandId attunedIsland = 0;
+    std::string attunerDefaultGene;
+    double maxInstability = 8;
+    std::map<int, double> synthesisBasePercent{{3, 0.9}, {4, 0.6}, {5, 0.4}};
+    double synthesisChanceVariable = 1;
+    std::map<int, std::int64_t> synthesisCosts{{3, 50}, {4, 120}, {5, 250}};
+    std::map<int, int> crittersRequired{{3, 1}, {4, 2}, {5, 3}};
+    double fiveGeneCooldown = 0; // runs down with the frames
+    LastSynthesis lastSynthesis;
+
     // The battle island.
     std::vector<Campaign> campaigns;
     int maxTrainingLevel = 10;
