@@ -40,6 +40,10 @@ struct Island {
     ThemeId activeTheme = noTheme;
     bool hasActiveEvent = false;
     bool showsTimedThemeEvent = false;
+    int unlockLevel = 0;
+    bool canAwaken = false;                      // its awakener can be woken now
+    std::string torchImage = "tiki_plant01.png"; // in "gfx/structures/"
+    std::string coinIcon = "coin";               // on the currency sheet
 
     // Whether it is of one of the kinds.
     template<class... Kinds>
@@ -57,6 +61,9 @@ public:
     virtual const Island& current() const = 0;
     virtual const Island* find(IslandId) const = 0;
     virtual int ownedCount() const = 0;
+    // Null when the player has no island of that id.
+    virtual const Island* owned(IslandId) const = 0;
+    virtual bool canAwakenAny(IslandKind) const = 0;
     // As analytics events carry it.
     virtual std::string kindAsText(IslandKind) const = 0;
 

@@ -31,6 +31,8 @@ struct MonsterType {
     bool evolvedForm = false; // what another species evolves into
     bool vezodo = false;
     bool titansoul = false;
+    IslandId awakenedIsland = 0; // of a titansoul: the island whose awakening it needs
+    bool paironormal = false;
     bool everSendableToBattle = false;
     bool everSendableToNexus = false;
     std::vector<EntityId> likes;

@@ -1,9 +1,17 @@
 #include "menus/store/Scripts.h"
 
 #include "menus/script/Registry.h"
+#include "menus/store/StoreCurrencyItem.h"
+#include "menus/store/StoreItem.h"
+#include "menus/store/StoreUI.h"
 
 namespace menus::store {
 
-void registerScripts(Registry&) {}
+void registerScripts(Registry& registry)
+{
+    registry.addScript<StoreUI>("StoreUI");
+    registry.addScript<StoreItem>("StoreItem");
+    registry.addScript<StoreCurrencyItem>("StoreCurrencyItem");
+}
 
 } // namespace menus::store

@@ -11,6 +11,7 @@ Behaviours allBehaviours()
     addInfoContentBehaviours(behaviours);
     addListBehaviours(behaviours);
     addPanelBehaviours(behaviours);
+    addStoreBehaviours(behaviours);
     return behaviours;
 }
 

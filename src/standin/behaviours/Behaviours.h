@@ -14,5 +14,6 @@ void addHudBehaviours(Behaviours&);
 void addInfoContentBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
 void addPanelBehaviours(Behaviours&);
+void addStoreBehaviours(Behaviours&);
 
 } // namespace standin

@@ -24,5 +24,9 @@ World battleWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World goldShopperWorld();
+
+// The store's items, which every world sells.
+void addStoreShelf(World&);
 
 } // namespace standin

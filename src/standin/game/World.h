@@ -19,6 +19,7 @@
 #include "menus/host/Processes.h"
 #include "menus/host/Screens.h"
 #include "menus/host/Social.h"
+#include "menus/host/Store.h"
 #include "menus/host/Structures.h"
 #include "menus/host/Themes.h"
 #include "menus/host/Visits.h"
@@ -43,6 +44,37 @@ struct CostumeRates {
     std::int64_t medalsPerDiamond = 10;
     std::int64_t coinsPerMedal = 500;
     std::int64_t shardsPerMedal = 2;
+};
+
+// An item on the store's shelf, with what changes while the store is open.
+struct ShelfItem {
+    StoreItemRecord item;
+    bool canBuyAnother = true;
+    int maxAmount = 0;
+    int currentAmount = 0;
+    std::int64_t saleAmount = 0;
+    std::string saleDescription;
+    std::map<StoreTimer, std::int64_t> endsAt; // in server milliseconds
+};
+
+// The store backend: every category's items, and what the store screen shows of them.
+struct StoreShelf {
+    std::map<StoreCategory, std::vector<ShelfItem>> items;
+    std::map<StoreCategory, int> locked;            // the last ones of each category
+    StoreCategory chosen = StoreCategory::Monsters; // where the store opens when nobody names a category
+    std::string filter;
+    bool selection = false;
+    bool buyback = false;
+    StoreRowLayout layout{.firstCellOffset = 12, .cellGap = 8, .unselectedPriority = 20};
+    StoreExchangeTerms exchange{.coinExchangeDiamonds = 10,
+                                .coinExchangeCoins = 5'000,
+                                .relicPriceDiamonds = 25,
+                                .etherealExchangeCoins = 100'000,
+                                .etherealForCoins = 10,
+                                .etherealExchangeDiamonds = 20,
+                                .etherealForDiamonds = 15};
+    std::map<EntityId, std::int64_t> inventory; // what the player may place for free
+    std::map<CostumeId, int> costumeCredits;
 };
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
@@ -124,7 +156,8 @@ struct World {
     bool mapInFriendMode = false;
     bool mapMotionSick = false;
     bool mapEnteredFromIslandWorld = true;
-    std::optional<StoreCategory> storeCategory; // that the store was opened on
+    std::optional<StoreCategory> storeCategory; // that the store shows
+    StoreShelf store;
     IslandId bookIsland = 1;
     std::set<IslandKind> pagedBooks;
     MiniGameStatus miniGames{.scratchPrice = 2};

@@ -31,6 +31,10 @@ public:
 
     const BattleStatus& status() const override { return world.battles; }
     bool hasVersusData(int campaignId) const override { return world.versusData.contains(campaignId); }
+    ActionLook actionLook(int action) const override
+    {
+        return {.icon = "action_" + std::to_string(action), .sheet = "xml_resources/battle_actions.xml"};
+    }
 };
 
 class CalendarService final : public Serves<Calendar> {
@@ -47,6 +51,11 @@ public:
                 return &calendar;
         }
         return nullptr;
+    }
+
+    std::string awakenerClosedAnimation(int calendarId, int rewardIndex) const override
+    {
+        return "Closed_" + std::to_string(calendarId) + "_" + std::to_string(rewardIndex);
     }
 };
 

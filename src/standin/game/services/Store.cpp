@@ -3,6 +3,8 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <cmath>
+
 namespace standin {
 
 namespace {
@@ -12,6 +14,100 @@ public:
     using Serves::Serves;
 
     void setPurchaseEntity(EntityId entity) override { request("setPurchaseEntity", entity); }
+
+    std::optional<StoreCategory> category() const override { return world.storeCategory; }
+    int itemCount() const override { return static_cast<int>(shelf().size()); }
+
+    int lockedCount() const override
+    {
+        const int* locked = world.storeCategory ? findIn(world.store.locked, *world.storeCategory) : nullptr;
+        return locked ? *locked : 0;
+    }
+
+    const StoreItemRecord* item(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? &found->item : nullptr;
+    }
+
+    bool hasSelection() const override { return world.store.selection; }
+    const std::string& filter() const override { return world.store.filter; }
+
+    void setFilter(std::string_view filter) override
+    {
+        request("setStoreFilter", filter);
+        world.store.filter = filter;
+    }
+
+    const StoreRowLayout& rowLayout() const override { return world.store.layout; }
+    bool hasBuyback() const override { return world.store.buyback; }
+    const StoreExchangeTerms& exchangeTerms() const override { return world.store.exchange; }
+
+    // The exchange cells' index, -1, names a cell that can always be bought and has no sale.
+    bool canBuyAnother(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return !found || found->canBuyAnother;
+    }
+    int maxAmount(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->maxAmount : 0;
+    }
+    int currentAmount(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->currentAmount : 0;
+    }
+    std::int64_t saleAmount(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->saleAmount : 0;
+    }
+    std::string saleDescription(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->saleDescription : "";
+    }
+
+    double secondsLeft(int index, StoreTimer timer) const override
+    {
+        const ShelfItem* found = at(index);
+        const std::int64_t* endsAt = found ? findIn(found->endsAt, timer) : nullptr;
+        if (!endsAt)
+            return 0;
+        const std::int64_t now = world.startMilliseconds + std::llround(engine.trace.now * 1000);
+        return std::max<std::int64_t>(0, *endsAt - now) / 1000.0;
+    }
+
+    void setFilterStart(std::string_view filter, double xOffset) override
+    {
+        request("setFilterStart", filter, xOffset);
+    }
+    void itemsFinished() override { request("storeItemsFinished"); }
+
+    // The store's layout works the scroll size out, from the cells that the row holds.
+    void updateScrollSize(NodeId row) override { engine.layer().element(row).runTemplate("updateScrollSize"); }
+
+    void select(std::string_view cellName) override
+    {
+        request("selectStoreItem", cellName);
+        world.store.selection = true;
+    }
+    void reportExpired(std::string_view cellName) override { request("storeItemExpired", cellName); }
+
+private:
+    const std::vector<ShelfItem>& shelf() const
+    {
+        static const std::vector<ShelfItem> none;
+        const auto* items = world.storeCategory ? findIn(world.store.items, *world.storeCategory) : nullptr;
+        return items ? *items : none;
+    }
+    const ShelfItem* at(int index) const
+    {
+        const auto& items = shelf();
+        return index >= 0 && index < static_cast<int>(items.size()) ? &items[index] : nullptr;
+    }
 };
 
 } // namespace
