@@ -1,6 +1,8 @@
 #include "menus/store/Scripts.h"
 
 #include "menus/script/Registry.h"
+#include "menus/store/RewardsOverlay.h"
+#include "menus/store/StoreBundleRewardsPopupUI.h"
 #include "menus/store/StoreCurrencyItem.h"
 #include "menus/store/StoreItem.h"
 #include "menus/store/StoreUI.h"
@@ -12,6 +14,8 @@ void registerScripts(Registry& registry)
     registry.addScript<StoreUI>("StoreUI");
     registry.addScript<StoreItem>("StoreItem");
     registry.addScript<StoreCurrencyItem>("StoreCurrencyItem");
+    registry.addScript<RewardsOverlay>("RewardsOverlay");
+    registry.addScript<StoreBundleRewardsPopupUI>("StoreBundleRewardsPopupUI");
 }
 
 } // namespace menus::store

@@ -17,6 +17,7 @@
 #include "menus/host/Monsters.h"
 #include "menus/host/Player.h"
 #include "menus/host/Processes.h"
+#include "menus/host/Rewards.h"
 #include "menus/host/Screens.h"
 #include "menus/host/Social.h"
 #include "menus/host/Store.h"
@@ -75,6 +76,7 @@ struct StoreShelf {
                                 .etherealForDiamonds = 15};
     std::map<EntityId, std::int64_t> inventory; // what the player may place for free
     std::map<CostumeId, int> costumeCredits;
+    std::vector<Reward> bundleContents; // of the bundle that the player buys
 };
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };

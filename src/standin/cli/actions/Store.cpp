@@ -1,3 +1,4 @@
+#include "menus/store/StoreBundleRewardsPopupUI.h"
 #include "standin/cli/HostActions.h"
 #include "standin/game/ScreenSwitch.h"
 
@@ -29,11 +30,20 @@ void storeCategory(StandIn& host, Words& words)
     showStoreCategory(host.backend, category);
 }
 
+// What the host does once a bundle has been bought: it reveals the bundle's contents.
+void bundleBought(StandIn& host, Words&)
+{
+    const Element popup = host.layer.element(host.engine.popups.push("store_bundle_rewards"));
+    const std::vector<Reward>& contents = host.world.store.bundleContents;
+    popup.as<StoreBundleRewardsPopupUI>().Setup(contents);
+}
+
 } // namespace
 
 void addStoreActions(HostActions& actions)
 {
     actions.push_back({"store-category", "NAME", "show a category of the open store", storeCategory});
+    actions.push_back({"bundle-bought", "", "reveal what the bought bundle held", bundleBought});
 }
 
 } // namespace standin

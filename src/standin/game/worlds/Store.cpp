@@ -112,6 +112,10 @@ void addStoreShelf(World& world)
         item.item.showsPossessedCount = true;
         store.items[StoreCategory::Starpower].push_back(item);
     }
+
+    store.bundleContents = {{.type = LootType::Diamonds, .amount = 50},
+                            {.type = LootType::Coins, .amount = 25'000},
+                            {.type = LootType::Monster, .id = 105, .amount = 1}};
 }
 
 // A monster cannot be bought on the gold island, but the store still shows them.
