@@ -3,11 +3,13 @@
 #include "menus/host/Currency.h"
 #include "menus/host/Ids.h"
 #include "menus/host/Name.h"
+#include "menus/host/Rewards.h"
 #include "menus/host/Screens.h"
 #include "menus/host/Service.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace menus {
 
@@ -76,6 +78,18 @@ struct StoreRowLayout {
 
 enum class StoreTimer { Availability, Unavailability, Sale };
 
+// A priced bundle of rewards that the store sells, perhaps at a discount on another item.
+struct StoreOffer {
+    int id = 0;
+    std::string title; // a localisation key
+    std::string description;
+    std::string name;
+    std::string priceText;
+    std::vector<Reward> contents;
+    int fullPriceItem = 0;                     // the offer that it discounts; 0 for none
+    std::optional<double> availabilitySeconds; // left of its availability event, if it has one
+};
+
 // The market, where the player buys. Items are asked for by their 0-based index in the current category; an index that
 // names no item, such as the -1 of the exchange cells, is answered all the same.
 class Store : public Service {
@@ -113,7 +127,14 @@ public:
 
     // By the cell's element name; the host then shows the info pane.
     virtual void select(std::string_view cellName) = 0;
+    // The cell of the selected item; None while nothing is selected.
+    virtual NodeId selectedCell() const = 0;
     virtual void reportExpired(std::string_view cellName) = 0;
+
+    // Null for an unknown id.
+    virtual const StoreOffer* offer(int id) const = 0;
+    // The host carries the purchase out, and then shows what it brought.
+    virtual void buy(int offerId) = 0;
 };
 
 namespace msg {

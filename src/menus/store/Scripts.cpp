@@ -2,6 +2,7 @@
 
 #include "menus/script/Registry.h"
 #include "menus/store/RewardsOverlay.h"
+#include "menus/store/StoreBundlePopupUI.h"
 #include "menus/store/StoreBundleRewardsPopupUI.h"
 #include "menus/store/StoreCurrencyItem.h"
 #include "menus/store/StoreItem.h"
@@ -16,6 +17,7 @@ void registerScripts(Registry& registry)
     registry.addScript<StoreCurrencyItem>("StoreCurrencyItem");
     registry.addScript<RewardsOverlay>("RewardsOverlay");
     registry.addScript<StoreBundleRewardsPopupUI>("StoreBundleRewardsPopupUI");
+    registry.addScript<StoreBundlePopupUI>("StoreBundlePopupUI");
 }
 
 } // namespace menus::store

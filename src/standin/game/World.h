@@ -56,6 +56,7 @@ struct ShelfItem {
     std::int64_t saleAmount = 0;
     std::string saleDescription;
     std::map<StoreTimer, std::int64_t> endsAt; // in server milliseconds
+    std::string opens;                         // the popup that the host opens when the item is selected
 };
 
 // The store backend: every category's items, and what the store screen shows of them.
@@ -77,6 +78,8 @@ struct StoreShelf {
     std::map<EntityId, std::int64_t> inventory; // what the player may place for free
     std::map<CostumeId, int> costumeCredits;
     std::vector<Reward> bundleContents; // of the bundle that the player buys
+    std::map<int, StoreOffer> offers;
+    std::string selectedCell;
 };
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };

@@ -1,5 +1,8 @@
 #include "menus/host/Store.h"
 
+#include "menus/Menus.h"
+#include "menus/store/StoreBundleRewardsPopupUI.h"
+
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
@@ -93,6 +96,35 @@ public:
     {
         request("selectStoreItem", cellName);
         world.store.selection = true;
+        world.store.selectedCell = cellName;
+        const Element cell = engine.layer().element(selectedCell());
+        const ShelfItem* item = at(cell.getInt("ID"));
+        if (item && !item->opens.empty())
+            backend.nextFrame([this, popup = item->opens] { engine.popups.push(popup); });
+    }
+
+    NodeId selectedCell() const override
+    {
+        if (!world.store.selection)
+            return NodeId::None;
+        const Element row = engine.layer().element(engine.popups.fromTop(engine.popups.count() - 1)).find("StoreItems");
+        return row.child(Name(world.store.selectedCell)).id();
+    }
+
+    const StoreOffer* offer(int id) const override { return findIn(world.store.offers, id); }
+
+    // What the offer held is revealed once the purchase has gone through.
+    void buy(int offerId) override
+    {
+        request("buyStoreItem", offerId);
+        const StoreOffer* bought = offer(offerId);
+        if (!bought)
+            return;
+        world.store.bundleContents = bought->contents;
+        backend.nextFrame([this] {
+            const Element popup = engine.layer().element(engine.popups.push("store_bundle_rewards"));
+            popup.as<StoreBundleRewardsPopupUI>().Setup(world.store.bundleContents);
+        });
     }
     void reportExpired(std::string_view cellName) override { request("storeItemExpired", cellName); }
 

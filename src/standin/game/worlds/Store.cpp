@@ -113,6 +113,23 @@ void addStoreShelf(World& world)
         store.items[StoreCategory::Starpower].push_back(item);
     }
 
+    store.offers[900] = {.id = 900,
+                         .title = "BUNDLE_STARTER",
+                         .description = "BUNDLE_STARTER_DESC",
+                         .name = "starter_bundle",
+                         .priceText = "$4.99",
+                         .contents = {{.type = LootType::Diamonds, .amount = 50},
+                                      {.type = LootType::Coins, .amount = 25'000},
+                                      {.type = LootType::Monster, .id = 105, .amount = 1}},
+                         .fullPriceItem = 901,
+                         .availabilitySeconds = 3 * 3600};
+    store.offers[901] = {.id = 901, .name = "starter_bundle_full", .priceText = "$9.99"};
+    ShelfItem bundle = pack("starter_bundle", Currency::Diamonds, 50, "$4.99");
+    bundle.item.itemId = 900;
+    bundle.item.title = "BUNDLE_STARTER";
+    bundle.opens = "store_bundle_offer";
+    store.items[StoreCategory::Currency].insert(store.items[StoreCategory::Currency].begin(), bundle);
+
     store.bundleContents = {{.type = LootType::Diamonds, .amount = 50},
                             {.type = LootType::Coins, .amount = 25'000},
                             {.type = LootType::Monster, .id = 105, .amount = 1}};
