@@ -2,6 +2,7 @@
 
 #include "menus/Menus.h"
 #include "menus/host/Store.h"
+#include "menus/toolkit/Swiper.h"
 
 namespace standin {
 
@@ -52,6 +53,7 @@ void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
     const Element row = backend.engine.layer().element(backend.engine.popups.fromTop(0)).find("StoreItems");
     for (const Element& cell : row.children())
         cell.remove();
+    Swiper(row.parent().find("Swiper")).setScrollOffset(0);
     row.run("populate");
     backend.engine.post(msg::MsgStoreCategoryChanged{});
 }

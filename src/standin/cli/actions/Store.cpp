@@ -30,6 +30,12 @@ void storeCategory(StandIn& host, Words& words)
     showStoreCategory(host.backend, category);
 }
 
+// Slows the host down: each reading of the wall clock finds that many milliseconds gone.
+void workSpeed(StandIn& host, Words& words)
+{
+    host.world.wallMillisecondsPerRead = words.integer();
+}
+
 // What the host does once a bundle has been bought: it reveals the bundle's contents.
 void bundleBought(StandIn& host, Words&)
 {
@@ -43,6 +49,7 @@ void bundleBought(StandIn& host, Words&)
 void addStoreActions(HostActions& actions)
 {
     actions.push_back({"store-category", "NAME", "show a category of the open store", storeCategory});
+    actions.push_back({"work-speed", "MILLISECONDS", "let the wall clock run while the layer works", workSpeed});
     actions.push_back({"bundle-bought", "", "reveal what the bought bundle held", bundleBought});
 }
 
