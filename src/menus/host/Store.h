@@ -90,6 +90,13 @@ struct StoreOffer {
     std::optional<double> availabilitySeconds; // left of its availability event, if it has one
 };
 
+// A promotion of one of the store's items.
+struct StorePromotion {
+    std::string storeItemName;
+    std::string fullPriceText;
+    std::string discountText;
+};
+
 // The market, where the player buys. Items are asked for by their 0-based index in the current category; an index that
 // names no item, such as the -1 of the exchange cells, is answered all the same.
 class Store : public Service {
@@ -135,6 +142,18 @@ public:
     virtual const StoreOffer* offer(int id) const = 0;
     // The host carries the purchase out, and then shows what it brought.
     virtual void buy(int offerId) = 0;
+
+    // Each null for none. The first is the first promotion of the combo-pack kind.
+    virtual const StorePromotion* comboPromotion() const = 0;
+    virtual const StorePromotion* promotion(std::string_view name) const = 0;
+    // What a store item, by its name, holds of a component: "diamond", "coins", "food", "key", "relic", "bundle",
+    // "combo". 0, "" or no rewards for none.
+    virtual std::int64_t componentValue(std::string_view item, std::string_view component) const = 0;
+    virtual std::string componentPriceText(std::string_view item, std::string_view component) const = 0;
+    virtual std::vector<Reward> componentRewards(std::string_view item, std::string_view component) const = 0;
+    // Localisation keys of a combo pack's title and description.
+    virtual std::string comboTitle(std::string_view item) const = 0;
+    virtual std::string comboDescription(std::string_view item) const = 0;
 };
 
 namespace msg {

@@ -1,6 +1,7 @@
 #include "menus/store/Scripts.h"
 
 #include "menus/script/Registry.h"
+#include "menus/store/ComboPack.h"
 #include "menus/store/RewardsOverlay.h"
 #include "menus/store/StoreBundlePopupUI.h"
 #include "menus/store/StoreBundleRewardsPopupUI.h"
@@ -18,6 +19,8 @@ void registerScripts(Registry& registry)
     registry.addScript<RewardsOverlay>("RewardsOverlay");
     registry.addScript<StoreBundleRewardsPopupUI>("StoreBundleRewardsPopupUI");
     registry.addScript<StoreBundlePopupUI>("StoreBundlePopupUI");
+    registry.addScript<ComboPack>("ComboPack");
+    registry.addScript<ComboPackStoreContext>("ComboPackStoreContext");
 }
 
 } // namespace menus::store

@@ -79,6 +79,10 @@ struct StoreShelf {
     std::map<CostumeId, int> costumeCredits;
     std::vector<Reward> bundleContents; // of the bundle that the player buys
     std::map<int, StoreOffer> offers;
+    std::vector<StorePromotion> comboPromotions;
+    // A store item's components by its name: amounts, and a bundle's rewards.
+    std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> components;
+    std::map<std::string, std::vector<Reward>, std::less<>> comboBundles;
     std::string selectedCell;
 };
 

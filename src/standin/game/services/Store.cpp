@@ -111,6 +111,39 @@ public:
         return row.child(Name(world.store.selectedCell)).id();
     }
 
+    const StorePromotion* comboPromotion() const override
+    {
+        return world.store.comboPromotions.empty() ? nullptr : &world.store.comboPromotions.front();
+    }
+    const StorePromotion* promotion(std::string_view name) const override
+    {
+        for (const StorePromotion& promotion : world.store.comboPromotions) {
+            if (promotion.storeItemName == name)
+                return &promotion;
+        }
+        return nullptr;
+    }
+    std::int64_t componentValue(std::string_view item, std::string_view component) const override
+    {
+        const auto* components = findIn(world.store.components, item);
+        const std::int64_t* value = components ? findIn(*components, component) : nullptr;
+        return value ? *value : 0;
+    }
+    std::string componentPriceText(std::string_view item, std::string_view component) const override
+    {
+        return componentValue(item, component) ? "$" + std::to_string(componentValue(item, component)) + ".99" : "";
+    }
+    std::vector<Reward> componentRewards(std::string_view item, std::string_view component) const override
+    {
+        const auto* rewards = component == "bundle" ? findIn(world.store.comboBundles, item) : nullptr;
+        return rewards ? *rewards : std::vector<Reward>{};
+    }
+    std::string comboTitle(std::string_view item) const override { return "COMBO_TITLE_" + std::string(item); }
+    std::string comboDescription(std::string_view item) const override
+    {
+        return "COMBO_DESCRIPTION_" + std::string(item);
+    }
+
     const StoreOffer* offer(int id) const override { return findIn(world.store.offers, id); }
 
     // What the offer held is revealed once the purchase has gone through.

@@ -130,6 +130,15 @@ void addStoreShelf(World& world)
     bundle.opens = "store_bundle_offer";
     store.items[StoreCategory::Currency].insert(store.items[StoreCategory::Currency].begin(), bundle);
 
+    store.comboPromotions = {{.storeItemName = "combo_spring", .fullPriceText = "$19.99", .discountText = "50"},
+                             {.storeItemName = "combo_anniv_bundle", .fullPriceText = "$29.99", .discountText = "60"}};
+    store.components["combo_spring"] = {{"coins", 500}, {"key", 20}, {"combo", 9}};
+    store.components["combo_anniv_bundle"] = {{"coins", 900}, {"bundle", 1}, {"combo", 14}};
+    store.comboBundles["combo_anniv_bundle"] = store.offers[900].contents;
+    ShelfItem combo = pack("combo_spring", Currency::Coins, 500, "$9.99");
+    combo.opens = "combo_pack_store";
+    store.items[StoreCategory::Currency].insert(store.items[StoreCategory::Currency].begin() + 1, combo);
+
     store.bundleContents = {{.type = LootType::Diamonds, .amount = 50},
                             {.type = LootType::Coins, .amount = 25'000},
                             {.type = LootType::Monster, .id = 105, .amount = 1}};
