@@ -78,15 +78,20 @@ TEST_F(StoreFrameTest, TheCurrencyCategoryEndsWithItsExchangeCells)
         world.islands[row.island].owned = true;
         world.currentIsland = row.island;
         world.store.exchange.relicsBoughtToday = 1;
+        std::vector<ShelfItem>& packs = shelf(StoreCategory::Currency);
+        packs.assign(4, ShelfItem{.item = {.title = "PACK", .purchaseType = Currency::Diamonds}});
+        packs[2].item.purchaseType = Currency::Coins;
         start();
         openStore(StoreCategory::Currency);
-        const int packs = static_cast<int>(shelf(StoreCategory::Currency).size());
-        EXPECT_EQ(at("StoreItems").getInt("realNumItems"), packs + static_cast<int>(row.exchanges.size()));
+        EXPECT_EQ(at("StoreItems").getInt("realNumItems"), 4 + static_cast<int>(row.exchanges.size()));
         for (const std::string& name : row.exchanges)
             EXPECT_EQ(at(name).getInt("ID"), -1) << name;
-        // The filters begin where their kind first appears, the exchange's once.
-        EXPECT_EQ(trace("request setFilterStart currency_exchange").size(), 1u);
-        EXPECT_EQ(trace("request setFilterStart diamond").size(), 1u);
+        // Each change of kind along the row starts a filter; the exchange cells start theirs once.
+        std::vector<std::string> starts;
+        for (const std::string& line : trace("request setFilterStart"))
+            starts.push_back(line.substr(0, line.rfind(' ')));
+        EXPECT_THAT(starts, ElementsAre("request setFilterStart diamond", "request setFilterStart coins",
+                                        "request setFilterStart diamond", "request setFilterStart currency_exchange"));
         EXPECT_EQ(at("diamondsToRelicsCurrencyExchange/ExchangeRateResetText").getInt("relicExchangeItem"), 1);
         const Element last = at(row.exchanges.back());
         if (row.exchanges.size() == 4) {
