@@ -27,10 +27,24 @@ void storeRow(const Behaviour& behaviour)
         const double margin = row.host().store.rowLayout().firstCellOffset;
         Swiper(view["Swiper"]).setScrollSize(std::max(0.0, right + margin - view.x() - view.width()));
     });
+    // While the row moves, each cell's touch holds where the row rested ("realStart") and where it is now
+    // ("touchStart"), so that a drag that ends on a cell does not count as a tap on it.
     behaviour.on("onTick", [row](double) {
         const double offset = Swiper(row.parent()["Swiper"]).scrollOffset();
-        if (row.getFloat("xOffset") != offset)
+        const bool moving = row.getFloat("xOffset") != offset;
+        if (moving)
             row.setFloat("xOffset", offset);
+        else
+            row.setFloat("restingOffset", offset);
+        if (!moving && !row.getBool("moving"))
+            return;
+        row.setInt("moving", moving);
+        for (const Element& cell : row.children()) {
+            const Element touch = cell.component("Touch");
+            touch.setInt("dragging", moving);
+            touch.setInt("realStart", moving ? row.getFloat("restingOffset") : 0);
+            touch.setInt("touchStart", moving ? offset : 0);
+        }
     });
 }
 

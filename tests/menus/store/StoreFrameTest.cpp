@@ -109,6 +109,32 @@ TEST_F(StoreFrameTest, AnEmptyCategoryStillGetsItsExchangeCellsAtTheStart)
     EXPECT_FALSE(loadingBarUp());
 }
 
+TEST_F(StoreFrameTest, ABuybackWithoutItemsStandsFirst)
+{
+    stock(StoreCategory::Monsters, 0);
+    world.store.buyback = true;
+    openStore(StoreCategory::Monsters);
+    EXPECT_DOUBLE_EQ(at("buyback").getFloat("xOffset"), world.store.layout.firstCellOffset);
+    EXPECT_EQ(at("StoreItems").getInt("realNumItems"), 1);
+    EXPECT_EQ(at("StoreItems").getInt("numItems"), 0);
+}
+
+TEST_F(StoreFrameTest, CellsTallerThanTheRoomBetweenTheBarsShiftTheRowByHalfTheOverflow)
+{
+    for (const double hud : {2.0, 3.0}) {
+        world = homeWorld();
+        world.metrics.hudScale = hud;
+        start();
+        openStore(StoreCategory::Structures);
+        const Metrics& metrics = world.metrics;
+        const double bar = at("QuitButton").height() + 10 * std::min(metrics.windowScaleX, metrics.windowScaleY) +
+                           metrics.deviceMarginY;
+        const double overflow = metrics.screenHeight - 2 * bar - cell(2).height();
+        EXPECT_EQ(at("StoreItems").getInt("yOffset"), overflow < 0 ? static_cast<int>(overflow / 2) : 0) << hud;
+        EXPECT_EQ(overflow < 0, hud == 3.0);
+    }
+}
+
 TEST_F(StoreFrameTest, ALongBuildShowsItsBarAndYieldsUntilItIsDone)
 {
     stock(StoreCategory::Structures, 10);
