@@ -560,6 +560,7 @@ void StoreItem::makeSaleTag()
                           !costume->purchaseLocked;
     if (outright) {
         saleTag_ = cell.create("template_costume_store_tag", "saleTag");
+        costumeTag_ = true;
         saleTag_.setInt("CostumeId", record->itemId);
         place(saleTag_, -2);
         saleTag_.init();
@@ -977,6 +978,7 @@ void StoreItem::dropSaleTag()
     saleTag_.run("hide");
     saleTag_.remove();
     saleTag_ = {};
+    costumeTag_ = false;
 }
 
 void StoreItem::refreshSaleAmount()
@@ -1053,8 +1055,8 @@ void StoreItem::revertTimeAvail()
             availableUntil_.setVisible(true);
         setDisabled();
     } else {
-        const bool costumeTag = saleTag_ && host().store.saleAmount(index()) == 0 && in(StoreCategory::Costumes);
-        if (!costumeTag || currency) {
+        // The tag of a costume that can be bought outright is no sale's, and stays.
+        if (!costumeTag_ || currency) {
             dropSaleTag();
             if (!currency)
                 enableAndPopulateCosts();

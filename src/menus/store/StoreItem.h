@@ -73,6 +73,7 @@ private:
         maxAmountText_, monsterCount_, tempAvail_, availableUntil_, timerText_, exchangeReset_, touch_;
     Element saleTag_;
     Element sticker_;
+    bool costumeTag_ = false; // the sale tag is that of a costume that can be bought outright
     int geneCount_ = 0;
     int maxAmount_ = 0;
     bool enabled_ = true;
