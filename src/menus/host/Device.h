@@ -15,6 +15,7 @@ struct DeviceInfo {
     std::string gameVersion;
     Key marketKey = Key::None;
     bool streamingBox = false;
+    bool microphone = true;
 };
 
 // In device pixels.

@@ -40,10 +40,15 @@ struct Island {
     ThemeId activeTheme = noTheme;
     bool hasActiveEvent = false;
     bool showsTimedThemeEvent = false;
+    std::string currencyIcon; // of the island's own currency
+
+    int warehouseCapacity = 0;
+    int hotelBeds = 0; // at most
+    int hotelMonsters = 0;
+    int monstersStanding = 0; // outside the hotel
+    bool torchFlagged = false;
     int unlockLevel = 0;
-    bool canAwaken = false;                      // its awakener can be woken now
     std::string torchImage = "tiki_plant01.png"; // in "gfx/structures/"
-    std::string coinIcon = "coin";               // on the currency sheet
 
     // Whether it is of one of the kinds.
     template<class... Kinds>
@@ -61,9 +66,8 @@ public:
     virtual const Island& current() const = 0;
     virtual const Island* find(IslandId) const = 0;
     virtual int ownedCount() const = 0;
-    // Null when the player has no island of that id.
-    virtual const Island* owned(IslandId) const = 0;
-    virtual bool canAwakenAny(IslandKind) const = 0;
+    // Whether the player can awaken any island of the kind.
+    virtual bool canAwaken(IslandKind) const = 0;
     // As analytics events carry it.
     virtual std::string kindAsText(IslandKind) const = 0;
 

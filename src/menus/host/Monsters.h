@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/host/Ids.h"
+#include "menus/host/Islands.h"
 #include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
@@ -31,7 +32,12 @@ struct MonsterType {
     bool evolvedForm = false; // what another species evolves into
     bool vezodo = false;
     bool titansoul = false;
-    IslandId awakenedIsland = 0; // of a titansoul: the island whose awakening it needs
+    IslandKind titansoulIsland = IslandKind::Ordinary; // whose awakening a titansoul needs
+    // Celestial stages, after the youth.
+    bool adult = false;
+    bool elder = false;
+    std::vector<std::string> keywords;              // such as "special"
+    MonsterTypeId commonForm = MonsterTypeId::None; // of a rare or an epic, if it has one
     bool paironormal = false;
     bool everSendableToBattle = false;
     bool everSendableToNexus = false;
@@ -40,6 +46,17 @@ struct MonsterType {
     std::string sporeImage;
     std::string portraitImage;
     std::string menuAnimationName; // in its entity's animation file
+    bool flippedInBattle = false;
+    int beds = 1; // that it takes up in a versus team
+
+    bool hasKeyword(std::string_view keyword) const
+    {
+        for (const std::string& own : keywords) {
+            if (own == keyword)
+                return true;
+        }
+        return false;
+    }
 };
 
 enum class MegaState { None, On, Off };
@@ -154,8 +171,12 @@ public:
     virtual std::string_view geneName(char code) const = 0;
 
     virtual const MonsterRules& rules() const = 0;
+    // Those that may breed on the current island, as the breeding rules' candidates.
+    virtual std::span<const UserMonsterId> breedingCandidates() const = 0;
     // How many the player has. The last one cannot be sold.
     virtual int count() const = 0;
+    // Of one species on an island.
+    virtual int countOnIsland(IslandId, MonsterTypeId) const = 0;
     virtual bool hasRoomForBoxEgg(EntityId) const = 0;
     virtual int evolveUnlockCount(MonsterTypeId) const = 0;
     virtual bool canEvolveMore(MonsterTypeId) const = 0;

@@ -339,8 +339,9 @@ void StoreItem::initCurrencyAmount()
         amountText_.setColor(host.player.currencyLook(*currency).textColor);
 
     std::string icon = currency ? host.player.currencyLook(*currency).icon : "";
-    if (currency == Currency::Coins && !in(StoreCategory::Currency) && !in(StoreCategory::Islands))
-        icon = host.islands.current().coinIcon;
+    if (currency == Currency::Coins && !in(StoreCategory::Currency) && !in(StoreCategory::Islands) &&
+        !host.islands.current().currencyIcon.empty())
+        icon = host.islands.current().currencyIcon;
     amountSprite_.setString("spriteName", icon);
     amountSprite_.setString("sheetName",
                             currency ? host.player.currencyLook(*currency).sheet : std::string_view("currency"));
@@ -769,10 +770,9 @@ void StoreItem::addTitansoulLock()
     const MonsterType* type = record ? host.monsters.type(MonsterTypeId{record->itemId}) : nullptr;
     if (!type || !type->titansoul)
         return;
-    // An island that the player lacks can awaken nothing.
-    const Island* island = host.islands.owned(type->awakenedIsland);
-    host.log.write("Needs: " + std::to_string(type->awakenedIsland) + " " + (island ? island->nameKey : "none"));
-    const bool canAwaken = island && host.islands.canAwakenAny(island->kind);
+    // The host answers for the kind of island, so an island that the player lacks can awaken nothing.
+    host.log.write("Needs: " + host.islands.kindAsText(type->titansoulIsland));
+    const bool canAwaken = host.islands.canAwaken(type->titansoulIsland);
     if (canAwaken || self().getInt("currentAmount") != 0)
         return;
 

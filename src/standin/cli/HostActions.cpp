@@ -11,6 +11,7 @@ HostActions allHostActions()
     addBattleActions(actions);
     addVisitActions(actions);
     addStoreActions(actions);
+    addStructureActions(actions);
     return actions;
 }
 

@@ -28,5 +28,6 @@ void addRewardActions(HostActions&);
 void addBattleActions(HostActions&);
 void addVisitActions(HostActions&);
 void addStoreActions(HostActions&);
+void addStructureActions(HostActions&);
 
 } // namespace standin

@@ -10,6 +10,12 @@ void DialogQueue::notify(std::string_view text)
     open_.push_back({.text = std::string(text)});
 }
 
+void DialogQueue::notify(std::string_view text, std::string_view tag)
+{
+    engine_.trace.add("notify", text, tag);
+    open_.push_back({.text = std::string(text)});
+}
+
 void DialogQueue::showBusy()
 {
     engine_.trace.add("busy");

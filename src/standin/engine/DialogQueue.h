@@ -23,6 +23,7 @@ public:
     void answer(bool choice);
 
     void notify(std::string_view text) override;
+    void notify(std::string_view text, std::string_view tag) override;
     void showBusy() override;
     void confirm(const Confirmation&) override;
     void promptSpeedUp(const SpeedUpPrompt&) override;

@@ -28,5 +28,7 @@ World goldShopperWorld();
 
 // The store's items, which every world sells.
 void addStoreShelf(World&);
+World structuresWorld();
+World collectorWorld();
 
 } // namespace standin

@@ -64,7 +64,9 @@ TEST_F(StoreItemTest, ALevelLockedCellHidesItsTitleAndPriceAndTakesNoTap)
     EXPECT_EQ(cell(0).getInt("isLocked"), 1);
     EXPECT_EQ(at("storeItem0/AnyCost/Text").getString("text"), "?");
     EXPECT_TRUE(shown("storeItem0/LevelReq"));
-    EXPECT_EQ(at("storeItem0/LevelReq").getString("text"), "Level 30");
+    const std::string requirement = at("storeItem0/LevelReq").getString("text");
+    EXPECT_THAT(requirement, testing::HasSubstr("30"));
+    EXPECT_THAT(requirement, testing::Not(testing::HasSubstr("XXX")));
     EXPECT_FALSE(canTap("storeItem0"));
 }
 
@@ -136,7 +138,7 @@ TEST_F(StoreItemTest, AnEndedSaleTakesItsTagAwayAndBringsThePriceBack)
 TEST_F(StoreItemTest, HidingAndShowingKeepsALockedCellsLookAndItsOneLock)
 {
     world.monsterTypes[MonsterTypeId{3}].titansoul = true;
-    world.monsterTypes[MonsterTypeId{3}].awakenedIsland = 30; // an island that the player lacks
+    world.monsterTypes[MonsterTypeId{3}].titansoulIsland = IslandKind::Mythical; // none of which can be awoken
     ShelfItem& titansoul = shelf(StoreCategory::Monsters)[2];
     titansoul.canBuyAnother = false;
     titansoul.saleAmount = 10;

@@ -16,24 +16,12 @@ public:
     std::string kindAsText(IslandKind kind) const override { return std::to_string(raw(kind)); }
     void endFirstTimeTutorial(IslandId id) override { request("endFirstTimeTutorial", id); }
 
-    const Island* owned(IslandId id) const override
-    {
-        const Island* island = find(id);
-        return island && island->owned ? island : nullptr;
-    }
-
-    bool canAwakenAny(IslandKind kind) const override
-    {
-        return std::any_of(world.islands.begin(), world.islands.end(), [&](const auto& entry) {
-            return entry.second.owned && entry.second.kind == kind && entry.second.canAwaken;
-        });
-    }
-
     int ownedCount() const override
     {
         return static_cast<int>(std::count_if(world.islands.begin(), world.islands.end(),
                                               [](const auto& entry) { return entry.second.owned; }));
     }
+    bool canAwaken(IslandKind kind) const override { return world.awakenableKinds.contains(kind); }
 };
 
 class EntityService final : public Serves<Entities> {
