@@ -32,6 +32,8 @@ public:
     virtual void notify(std::string_view text, std::string_view tag) = 0;
     virtual void confirm(const Confirmation&) = 0;
     virtual void promptSpeedUp(const SpeedUpPrompt&) = 0;
+    // A spinner that covers the screen while the host is busy, until the host's work is done.
+    virtual void showBusy() = 0;
 
     // How a popup of this layer answers a confirmation that it showed for the host.
     virtual void answerConfirmation(std::string_view id, bool choice) = 0;

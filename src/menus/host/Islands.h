@@ -47,6 +47,8 @@ struct Island {
     int hotelMonsters = 0;
     int monstersStanding = 0; // outside the hotel
     bool torchFlagged = false;
+    int unlockLevel = 0;
+    std::string torchImage = "tiki_plant01.png"; // in "gfx/structures/"
 
     // Whether it is of one of the kinds.
     template<class... Kinds>

@@ -38,6 +38,7 @@ struct MonsterType {
     bool elder = false;
     std::vector<std::string> keywords;              // such as "special"
     MonsterTypeId commonForm = MonsterTypeId::None; // of a rare or an epic, if it has one
+    bool paironormal = false;
     bool everSendableToBattle = false;
     bool everSendableToNexus = false;
     std::vector<EntityId> likes;

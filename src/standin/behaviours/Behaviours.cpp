@@ -14,6 +14,7 @@ Behaviours allBehaviours()
     addListBehaviours(behaviours);
     addPanelBehaviours(behaviours);
     addStructureBehaviours(behaviours);
+    addStoreBehaviours(behaviours);
     return behaviours;
 }
 

@@ -17,5 +17,6 @@ void addInfoContentBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
 void addPanelBehaviours(Behaviours&);
 void addStructureBehaviours(Behaviours&);
+void addStoreBehaviours(Behaviours&);
 
 } // namespace standin

@@ -16,6 +16,11 @@ void DialogQueue::notify(std::string_view text, std::string_view tag)
     open_.push_back({.text = std::string(text)});
 }
 
+void DialogQueue::showBusy()
+{
+    engine_.trace.add("busy");
+}
+
 void DialogQueue::confirm(const Confirmation& confirmation)
 {
     engine_.trace.add("confirm", confirmation.id, confirmation.text, confirmation.icon, confirmation.iconSheet);

@@ -24,6 +24,10 @@ World battleWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World goldShopperWorld();
+
+// The store's items, which every world sells.
+void addStoreShelf(World&);
 World structuresWorld();
 World collectorWorld();
 World goalsWorld();

@@ -20,8 +20,10 @@
 #include "menus/host/Player.h"
 #include "menus/host/Processes.h"
 #include "menus/host/Quests.h"
+#include "menus/host/Rewards.h"
 #include "menus/host/Screens.h"
 #include "menus/host/Social.h"
+#include "menus/host/Store.h"
 #include "menus/host/Structures.h"
 #include "menus/host/Themes.h"
 #include "menus/host/Visits.h"
@@ -46,6 +48,45 @@ struct CostumeRates {
     std::int64_t medalsPerDiamond = 10;
     std::int64_t coinsPerMedal = 500;
     std::int64_t shardsPerMedal = 2;
+};
+
+// An item on the store's shelf, with what changes while the store is open.
+struct ShelfItem {
+    StoreItemRecord item;
+    bool canBuyAnother = true;
+    int maxAmount = 0;
+    int currentAmount = 0;
+    std::int64_t saleAmount = 0;
+    std::string saleDescription;
+    std::map<StoreTimer, std::int64_t> endsAt; // in server milliseconds
+    std::string opens;                         // the popup that the host opens when the item is selected
+};
+
+// The store backend: every category's items, and what the store screen shows of them.
+struct StoreShelf {
+    std::map<StoreCategory, std::vector<ShelfItem>> items;
+    std::map<StoreCategory, int> locked;            // the last ones of each category
+    StoreCategory chosen = StoreCategory::Monsters; // where the store opens when nobody names a category
+    std::string filter;
+    bool selection = false;
+    bool buyback = false;
+    StoreRowLayout layout{.firstCellOffset = 12, .cellGap = 8, .unselectedPriority = 20};
+    StoreExchangeTerms exchange{.coinExchangeDiamonds = 10,
+                                .coinExchangeCoins = 5'000,
+                                .relicPriceDiamonds = 25,
+                                .etherealExchangeCoins = 100'000,
+                                .etherealForCoins = 10,
+                                .etherealExchangeDiamonds = 20,
+                                .etherealForDiamonds = 15};
+    std::map<EntityId, std::int64_t> inventory; // what the player may place for free
+    std::map<CostumeId, int> costumeCredits;
+    std::vector<Reward> bundleContents; // of the bundle that the player buys
+    std::map<int, StoreOffer> offers;
+    std::vector<StorePromotion> comboPromotions;
+    // A store item's components by its name: amounts, and a bundle's rewards.
+    std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> components;
+    std::map<std::string, std::vector<Reward>, std::less<>> comboBundles;
+    std::string selectedCell;
 };
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
@@ -172,7 +213,8 @@ struct World {
     bool mapInFriendMode = false;
     bool mapMotionSick = false;
     bool mapEnteredFromIslandWorld = true;
-    std::optional<StoreCategory> storeCategory; // that the store was opened on
+    std::optional<StoreCategory> storeCategory; // that the store shows
+    StoreShelf store;
     IslandId bookIsland = 1;
     std::set<IslandKind> pagedBooks;
     std::map<MonsterTypeId, BookEntry> book; // a species without an entry stands at the middle, uncollected
