@@ -36,6 +36,7 @@ struct TutorialGates {
 struct UnlockLevels {
     int map = 0;
     int keyGifting = 0;
+    int torches = 0;
 };
 
 // The player and the player's purse.

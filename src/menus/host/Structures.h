@@ -48,6 +48,8 @@ struct StructureOffers {
     bool breedingSale = false;
     std::string breedingSaleImage; // the breed button's while the sale lasts
     bool breedingRetry = false;
+    bool breedingPromotionDue = false; // its description is still to be shown in the breeding menu
+    std::string breedingPromotionText;
     bool torchFlagUsed = false; // whether the player ever flagged an island for torch lighting
     bool hasMaxTorches = false;
 };
@@ -180,6 +182,9 @@ public:
     // Of the selected breeding structure.
     virtual void breed() = 0;
     virtual void reopenBreedingMenu() = 0;
+    // The pair that the breeding menu chose, left parent first.
+    virtual void breed(UserMonsterId left, UserMonsterId right) = 0;
+    virtual void markBreedingPromotionShown() = 0;
 };
 
 namespace msg {

@@ -4,6 +4,7 @@
 #include "menus/structures/AttunerCritterEntry.h"
 #include "menus/structures/AttunerIslandEntry.h"
 #include "menus/structures/Attuning.h"
+#include "menus/structures/BreedingMenu.h"
 #include "menus/structures/GetItNowAttune.h"
 #include "menus/structures/GetItNowBreed.h"
 #include "menus/structures/GetItNowSynthesize.h"
@@ -29,6 +30,11 @@ void registerScripts(Registry& registry)
     registry.addScript<GetItNowAttune>("GetItNowAttune");
     registry.addScript<GetItNowBreed>("GetItNowBreed");
     registry.addScript<GetItNowSynthesize>("GetItNowSynthesize");
+
+    // The breeding menu and its two parent lists.
+    registry.addScript<BreedingMenu>("BreedingMenu");
+    registry.addScript<LeftMonsterList>("LeftMonsterList");
+    registry.addScript<RightMonsterList>("RightMonsterList");
 }
 
 } // namespace menus::structures

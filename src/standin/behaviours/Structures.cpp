@@ -23,11 +23,30 @@ void synthesisMonsterEntry(const Behaviour& behaviour)
     behaviour.on("updateClipping", [entry] { MenuHelpers::SetClipFrom(entry, entry); });
 }
 
+// A parent in the breeding menu: its portrait, name and level. One that is too young to breed starts disabled.
+void breedingMonsterEntry(const Behaviour& behaviour)
+{
+    constexpr int breedingLevel = 4;
+    const Element entry = behaviour.self;
+    behaviour.on("onInit", [entry] {
+        const Monsters& monsters = entry.host().monsters;
+        const auto id = entry.get<UserMonsterId>("MonsterID");
+        const UserMonster* monster = monsters.find(id);
+        const MonsterType* type = monsters.typeOf(id);
+        entry["Face"]["Name"].setText(monster ? monster->name : "");
+        entry["Face"]["Level"].setText(monster ? std::to_string(monster->level) : "");
+        entry["Face"]["Portrait"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
+        if (!monster || monster->level < breedingLevel)
+            entry.run("disableEntry");
+    });
+}
+
 } // namespace
 
 void addStructureBehaviours(Behaviours& behaviours)
 {
     behaviours["synthesisMonsterEntry"] = synthesisMonsterEntry;
+    behaviours["breedingMonsterEntry"] = breedingMonsterEntry;
 }
 
 } // namespace standin

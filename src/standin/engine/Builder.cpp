@@ -237,6 +237,13 @@ void Builder::run(const Step& step, Node& node, Arguments arguments)
     std::string_view path = step.target;
     const bool everyComponent = path.ends_with('*');
     path.remove_suffix(everyComponent);
+    // A path may end in a variable that names its target, as "/$List" does.
+    std::string named;
+    if (const std::size_t dollar = path.find('$'); dollar != std::string_view::npos) {
+        named = std::string(path.substr(0, dollar)) +
+                lookUp(std::string(path.substr(dollar + 1)), element, arguments).asText();
+        path = named;
+    }
 
     Node* target = engine_.tree.follow(element, path);
     if (!target) {

@@ -59,7 +59,19 @@ public:
         world.island().torchFlagged = flagged;
     }
 
-    void breed() override { request("breed", world.selected); }
+    // The breed button of the breeding menu's bar is the menu's own.
+    void breed() override
+    {
+        request("breed", world.selected);
+        if (engine.popups.topName() == "breeding")
+            engine.layer().element(engine.popups.fromTop(0)).run("breed");
+    }
+    void breed(UserMonsterId left, UserMonsterId right) override { request("breedMonsters", left, right); }
+    void markBreedingPromotionShown() override
+    {
+        request("markBreedingPromotionShown");
+        world.structureOffers.breedingPromotionDue = false;
+    }
     void reopenBreedingMenu() override { request("reopenBreedingMenu"); }
 
     void setTimeWarp(bool on) override
