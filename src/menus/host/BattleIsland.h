@@ -32,6 +32,8 @@ public:
     virtual const Gym& gym() const = 0;
     virtual bool disablesTraining() const = 0;
 
+    // The file of the battle music that the player's battle data plays.
+    virtual std::string musicFile() const = 0;
     virtual bool isMuted() const = 0;
     virtual void mute() = 0;
     virtual void unmute() = 0;

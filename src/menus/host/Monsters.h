@@ -150,6 +150,8 @@ public:
     virtual std::span<const MonsterTypeId> bookPage(IslandId) const = 0;
     // "gene_" and a word, for one character of a gene string. The text lives as long as the host.
     virtual std::string_view geneName(char code) const = 0;
+    // Whether the species can be had for a limited time only.
+    virtual bool isLimitedAvailability(MonsterTypeId) const = 0;
 
     virtual const MonsterRules& rules() const = 0;
     // How many the player has. The last one cannot be sold.

@@ -2,6 +2,7 @@
 
 #include "menus/host/BattleIsland.h"
 #include "menus/host/Battles.h"
+#include "menus/host/Book.h"
 #include "menus/host/Buffs.h"
 #include "menus/host/BuildFlags.h"
 #include "menus/host/Calendar.h"
@@ -46,6 +47,14 @@ struct CostumeRates {
 };
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
+
+// The world map's scene, as the menu has set it up.
+struct MapScene {
+    std::vector<std::string> pointsOfInterest; // full names
+    bool mirror = false;
+    bool minimized = false;
+    double focusDelay = 0.5; // seconds from the request to the end of an animated focus
+};
 
 // The scale factors that follow from a screen's size.
 Metrics screenOf(double width, double height);
@@ -124,6 +133,13 @@ struct World {
     bool mapInFriendMode = false;
     bool mapMotionSick = false;
     bool mapEnteredFromIslandWorld = true;
+    MapScene mapScene;
+    std::set<std::string, std::less<>> loadingOverlays = {"load_map"}; // that the stand-in shows over a screen switch
+    std::map<IslandId, IslandReadiness> islandReadiness; // of the player's island objects
+    std::map<IslandId, BookCounts> bookCounts;
+    bool showsSeasonalCounts = true;
+    std::set<MonsterTypeId> limitedAvailability;
+    std::string battleMusic = "audio/music/battle_theme";
     std::optional<StoreCategory> storeCategory; // that the store was opened on
     IslandId bookIsland = 1;
     std::set<IslandKind> pagedBooks;

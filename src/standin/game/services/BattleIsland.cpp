@@ -16,6 +16,7 @@ public:
     const Gym& gym() const override { return world.gym; }
     bool disablesTraining() const override { return world.battleTrainingDisabled; }
 
+    std::string musicFile() const override { return world.battleMusic; }
     bool isMuted() const override { return world.battleIslandMuted; }
 
     void mute() override

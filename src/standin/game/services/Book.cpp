@@ -22,6 +22,19 @@ public:
         const Island* island = findIn(world.islands, world.bookIsland);
         return island && world.pagedBooks.contains(island->kind);
     }
+
+    BookCounts counts(bool includeSeasonals) const override
+    {
+        const BookCounts* counts = findIn(world.bookCounts, world.bookIsland);
+        BookCounts answer = counts ? *counts : BookCounts{};
+        if (includeSeasonals) {
+            answer.commons.collected += answer.seasonals.collected;
+            answer.commons.total += answer.seasonals.total;
+        }
+        return answer;
+    }
+
+    bool showsSeasonalCounts() const override { return world.showsSeasonalCounts; }
 };
 
 } // namespace

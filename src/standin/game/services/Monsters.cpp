@@ -37,6 +37,8 @@ public:
         return page ? *page : std::span<const MonsterTypeId>();
     }
 
+    bool isLimitedAvailability(MonsterTypeId id) const override { return world.limitedAvailability.contains(id); }
+
     std::string_view geneName(char code) const override
     {
         for (const auto& [known, name] : geneNames) {
