@@ -63,7 +63,10 @@ void MapModes::switchMusic()
 {
     map_.music.forgetSong();
     map_.music.playNextMapSong();
-    map_.music.showCrossfade();
+    if (map_.music.crossfade())
+        map_.music.showCrossfade();
+    else
+        map_.host().audio.fadeMusic(1, 0); // without a crossfade nothing else brings the new song in
 }
 
 void MapModes::ToggleMirror()

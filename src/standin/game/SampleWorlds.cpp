@@ -11,6 +11,7 @@ constexpr SampleWorld worlds[] = {
     {"soul-linked", "the home world, with its mossback soul-linked and named by the player", soulLinkedWorld},
     {"underlings", "box monsters asleep and awake on the underling island", underlingWorld},
     {"activities", "the home player with a calendar day due, a promotion and an awakener", activitiesWorld},
+    {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
 };
 
 } // namespace

@@ -24,5 +24,6 @@ World battleWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World mapWorld();
 
 } // namespace standin

@@ -60,15 +60,14 @@ private:
         constexpr Step steps[] = {{0, 0}, {1, 1}, {0.5, 2}, {1, 2}, {1, 3}};
         for (std::size_t i = 0; i <= std::size(steps); ++i)
             later(i + 1, [this, overlay, step = i < std::size(steps) ? steps[i] : Step{-1, -1}] {
-                Node* node = engine.tree.findAlive(overlay);
-                if (!node)
+                if (!engine.tree.findAlive(overlay))
                     return;
                 if (step.state < 0) {
-                    engine.builder.runHandler(*node, "FadeOut", {});
+                    engine.layer().runWith(overlay, "FadeOut", {});
                     return;
                 }
                 const Argument arguments[]{Argument(step.completion), Argument(step.state)};
-                engine.builder.runHandler(*node, "updateLoader", arguments);
+                engine.layer().runWith(overlay, "updateLoader", arguments);
             });
     }
 

@@ -115,8 +115,8 @@ private:
 
     void runOnMenu(Name handler)
     {
-        if (Node* node = engine.tree.findAlive(menu()))
-            engine.builder.runHandler(*node, handler, {});
+        if (const NodeId node = menu(); engine.tree.findAlive(node))
+            engine.layer().runWith(node, handler, {});
     }
 
     Point focusOffset_;

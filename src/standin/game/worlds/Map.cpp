@@ -1,0 +1,39 @@
+// The home player before the world map: islands to buy, one on sale, one out of reach, stickers and counts.
+
+#include "standin/game/SampleWorlds.h"
+
+namespace standin {
+
+World mapWorld()
+{
+    World world = homeWorld();
+    const auto price = [&](IslandId id, std::int64_t cost, int level) {
+        Island& island = world.islands[id];
+        island.cost = cost;
+        island.unlockLevel = level;
+    };
+    for (IslandId id = 3; id <= 25; ++id)
+        price(id, 2'500 * id, id);
+    world.islands[3].cost = 0;
+    world.islands[4].onSale = true;
+    world.islands[4].saleCost = 6'000;
+    world.islands[20].unlockLevel = 15;
+    world.islands[21].lockIsland = 19;
+
+    world.islands[1].bedsText = "Beds: 14/20";
+    world.islands[1].collectedTypes = 6;
+    world.islands[1].typesTotal = 18;
+    world.islands[2].bedsText = "Beds: 9/24";
+    world.islands[2].collectedTypes = 3;
+    world.islands[2].typesTotal = 16;
+    world.bookCounts[1] = {.commons = {5, 12}, .rares = {1, 4}, .epics = {0, 2}, .costumes = {2, 9}};
+    world.bookCounts[2] = {.commons = {3, 10}, .rares = {0, 4}, .epics = {0, 2}, .costumes = {1, 7}};
+    world.limitedAvailability.insert(MonsterTypeId{10});
+    world.bookPages[2] = {MonsterTypeId{2}, MonsterTypeId{9}, MonsterTypeId{10}};
+    world.islandReadiness[1] = {.collect = true, .baking = true, .breeding = true};
+    world.islandReadiness[2] = {.collect = true, .castle = true};
+    world.mapScene.pointsOfInterest = {"map_poi_lighthouse", "map_poi_seam_north_01"};
+    return world;
+}
+
+} // namespace standin
