@@ -38,9 +38,9 @@ inline constexpr IslandId battleIslandId = 20;
 // What the player's island object has ready, as the island list's stickers show it.
 struct IslandReadiness {
     bool hasAwakener = false; // a structure that offers a daily login calendar
-    bool collect = false; // monster income
-    bool castle = false;  // an upgrade of the castle
-    bool upgrade = false; // of a structure
+    bool collect = false;     // monster income
+    bool castle = false;      // an upgrade of the castle
+    bool upgrade = false;     // of a structure
     bool baking = false;
     bool breeding = false;
     bool synthesis = false;

@@ -20,8 +20,8 @@ struct DragVelocity {
 class DragAndDropListHelper {
 public:
     struct Options {
-        Element element; // the list, whose "entry" children are the entries
-        Element swiper;  // its swipe component; without one nothing scrolls
+        Element element;   // the list, whose "entry" children are the entries
+        Element swiper;    // its swipe component; without one nothing scrolls
         int direction = 0; // 0 horizontal, 1 vertical
         DragVelocity dragVelocity;
     };

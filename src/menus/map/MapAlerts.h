@@ -2,7 +2,8 @@
 
 #include "menus/host/Host.h"
 
-// The two reasons for which the map calls the player to an island: the tribe has news, or the cold island can be bought.
+// The two reasons for which the map calls the player to an island: the tribe has news, or the cold island can be
+// bought.
 namespace menus::MapAlerts {
 
 // The player has more than one island or is at level 10, and has a new tribal invitation or request.

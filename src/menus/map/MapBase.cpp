@@ -3,17 +3,17 @@
 #include "menus/gamedata/IslandMapData.h"
 #include "menus/host/Audio.h"
 #include "menus/host/Islands.h"
-#include "menus/host/Visits.h"
 #include "menus/host/Screens.h"
+#include "menus/host/Visits.h"
 #include "menus/host/WorldMap.h"
 #include "menus/map/MapIslandList.h"
+#include "menus/script/Task.h"
 #include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/Coroutines.h"
 #include "menus/toolkit/FadeTransition.h"
 #include "menus/toolkit/OffsetTransition.h"
 #include "menus/toolkit/Swiper.h"
 #include "menus/toolkit/TweenerPingPong.h"
-#include "menus/script/Task.h"
 
 namespace menus {
 
@@ -197,8 +197,10 @@ void MapBase::buildRegistry()
     };
     addFade(tickables, "PoiTextFadeTransition", std::move(textFade));
     addFade(tickables, "PoiBackdropFadeTransition", spriteFade(self()["PoiBackdrop"]["BG"], 0.5, 0.5));
-    addFade(tickables, "SortingOverlayFadeTransition", spriteFade(self()["SortingOverlay"]["Sprite"], slideSeconds, 0.6));
-    addFade(tickables, "OptionsOverlayFadeTransition", spriteFade(self()["OptionsOverlay"]["Sprite"], slideSeconds, 0.6));
+    addFade(tickables, "SortingOverlayFadeTransition",
+            spriteFade(self()["SortingOverlay"]["Sprite"], slideSeconds, 0.6));
+    addFade(tickables, "OptionsOverlayFadeTransition",
+            spriteFade(self()["OptionsOverlay"]["Sprite"], slideSeconds, 0.6));
 
     const Element options = self()["OptionsPanel"];
     OffsetTransition optionsSlide{.startY = -height / 2 - optionsLift * scale, .duration = slideSeconds};
@@ -216,16 +218,14 @@ void MapBase::buildRegistry()
     const Element topHud = self()["TopHUD"];
     for (const bool mirror : {false, true}) {
         const Element list = self()[mirror ? "MirrorIslandList" : "IslandList"];
-        OffsetTransition slide{.startX = listHidden * scale,
-                               .endX = listShown * scale,
-                               .duration = slideSeconds,
-                               .ease = ease::linear};
+        OffsetTransition slide{
+            .startX = listHidden * scale, .endX = listShown * scale, .duration = slideSeconds, .ease = ease::linear};
         slide.onUpdate = [list, topHud](double x, double, OffsetTransition&) {
             list.setFloat("xOffset", x);
             topHud.setFloat("xOffset", x);
         };
-        listOf(mirror).OffsetTransition =
-            &tickables.add(mirror ? "MirrorIslandListOffsetTransition" : "IslandListOffsetTransition", std::move(slide));
+        listOf(mirror).OffsetTransition = &tickables.add(
+            mirror ? "MirrorIslandListOffsetTransition" : "IslandListOffsetTransition", std::move(slide));
     }
 
     const Element bottom = self()["BottomHUD"];

@@ -25,7 +25,8 @@ void MapButton::onInit()
     const double hud = metrics().hudScale;
     const std::string layer = self()["BoundsSprite"].getString("layer");
     const Element overlay = self()["Overlay"];
-    overlay.set({{"sheet", "xml_resources/hud03.xml"}, {"spriteName", "button_mirror_in"}, {"size", overlaySize * hud}});
+    overlay.set(
+        {{"sheet", "xml_resources/hud03.xml"}, {"spriteName", "button_mirror_in"}, {"size", overlaySize * hud}});
     overlay.setString("layer", layer);
 
     const Element text = self()["Text"];

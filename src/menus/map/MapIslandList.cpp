@@ -146,8 +146,8 @@ void MapIslandList::CenterScrollingList(IslandId id, bool animate)
         return;
     }
     const Swiper swipe(swiper());
-    const double distance = std::clamp(row.getFloat("listOffset") - metrics().screenHeight * 0.5 +
-                                           row.height() * 0.5 + self().getFloat("yOffset"),
+    const double distance = std::clamp(row.getFloat("listOffset") - metrics().screenHeight * 0.5 + row.height() * 0.5 +
+                                           self().getFloat("yOffset"),
                                        0.0, std::max(0.0, swipe.scrollSize()));
     targetScrollOffset = -distance;
     if (animate) {
@@ -188,8 +188,8 @@ void MapIslandList::move(IslandId id, int step)
     const double startA = rowA.getFloat("listOffset");
     const double startB = rowB.getFloat("listOffset");
     const Swiper swipe(swiper());
-    const double distance = std::clamp(-swipe.scrollOffset() + step * rowB.height(), 0.0,
-                                       std::max(0.0, swipe.scrollSize()));
+    const double distance =
+        std::clamp(-swipe.scrollOffset() + step * rowB.height(), 0.0, std::max(0.0, swipe.scrollSize()));
     targetScrollOffset = -distance;
     startScrollOffset = swipe.scrollOffset();
 

@@ -82,8 +82,8 @@ const StickerRow stickerRows[] = {
 std::string_view imageFor(const StickerRow& row, IslandId island)
 {
     for (const StickerImage& image : row.images) {
-        if (image.islands.size() == 0 || std::find(image.islands.begin(), image.islands.end(), island) !=
-                                             image.islands.end())
+        if (image.islands.size() == 0 ||
+            std::find(image.islands.begin(), image.islands.end(), island) != image.islands.end())
             return image.image;
     }
     return {};
@@ -189,8 +189,8 @@ void MapIslandListEntry::setupFriendIsland()
     showTorch = island && island->unlitTorches;
     const Element torch = self()["TorchIndicator"];
     torch.setVisible(showTorch);
-    torch.setString("spriteName", island && island->lightTorchFlag ? "button_light_torch_highlight"
-                                                                    : "button_light_torch");
+    torch.setString("spriteName",
+                    island && island->lightTorchFlag ? "button_light_torch_highlight" : "button_light_torch");
     self()["IslandName"].setFloat("yOffset", friendNameOffset * metrics().mapScale);
 }
 
@@ -295,7 +295,8 @@ void MapIslandListEntry::setupRequirements()
         requirement = replacePlaceholders(text.translate("NOTIFICATION_REQUIRES_ITEM"),
                                           {{"XXX", text.translate(before ? before->nameKey : "")}});
     } else {
-        const std::string_view key = islandId == battleIslandId ? "BATTLE_ISLAND_LOCKED" : "NOTIFICATION_REQUIRES_LEVEL";
+        const std::string_view key =
+            islandId == battleIslandId ? "BATTLE_ISLAND_LOCKED" : "NOTIFICATION_REQUIRES_LEVEL";
         requirement = replacePlaceholders(text.translate(key), {{"XXX", island.unlockLevel}});
     }
     self()["Requirements"]["Text"].setText(requirement);

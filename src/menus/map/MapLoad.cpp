@@ -37,20 +37,11 @@ void MapLoad::updateLoader(double completion, int state) const
     const Element loader = self()["LoaderElement"]["Loader"];
     const double width = loader.getInt("width");
     switch (state) {
-    case 0:
-        loader.setFloat("maskW", 0);
-        break;
-    case 1:
-        loader.setFloat("maskW", width * completion * firstPhase);
-        break;
-    case 2:
-        loader.setFloat("maskW", width * (firstPhase + (1 - firstPhase) * completion));
-        break;
-    case 3:
-        loader.setFloat("maskW", width);
-        break;
-    default:
-        break;
+    case 0: loader.setFloat("maskW", 0); break;
+    case 1: loader.setFloat("maskW", width * completion * firstPhase); break;
+    case 2: loader.setFloat("maskW", width * (firstPhase + (1 - firstPhase) * completion)); break;
+    case 3: loader.setFloat("maskW", width); break;
+    default: break;
     }
 }
 

@@ -18,7 +18,8 @@ public:
     void onPostInit() override;
 
     void FadeOut();
-    // A bar in two phases: the first fills a quarter, the second the rest. State 3 is full; other states change nothing.
+    // A bar in two phases: the first fills a quarter, the second the rest. State 3 is full; other states change
+    // nothing.
     void updateLoader(double completion, int state) const;
 
 private:

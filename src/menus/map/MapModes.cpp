@@ -316,9 +316,10 @@ void MapModes::RefreshButtons()
     const Element bottom = map_.self()["BottomHUD"];
     const Element optionsButton = bottom["OptionsButton"];
     const Element mirrorButton = bottom["MirrorButton"];
-    setUpButton(optionsButton,
-                {.label = "CONTEXTBAR_OPTIONS_LABEL", .sheet = "xml_resources/context_buttons.xml", .sprite = "button_options"},
-                [this] { ShowOptions(); });
+    setUpButton(
+        optionsButton,
+        {.label = "CONTEXTBAR_OPTIONS_LABEL", .sheet = "xml_resources/context_buttons.xml", .sprite = "button_options"},
+        [this] { ShowOptions(); });
     setUpButton(mirrorButton,
                 {.label = mirror ? "CONTEXTBAR_UNMIRROR_LABEL" : "CONTEXTBAR_MIRROR_LABEL",
                  .sheet = "xml_resources/hud03.xml",
@@ -408,8 +409,8 @@ void MapModes::refreshAlerts()
     for (const Alert& alert : alerts) {
         const Element button = top[Name(alert.name)];
         setUpButton(button, {.sheet = alert.overlaySheet, .sprite = alert.overlaySprite}, alert.tap);
-        button["UpSprite"].set({{"sheet", alert.lit ? mapHud : unlitSheet},
-                                {"spriteName", alert.lit ? alert.litImage : unlitImage}});
+        button["UpSprite"].set(
+            {{"sheet", alert.lit ? mapHud : unlitSheet}, {"spriteName", alert.lit ? alert.litImage : unlitImage}});
         button.run(alert.lit ? "enable" : "disable");
         if (!row.empty())
             row.push_back(MenuHelpers::CreateSpacer(buttonGap * host.metrics.menuScaleX, 0));

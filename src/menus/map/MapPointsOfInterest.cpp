@@ -56,7 +56,8 @@ void MapPointsOfInterest::UnselectPointOfInterest()
     if (!selectedPointOfInterest)
         return;
     // The stored name keeps the first characters, so the key of the pulse is found from it.
-    if (FadeTransition* pulse = map_.tickables.find<FadeTransition>(MapPins::pulseIdOfStored(*selectedPointOfInterest))) {
+    if (FadeTransition* pulse =
+            map_.tickables.find<FadeTransition>(MapPins::pulseIdOfStored(*selectedPointOfInterest))) {
         pulse->ease = ease::quadIn;
         pulse->Hide();
     }

@@ -213,8 +213,8 @@ void MapSelection::showCounts(IslandId id)
     const Island* island = host.islands.find(id);
     const Element beds = info()["BedsOccupied"];
     const Element collected = info()["Collected"];
-    const bool noCounts = map_.isFriendMode() || id == tribalIslandId || id == composerIslandId || !island ||
-                          !island->owned;
+    const bool noCounts =
+        map_.isFriendMode() || id == tribalIslandId || id == composerIslandId || !island || !island->owned;
     if (noCounts) {
         beds["Text"].setVisible(false);
         for (const char* icon : countIcons)
@@ -262,8 +262,8 @@ void MapSelection::showCounts(IslandId id)
     show("CollectedCostumes", counts.costumes, counts.costumes.total > 0, false);
 
     std::vector<Element> pulsing;
-    const bool mayPulse = std::find(std::begin(noLimitedIslands), std::end(noLimitedIslands), id) ==
-                          std::end(noLimitedIslands);
+    const bool mayPulse =
+        std::find(std::begin(noLimitedIslands), std::end(noLimitedIslands), id) == std::end(noLimitedIslands);
     if (mayPulse) {
         if (counts.rares.total > 0 && hasLimited("rare", id))
             pulsing.push_back(collected["CollectedRares"]);

@@ -135,7 +135,7 @@ struct World {
     bool mapEnteredFromIslandWorld = true;
     MapScene mapScene;
     std::set<std::string, std::less<>> loadingOverlays = {"load_map"}; // that the stand-in shows over a screen switch
-    std::map<IslandId, IslandReadiness> islandReadiness; // of the player's island objects
+    std::map<IslandId, IslandReadiness> islandReadiness;               // of the player's island objects
     std::map<IslandId, BookCounts> bookCounts;
     bool showsSeasonalCounts = true;
     std::set<MonsterTypeId> limitedAvailability;

@@ -33,9 +33,9 @@ TEST_F(MapIslandListEntryTest, ShowsTheFirstFiveStickersInTableOrderSideBySide)
                                 .fuzing = true};
     openMap();
     const Element plant = rowOf(1);
-    EXPECT_THAT(stickersOf(plant), ElementsAre("sticker_1 map_tag_collect_coin", "sticker_3 map_tag_castle",
-                                               "sticker_4 map_tag_upgrade", "sticker_5 map_tag_baking",
-                                               "sticker_6 map_tag_breed"));
+    EXPECT_THAT(stickersOf(plant),
+                ElementsAre("sticker_1 map_tag_collect_coin", "sticker_3 map_tag_castle", "sticker_4 map_tag_upgrade",
+                            "sticker_5 map_tag_baking", "sticker_6 map_tag_breed"));
     const double width = plant["StatusStickers"]["sticker_1"].width();
     EXPECT_EQ(plant["StatusStickers"]["sticker_1"].getFloat("xOffset"), 0);
     EXPECT_EQ(plant["StatusStickers"]["sticker_6"].getFloat("xOffset"), std::trunc(4 * width));

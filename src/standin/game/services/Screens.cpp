@@ -77,7 +77,8 @@ private:
             action();
             return;
         }
-        backend.nextFrame([this, frames, action = std::move(action)]() mutable { later(frames - 1, std::move(action)); });
+        backend.nextFrame(
+            [this, frames, action = std::move(action)]() mutable { later(frames - 1, std::move(action)); });
     }
 
     static std::string_view nameOf(StoreCategory category)

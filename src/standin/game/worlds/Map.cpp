@@ -32,7 +32,7 @@ World mapWorld()
     world.bookPages[2] = {MonsterTypeId{2}, MonsterTypeId{9}, MonsterTypeId{10}};
     world.islandReadiness[1] = {.collect = true, .baking = true, .breeding = true};
     world.islandReadiness[2] = {.collect = true, .castle = true};
-    world.mapScene.pointsOfInterest = {"map_poi_lighthouse", "map_poi_seam_north_01"};
+    world.mapScene.pointsOfInterest = {"mappoi_lighthouse", "mappoi_seam_north_01"};
     return world;
 }
 
