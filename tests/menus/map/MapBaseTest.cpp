@@ -163,4 +163,21 @@ TEST_F(MapBaseTest, TheLoaderFillsAQuarterAndThenTheRest)
     EXPECT_FALSE(overlay);
 }
 
+TEST_F(MapBaseTest, TheBarsBackButtonDeselectsThroughTheMenuBehindTheCover)
+{
+    world.mapMotionSick = true;
+    openMap();
+    tap("IslandList/entry1");
+    wait(1.5);
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+
+    clearTrace();
+    tap("btn_back");
+    EXPECT_EQ(map().selectedIsland, 0);
+    EXPECT_TRUE(trace("request deselectMapNode").empty());
+    wait(0.4);
+    EXPECT_TRUE(traced({"request deselectMapNode"}));
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+}
+
 } // namespace
