@@ -27,5 +27,6 @@ void addHostPopupActions(HostActions&);
 void addRewardActions(HostActions&);
 void addBattleActions(HostActions&);
 void addVisitActions(HostActions&);
+void addMapActions(HostActions&);
 
 } // namespace standin
