@@ -120,12 +120,6 @@ public:
     virtual void confirmPurchase(IslandId, std::int64_t cost, Currency) = 0;
     // Takes the player to the island, from the map.
     virtual void activateFromMap(IslandId) = 0;
-
-    // Owned, or the islands before it are owned and its level reached.
-    bool isUnlocked(const Island& island) const
-    {
-        return island.owned || (hasPreviousIslands(island.id) && canUnlock(island.id));
-    }
 };
 
 } // namespace menus

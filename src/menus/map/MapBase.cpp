@@ -7,6 +7,7 @@
 #include "menus/host/Visits.h"
 #include "menus/host/WorldMap.h"
 #include "menus/map/MapIslandList.h"
+#include "menus/map/MapTexts.h"
 #include "menus/script/Task.h"
 #include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/Coroutines.h"
@@ -31,13 +32,6 @@ constexpr double friendRequirementsOffset = 90;
 constexpr double pulseLow = 0.6; // of the HUD scale
 constexpr double pulseHigh = 0.75;
 constexpr double openingSettle = 0.1; // seconds before the opening focus is let go
-
-void applyAlpha(Element element, double alpha)
-{
-    element.setAlpha(alpha);
-    for (const Element component : element.components())
-        component.setAlpha(alpha);
-}
 
 // What a fade that starts at 0 does at once.
 FadeTransition& addFade(TimerRegistry& registry, std::string_view id, FadeTransition fade)
@@ -175,13 +169,13 @@ void MapBase::buildRegistry()
 
     const Element activate = main["ActivateButton"];
     FadeTransition activateFade;
-    activateFade.onUpdate = [activate](double alpha, FadeTransition&) { applyAlpha(activate, alpha); };
+    activateFade.onUpdate = [activate](double alpha, FadeTransition&) { MapTexts::applyAlpha(activate, alpha); };
     activateFade.onDoneShow = [this](FadeTransition&) { host().worldMap.updateTutorialArrow(); };
     tickables.add("ActivateButtonFadeTransition", std::move(activateFade));
     for (const char* arrow : {"LeftButton", "RightButton"}) {
         const Element button = main[arrow];
         FadeTransition fade;
-        fade.onUpdate = [button](double alpha, FadeTransition&) { applyAlpha(button, alpha); };
+        fade.onUpdate = [button](double alpha, FadeTransition&) { MapTexts::applyAlpha(button, alpha); };
         tickables.add(std::string(arrow) + "FadeTransition", std::move(fade));
     }
 

@@ -9,6 +9,7 @@
 #include "menus/host/Text.h"
 #include "menus/host/WorldMap.h"
 #include "menus/map/MapAlerts.h"
+#include "menus/map/MapTexts.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Placeholders.h"
 
@@ -147,7 +148,7 @@ void MapIslandListEntry::Setup(IslandId island, MapRowCallbacks callbacks)
 
     const Island* record = host().islands.find(island);
     isOwned = record && record->owned;
-    isUnlocked = record && host().islands.isUnlocked(*record);
+    isUnlocked = record && MapTexts::isUnlocked(host(), *record);
     showCost = isUnlocked && !isOwned;
 
     if (isOwned)
@@ -239,15 +240,6 @@ void MapIslandListEntry::addStickers()
     MenuHelpers::ApplyHorizontalLayout(row);
 }
 
-void MapIslandListEntry::setCost(Element price, std::int64_t amount, Currency currency) const
-{
-    const CurrencyLook& look = host().player.currencyLook(currency);
-    price["Text"].setText(host().text.withSeparators(amount));
-    price["Text"].setColor(look.textColor);
-    price["Sprite"].setString("spriteName", look.icon);
-    price.run("Refresh");
-}
-
 void MapIslandListEntry::setupPrice()
 {
     self()["MonstersCollected"]["Text"].setVisible(false);
@@ -269,10 +261,10 @@ void MapIslandListEntry::setupPrice()
 
     showSale = island.onSale;
     cost["Touch"].setEnabled(false);
-    setCost(cost, showSale ? island.saleCost : island.cost, island.currency);
+    MapTexts::writePrice(host(), cost, showSale ? island.saleCost : island.cost, island.currency);
     if (showSale) {
         saleCost.run("Show");
-        setCost(saleCost, island.cost, island.currency);
+        MapTexts::writePrice(host(), saleCost, island.cost, island.currency);
     } else {
         saleCost.run("Hide");
         self()["SaleIcon"]["Sprite"].setVisible(false);
@@ -286,19 +278,7 @@ void MapIslandListEntry::setupRequirements()
     self()["SaleCost"].run("Hide");
     self()["SaleIcon"]["Sprite"].setVisible(false);
 
-    const Islands& islands = host().islands;
-    const Island& island = *islands.find(islandId);
-    const Text& text = host().text;
-    std::string requirement;
-    if (!islands.hasPreviousIslands(islandId)) {
-        const Island* before = islands.find(island.lockIsland);
-        requirement = replacePlaceholders(text.translate("NOTIFICATION_REQUIRES_ITEM"),
-                                          {{"XXX", text.translate(before ? before->nameKey : "")}});
-    } else {
-        const std::string_view key =
-            islandId == battleIslandId ? "BATTLE_ISLAND_LOCKED" : "NOTIFICATION_REQUIRES_LEVEL";
-        requirement = replacePlaceholders(text.translate(key), {{"XXX", island.unlockLevel}});
-    }
+    const std::string requirement = MapTexts::lockText(host(), *host().islands.find(islandId));
     self()["Requirements"]["Text"].setText(requirement);
 }
 

@@ -54,7 +54,6 @@ private:
     void setupRequirements();
     void addStickers();
     bool hasAlert() const;
-    void setCost(Element price, std::int64_t amount, Currency) const;
 
     void touchDown(const Touch&);
     void touchDrag(const Touch&);

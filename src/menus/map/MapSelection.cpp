@@ -16,6 +16,7 @@
 #include "menus/host/WorldMap.h"
 #include "menus/map/MapBase.h"
 #include "menus/map/MapIslandList.h"
+#include "menus/map/MapTexts.h"
 #include "menus/script/Runtime.h"
 #include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/FadeTransition.h"
@@ -42,13 +43,6 @@ constexpr IslandId celestialIsland = 12;
 
 constexpr const char* countIcons[] = {"CollectedCommons", "CollectedRares", "CollectedEpics", "CollectedSeasonals",
                                       "CollectedCostumes"};
-
-void applyAlpha(Element element, double alpha)
-{
-    element.setAlpha(alpha);
-    for (const Element component : element.components())
-        component.setAlpha(alpha);
-}
 
 std::string countText(const CollectedCount& count)
 {
@@ -101,7 +95,7 @@ void MapSelection::SelectIsland(IslandId id, bool animate)
     map_.selectedIsland = id;
     const Island* island = host.islands.find(id);
     const bool owned = island && island->owned;
-    const bool unlocked = island && host.islands.isUnlocked(*island);
+    const bool unlocked = island && MapTexts::isUnlocked(host, *island);
     const bool buyable = unlocked && !owned;
 
     const bool motionSick = host.worldMap.isMotionSickMode();
@@ -326,14 +320,8 @@ bool MapSelection::showCostAndLock(IslandId id)
             buttonShown = false;
         }
     } else if (island && !island->owned) {
-        if (!host.islands.hasPreviousIslands(id)) {
-            const Island* before = host.islands.find(island->lockIsland);
-            requirement = replacePlaceholders(text.translate("NOTIFICATION_REQUIRES_ITEM"),
-                                              {{"XXX", text.translate(before ? before->nameKey : "")}});
-            buttonShown = false;
-        } else if (!host.islands.canUnlock(id)) {
-            const std::string_view key = id == battleIslandId ? "BATTLE_ISLAND_LOCKED" : "NOTIFICATION_REQUIRES_LEVEL";
-            requirement = replacePlaceholders(text.translate(key), {{"XXX", island->unlockLevel}});
+        if (!host.islands.hasPreviousIslands(id) || !host.islands.canUnlock(id)) {
+            requirement = MapTexts::lockText(host, *island);
             buttonShown = false;
         } else if (island->cost == 0) {
             hasCost = true;
@@ -345,16 +333,9 @@ bool MapSelection::showCostAndLock(IslandId id)
             hasCost = true;
             onSale = island->onSale;
             label = "BUY_BUTTON";
-            const CurrencyLook& look = host.player.currencyLook(island->currency);
-            const auto write = [&](Element price, std::int64_t amount) {
-                price["Text"].setText(text.withSeparators(amount));
-                price["Text"].setColor(look.textColor);
-                price["Sprite"].setString("spriteName", look.icon);
-                price.run("Refresh");
-            };
-            write(cost, onSale ? island->saleCost : island->cost);
+            MapTexts::writePrice(host, cost, onSale ? island->saleCost : island->cost, island->currency);
             if (onSale) {
-                write(sale, island->cost);
+                MapTexts::writePrice(host, sale, island->cost, island->currency);
                 sale.run("Show");
             }
         }
@@ -406,9 +387,9 @@ void MapSelection::SetAlpha(double alpha) const
 {
     info()["BedsOccupied"]["Text"].setAlpha(alpha);
     for (const char* icon : countIcons)
-        applyAlpha(info()["Collected"][icon], alpha);
-    applyAlpha(info()["CostInfo"]["Cost"], alpha);
-    applyAlpha(info()["CostInfo"]["SaleInfo"], alpha);
+        MapTexts::applyAlpha(info()["Collected"][icon], alpha);
+    MapTexts::applyAlpha(info()["CostInfo"]["Cost"], alpha);
+    MapTexts::applyAlpha(info()["CostInfo"]["SaleInfo"], alpha);
     info()["Requirements"]["Text"].setAlpha(alpha);
 }
 
@@ -486,16 +467,7 @@ void MapSelection::tickSeasonalCard()
 void MapSelection::notifyLock(IslandId id) const
 {
     const Host& host = map_.host();
-    const Island& island = *host.islands.find(id);
-    const Text& text = host.text;
-    if (!host.islands.hasPreviousIslands(id)) {
-        const Island* before = host.islands.find(island.lockIsland);
-        host.dialogs.notify(replacePlaceholders(text.translate("NOTIFICATION_REQUIRES_ITEM"),
-                                                {{"XXX", text.translate(before ? before->nameKey : "")}}));
-    } else {
-        const std::string_view key = id == battleIslandId ? "BATTLE_ISLAND_LOCKED" : "NOTIFICATION_REQUIRES_LEVEL";
-        host.dialogs.notify(replacePlaceholders(text.translate(key), {{"XXX", island.unlockLevel}}));
-    }
+    host.dialogs.notify(MapTexts::lockText(host, *host.islands.find(id)));
 }
 
 void MapSelection::ActivateIsland()
