@@ -180,4 +180,57 @@ TEST_F(MapBaseTest, TheBarsBackButtonDeselectsThroughTheMenuBehindTheCover)
     EXPECT_EQ(context(), "MAP_DEFAULT");
 }
 
+TEST_F(MapBaseTest, OnAFriendsMapThePinsPanelAndButtonFollowTheFriendsIslands)
+{
+    world.friendIslands = {{1, {}}, {4, {}}, {11, {}}, {5, {.unlitTorches = true, .torchImage = "torch_blue"}}};
+    openFriendMap();
+    EXPECT_TRUE(traced({"request setMapNodePin water pin_idle"}));
+    EXPECT_TRUE(traced({"request addMapTorchSticker earth torch_blue -84 104 0"}));
+
+    selectIsland(4);
+    EXPECT_FALSE(info("Collected/CollectedCommons").isVisible());
+    EXPECT_EQ(at("Main/ActivateButton/Text").getString("text"), "GO");
+    tap("ActivateButton");
+    EXPECT_TRUE(traced({"request visitFriendIsland 4"}));
+
+    start();
+    openFriendMap();
+    selectIsland(6);
+    EXPECT_EQ(info("Requirements/Text").getString("text"), "Locked");
+    EXPECT_FALSE(at("Main/ActivateButton").isVisible());
+
+    selectIsland(11);
+    tap("ActivateButton");
+    EXPECT_EQ(context(), "BLANK");
+    EXPECT_EQ(topPopupName(), "friend_composer_island_select");
+}
+
+TEST_F(MapBaseTest, TheSeasonalCardShowsItsThemeUntilTheTimeRunsOut)
+{
+    Theme& theme = world.themes[6];
+    theme.timedAvailable = true;
+    theme.secondsLeft = 3600;
+    theme.nameKey = "THEME_SPOOKTACLE";
+    const IslandId island = theme.island;
+    openMap();
+    const Element row = at("IslandList/entry" + std::to_string(island - 1));
+    EXPECT_EQ(row["SeasonalIndicator"].getString("spriteName"), "gene_halloween");
+    EXPECT_TRUE(canTap("SeasonalAlertButton"));
+
+    tap("SeasonalAlertButton");
+    wait(1.3);
+    const Element card = at("Main/SeasonalInfo");
+    EXPECT_EQ(card["Title"].getString("spriteName"), "gfx/menu/map/seasonal/seasonal_text_spooktacle");
+    EXPECT_TRUE(card["Title"].isVisible());
+    EXPECT_FALSE(card["LocalizedTitle"].isVisible());
+    EXPECT_EQ(card["Timer"].getString("text"), host().text.timeLeft(host().themes.find(6)->secondsLeft));
+    EXPECT_GT(card.getFloat("xOffset"), 0);
+
+    world.themes[6].secondsLeft = 0;
+    frame();
+    EXPECT_FALSE(map().selection.seasonalShowing);
+    wait(1);
+    EXPECT_EQ(card.getFloat("xOffset"), -host().metrics.screenWidth);
+}
+
 } // namespace
