@@ -278,7 +278,8 @@ void MapIslandListEntry::setupRequirements()
     self()["SaleCost"].run("Hide");
     self()["SaleIcon"]["Sprite"].setVisible(false);
 
-    const std::string requirement = MapTexts::lockText(host(), *host().islands.find(islandId));
+    const Island* island = host().islands.find(islandId);
+    const std::string requirement = island ? MapTexts::lockText(host(), *island) : std::string();
     self()["Requirements"]["Text"].setText(requirement);
 }
 
