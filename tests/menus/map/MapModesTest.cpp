@@ -118,4 +118,19 @@ TEST_F(MapModesTest, TheSongsFollowOneAnotherAmongThoseUnlocked)
     EXPECT_EQ(songs[2].substr(0, songs[2].rfind(' ')), songs[0].substr(0, songs[0].rfind(' ')));
 }
 
+TEST_F(MapModesTest, AMapButtonGreysItsIconWhilePressedAndWhileDisabled)
+{
+    openMap();
+    const Element unlit = at("TopHUD/SeasonalAlertButton");
+    EXPECT_EQ(unlit["Overlay"].color(), color::grey);
+    EXPECT_EQ(unlit["UpSprite"].getString("spriteName"), "button_rnd_base");
+    EXPECT_EQ(at("TopHUD/SaleAlertButton/UpSprite").getString("spriteName"), "button_map_filter_sale");
+
+    const Element button = at("BottomHUD/OptionsButton");
+    standIn().press("BottomHUD/OptionsButton");
+    EXPECT_EQ(button["Overlay"].color(), color::grey);
+    EXPECT_EQ(button["Text"].color(), color::white);
+    EXPECT_FALSE(map().showingOptions); // the action waits for the finger to lift
+}
+
 } // namespace
