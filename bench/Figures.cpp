@@ -99,6 +99,41 @@ Layouts layoutsWith(const std::string& extra)
     std::free(memory);
 }
 
+// Over-aligned storage, which the stand-in uses for its nodes, counts too.
+[[gnu::noinline]] void* operator new(std::size_t size, std::align_val_t alignment)
+{
+    ++allocationCount;
+    const auto bytes = static_cast<std::size_t>(alignment);
+    if (void* memory = std::aligned_alloc(bytes, (size + bytes - 1) / bytes * bytes))
+        return memory;
+    throw std::bad_alloc();
+}
+
+[[gnu::noinline]] void* operator new[](std::size_t size, std::align_val_t alignment)
+{
+    return operator new(size, alignment);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete(void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete[](void* memory, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
+[[gnu::noinline]] void operator delete[](void* memory, std::size_t, std::align_val_t) noexcept
+{
+    std::free(memory);
+}
+
 AtMost::AtMost(const char* measured, double limit, const char* baseline)
 {
     figures().push_back({measured, limit, baseline});

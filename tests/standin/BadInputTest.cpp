@@ -19,6 +19,8 @@ TEST(BadInput, ALayoutFileIsRefusedWithItsLine)
         {"<Layouts><Popup name='a'><on name='b'>\n<run/></on></Popup></Layouts>", "file:2: <run> needs"},
         {"<Contexts sheet='s' upSprite='u'><Context name='A'/>\n<Context name='A'/></Contexts>", "file:2: a second"},
         {"<Layouts/>\n<Layouts/>", "file:2: a second root"},
+        {"<Layouts><Translation key='K' text='a'/>\n<Translation key='K' text='b'/></Layouts>",
+         "file:2: a second translation"},
         {"<Contexts sheet='s' upSprite='u'><Context name='A'>\n<Button id='b' image='i' "
          "key='Esc'/></Context></Contexts>",
          "file:2: unknown key"},

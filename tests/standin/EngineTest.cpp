@@ -26,7 +26,8 @@ TEST_F(EngineTest, ALongChainFollowsItsHeadAndSurvivesTheLossOfALink)
     expectFault("placed against itself");
 }
 
-// Past a few children, look-up goes through an index, which must keep the first child of each name.
+// Past a few children, look-up goes through an index, which must keep the first child of each name, whether the name
+// is given with its number or as one text.
 TEST_F(EngineTest, ManySiblingsAreFoundByNameThroughRemovalsAndSharedNames)
 {
     addLayouts("<Template name='cell' width='10 * px' height='10 * px'/>");
@@ -44,8 +45,58 @@ TEST_F(EngineTest, ManySiblingsAreFoundByNameThroughRemovalsAndSharedNames)
         const bool secondStays = index < 100 && (index + 200) % 3 != 0;
         const Element expected = firstStays ? cells[index] : secondStays ? cells[index + 200] : Element();
         EXPECT_EQ(root.find(Name("entry", index)), expected) << index;
+        EXPECT_EQ(root.find(Name("entry" + std::to_string(index))), expected) << index;
     }
     EXPECT_EQ(root.find("entry200"), Element());
+}
+
+// A frame ticks parents first, in tree order and the bottom popup first. It ticks what was there when it began and
+// answers "onTick" at its turn, so a node that starts answering during the frame ticks in it if its turn is to come.
+TEST_F(EngineTest, AFrameTicksParentsFirstAndOnlyWhatWasThereWhenItBegan)
+{
+    addLayouts("<Template name='pulse'><on name='onTick'><set pulses='=$pulses + 1'/></on></Template>");
+    const Element root = openLayout("<Element name='a'><Sprite name='S'/><Element name='a1'/></Element>"
+                                    "<Element name='b'/><Element name='c'/><Element name='d'/>"
+                                    "<Element name='p' template='pulse'/>");
+    std::vector<std::string> ticked;
+    const auto logTicks = [&ticked](Element element, std::function<void()> then = {}) {
+        element.setHandler("onTick", [&ticked, element, then] {
+            ticked.push_back(element.name());
+            if (then)
+                then();
+        });
+    };
+
+    logTicks(root["a"]);
+    logTicks(root["a"]["S"]);
+    logTicks(root["a1"]);
+    logTicks(root["d"]);
+    logTicks(root["b"], [&, once = std::make_shared<bool>(true)] {
+        if (!std::exchange(*once, false))
+            return;
+        root["d"].remove();
+        logTicks(root.create("pulse", "n"));
+        logTicks(root["c"]);
+        logTicks(root);
+    });
+    const Element top = openLayout("<Element name='t'/>");
+    logTicks(top["t"]);
+
+    frame();
+    EXPECT_THAT(ticked, ElementsAre("a", "S", "a1", "b", "c", "t"));
+
+    ticked.clear();
+    frame();
+    EXPECT_THAT(ticked, ElementsAre(root.name(), "a", "S", "a1", "b", "c", "n", "t"));
+
+    ticked.clear();
+    root["a1"].setParent(root["c"]);
+    root["a"].clearHandler("onTick");
+    top.remove();
+    frame();
+    EXPECT_THAT(ticked, ElementsAre(root.name(), "S", "b", "c", "a1", "n"));
+    EXPECT_EQ(root["p"].getInt("pulses"), 3);
+    EXPECT_EQ(root["n"].getInt("pulses"), 0) << "an installed handler hides the template's";
 }
 
 TEST_F(EngineTest, AFingerReachesOnlyTheFrontEnabledUnclippedTouch)

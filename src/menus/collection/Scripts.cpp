@@ -1,9 +1,20 @@
 #include "menus/collection/Scripts.h"
 
+#include "menus/collection/book/BOMEntry.h"
+#include "menus/collection/book/BOMUnownedAvail.h"
+#include "menus/collection/book/BookOfMonsters.h"
+#include "menus/collection/book/BookOfMonstersPaged.h"
 #include "menus/script/Registry.h"
 
 namespace menus::collection {
 
-void registerScripts(Registry&) {}
+void registerScripts(Registry& registry)
+{
+    registry.addScript<BookOfMonsters>("BookOfMonsters");
+    registry.addScript<BookOfMonstersPaged>("BookOfMonstersPaged");
+    registry.addScript<BOMEntry>("BOMEntry");
+    registry.addScript<BOMUnownedAvail>("BOMUnownedAvail");
+    registry.addScript<BOMHelpers>("BOMHelpers");
+}
 
 } // namespace menus::collection

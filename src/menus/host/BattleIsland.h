@@ -9,10 +9,61 @@
 
 namespace menus {
 
-// A battle campaign, which lets monsters train up to a level.
+// What a monster must be to fill one slot of a team. Only the host's tests read it; a slot without one takes any
+// monster, and may stay empty.
+struct SlotRequirement {
+    std::string description;
+    int minLevel = 0;
+    bool allowsEmpty = false;
+};
+
+// The requirement of a team's slot, or null for a slot beyond the record's requirements.
+inline const SlotRequirement* requirementOf(std::span<const SlotRequirement> requirements, int slot)
+{
+    return slot >= 0 && slot < static_cast<int>(requirements.size()) ? &requirements[slot] : nullptr;
+}
+
+// A monster of the other side in a campaign battle.
+struct Opponent {
+    MonsterTypeId monsterId = MonsterTypeId::None;
+    int level = 1;
+    CostumeId costumeId = CostumeId::None;
+    std::string name;
+};
+
+// One battle of a campaign. The slots below the number of requirements carry one each.
+struct CampaignBattle {
+    int team_size = 0; // spelt as the host spells it
+    std::vector<SlotRequirement> requirements;
+    std::vector<Opponent> monsters;
+};
+
+// A tier of a versus season, which bounds the player's team.
+struct VersusTier {
+    int maxTeamSize = 0;
+    int maxBeds = 0; // that the team's monsters may take up together
+    std::vector<SlotRequirement> requirements;
+};
+
+// A battle campaign, which lets monsters train up to a level. A versus season is a campaign with tiers.
 struct Campaign {
     std::string nameKey;
     int maxTrainingLevel = 0;
+    int id = 0;
+    std::string animFile; // the foreground
+    std::string anim;
+    std::string bgAnimFile;
+    std::string bgAnim;
+    CostumeId costumeId = CostumeId::None;
+    std::string frame; // of its card
+    std::string frameSheet;
+    std::string icon;
+    std::string iconSheet;
+    std::string displayId;
+    CostumeId rewardCostume = CostumeId::None; // None when the reward holds no costume
+    std::string requirementsText;
+    std::vector<CampaignBattle> battles;
+    std::vector<VersusTier> tiers;
 };
 
 // Where the battle island's monsters train.
@@ -27,6 +78,15 @@ class BattleIsland : public Service {
 public:
     // In the host's order.
     virtual std::span<const Campaign> campaigns() const = 0;
+    virtual const Campaign* campaign(int id) const = 0;
+    virtual bool isLocked(int campaignId) const = 0;
+    virtual bool isTimed(int campaignId) const = 0; // an event with an end
+    // Its active time is over, though the host still lists it.
+    virtual bool isPostActive(int campaignId) const = 0;
+    // The two eligibility tests of a team's slot. The slot's test of UserMonsterId::None says whether it may stay
+    // empty.
+    virtual bool meetsCampaign(int campaignId, UserMonsterId) const = 0;
+    virtual bool meetsSlot(const SlotRequirement*, UserMonsterId) const = 0;
     // The player's: no monster trains beyond it.
     virtual int maxTrainingLevel() const = 0;
     virtual const Gym& gym() const = 0;

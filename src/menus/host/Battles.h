@@ -1,6 +1,9 @@
 #pragma once
 
+#include "menus/host/Ids.h"
 #include "menus/host/Service.h"
+
+#include <span>
 
 namespace menus {
 
@@ -14,10 +17,46 @@ struct BattleStatus {
     int lastSeenVersusCampaignId = 0; // the one that the player last looked at
 };
 
+// The player's standing in the versus season.
+struct VersusPlayer {
+    int tier = -1; // below 0 while the player has none
+    int attemptsLeft = 0;
+};
+
+// Each kind keeps its own preferred team. A battle against a friend is a versus battle.
+enum class BattleKind { Campaign, Versus };
+
+// The player's battles: progress in the campaigns, the teams, and the battles that the menus start.
 class Battles : public Service {
 public:
     virtual const BattleStatus& status() const = 0;
     virtual bool hasVersusData(int campaignId) const = 0;
+
+    // Asks the host to bring progress and completion up to date.
+    virtual void refreshCampaignStatus() = 0;
+    // The battles won, which is also the index of the next one.
+    virtual int progress(int campaignId) const = 0;
+    virtual bool isCompleted(int campaignId) const = 0;
+    // The one that the player opened last; the battle menus share it.
+    virtual int selectedCampaignId() const = 0;
+    virtual void selectCampaign(int campaignId) = 0;
+    // Once the player has seen the list, no campaign counts as new.
+    virtual void clearNewCampaign() = 0;
+    // Null without one.
+    virtual const VersusPlayer* versusPlayer() const = 0;
+
+    // The saved team of a campaign, by slot; UserMonsterId::None for an empty one.
+    virtual std::span<const UserMonsterId> loadout(int campaignId) const = 0;
+    // The player's monsters that may go to battle, in the host's order.
+    virtual std::span<const UserMonsterId> availableMonsters() const = 0;
+    virtual void setPreferredSlot(BattleKind, int slot, UserMonsterId) = 0;
+    // The team of the battle about to start.
+    virtual void setBattleSlot(int slot, UserMonsterId) = 0;
+
+    virtual void startCampaignBattle(int campaignId, int battle) = 0;
+    virtual void startVersusBattle(int campaignId) = 0;
+    // Against the friend that the host has chosen.
+    virtual void startFriendBattle() = 0;
 };
 
 } // namespace menus

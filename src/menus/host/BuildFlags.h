@@ -9,6 +9,7 @@ struct BuildFlags {
     bool admin = false;
     // Buttons for testers.
     bool testBreedButtons = false;
+    bool scratchTestButton = false;
 };
 
 } // namespace menus

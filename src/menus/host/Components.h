@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/host/Geometry.h"
 #include "menus/host/Ids.h"
 #include "menus/host/Name.h"
 #include "menus/host/Service.h"
@@ -9,7 +10,7 @@ namespace menus {
 class ShaderProgram;
 
 // The codes in a swipe component's variables "direction" and "mode".
-enum class SwipeDirection { Horizontal, Vertical };
+enum class SwipeDirection { Horizontal, Vertical, Both };
 enum class SwipeMode { Free, Disabled };
 
 // What components can do beyond holding variables. A node of another kind, or none, is ignored.
@@ -23,9 +24,18 @@ public:
     virtual void setScrollSize(NodeId swipe, double size) = 0;
     virtual double scrollOffset(NodeId swipe) const = 0;
     virtual void setScrollOffset(NodeId swipe, double offset) = 0;
+    // A swipe in both directions: the sizes and offsets of both axes, "scrollSize" and "scrollSizeY".
+    virtual void setScrollArea(NodeId swipe, Size) = 0;
+    virtual Point scrollPosition(NodeId swipe) const = 0;
+    virtual void setScrollPosition(NodeId swipe, Point offsets) = 0;
 
     virtual double zoom(NodeId zoom) const = 0;
     virtual void setZoom(NodeId zoom, double factor) = 0;
+    // The point on the screen about which the last pinch zoomed.
+    virtual Point zoomPoint(NodeId zoom) const = 0;
+
+    // While it is off, the screen ignores every touch.
+    virtual void setTouchInput(bool on) = 0;
 
     // Shows another image on one of an animation's named layers; an empty image shows none.
     virtual void remapLayer(NodeId animation, std::string_view layer, std::string_view image) = 0;

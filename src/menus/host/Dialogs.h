@@ -28,6 +28,8 @@ struct SpeedUpPrompt {
 class Dialogs : public Service {
 public:
     virtual void notify(std::string_view text) = 0;
+    // With a tag whose meaning is the host's.
+    virtual void notify(std::string_view text, std::string_view tag) = 0;
     virtual void confirm(const Confirmation&) = 0;
     virtual void promptSpeedUp(const SpeedUpPrompt&) = 0;
 

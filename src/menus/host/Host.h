@@ -22,6 +22,7 @@ class Costumes;
 class Cutscenes;
 class Device;
 class Dialogs;
+class Editing;
 class Entities;
 class EyeController;
 class Hud;
@@ -92,6 +93,7 @@ struct Host {
     CollectAll& collectAll;
     Costumes& costumes;
     Cutscenes& cutscenes;
+    Editing& editing;
     Entities& entities;
     EyeController& eyeController;
     Hud& hud;

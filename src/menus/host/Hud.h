@@ -26,6 +26,9 @@ public:
 
     // While the player paints path tiles.
     virtual bool isPaintMode() const = 0;
+
+    // Shows it again after a full-screen popup.
+    virtual void show() = 0;
 };
 
 } // namespace menus

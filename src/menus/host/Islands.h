@@ -53,12 +53,6 @@ struct IslandReadiness {
     bool fuzing = false;
 };
 
-// Collected and all distinct ones, of one class of monster or of costumes.
-struct CollectedCount {
-    int collected = 0;
-    int total = 0;
-};
-
 struct Island {
     IslandId id = 0;
     IslandKind kind = IslandKind::Ordinary;
@@ -70,6 +64,13 @@ struct Island {
     ThemeId activeTheme = noTheme;
     bool hasActiveEvent = false;
     bool showsTimedThemeEvent = false;
+    std::string currencyIcon; // of the island's own currency
+
+    int warehouseCapacity = 0;
+    int hotelBeds = 0; // at most
+    int hotelMonsters = 0;
+    int monstersStanding = 0; // outside the hotel
+    bool torchFlagged = false;
     bool mirror = false;
 
     // The price, and what it takes to buy it.
@@ -100,6 +101,8 @@ public:
     virtual const Island& current() const = 0;
     virtual const Island* find(IslandId) const = 0;
     virtual int ownedCount() const = 0;
+    // Whether the player can awaken any island of the kind.
+    virtual bool canAwaken(IslandKind) const = 0;
     // As analytics events carry it.
     virtual std::string kindAsText(IslandKind) const = 0;
 

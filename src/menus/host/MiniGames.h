@@ -13,6 +13,7 @@ struct MiniGameStatus {
     bool wheelSpinning = false;
     std::int64_t scratchPrice = 0; // in diamonds
     bool showsFreeFlip = false;    // the memory game's free try
+    bool scratchTickets = true;    // whether this client offers them
 };
 
 // The scratch, spin and memory games. A scratch game is "S", for currencies, or "M", for a monster.

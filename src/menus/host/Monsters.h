@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/host/Ids.h"
+#include "menus/host/Islands.h"
 #include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
@@ -31,6 +32,12 @@ struct MonsterType {
     bool evolvedForm = false; // what another species evolves into
     bool vezodo = false;
     bool titansoul = false;
+    IslandKind titansoulIsland = IslandKind::Ordinary; // whose awakening a titansoul needs
+    // Celestial stages, after the youth.
+    bool adult = false;
+    bool elder = false;
+    std::vector<std::string> keywords;              // such as "special"
+    MonsterTypeId commonForm = MonsterTypeId::None; // of a rare or an epic, if it has one
     bool everSendableToBattle = false;
     bool everSendableToNexus = false;
     std::vector<EntityId> likes;
@@ -38,6 +45,17 @@ struct MonsterType {
     std::string sporeImage;
     std::string portraitImage;
     std::string menuAnimationName; // in its entity's animation file
+    bool flippedInBattle = false;
+    int beds = 1; // that it takes up in a versus team
+
+    bool hasKeyword(std::string_view keyword) const
+    {
+        for (const std::string& own : keywords) {
+            if (own == keyword)
+                return true;
+        }
+        return false;
+    }
 };
 
 enum class MegaState { None, On, Off };
@@ -150,12 +168,14 @@ public:
     virtual std::span<const MonsterTypeId> bookPage(IslandId) const = 0;
     // "gene_" and a word, for one character of a gene string. The text lives as long as the host.
     virtual std::string_view geneName(char code) const = 0;
-    // Whether the species can be had for a limited time only.
-    virtual bool isLimitedAvailability(MonsterTypeId) const = 0;
 
     virtual const MonsterRules& rules() const = 0;
+    // Those that may breed on the current island, as the breeding rules' candidates.
+    virtual std::span<const UserMonsterId> breedingCandidates() const = 0;
     // How many the player has. The last one cannot be sold.
     virtual int count() const = 0;
+    // Of one species on an island.
+    virtual int countOnIsland(IslandId, MonsterTypeId) const = 0;
     virtual bool hasRoomForBoxEgg(EntityId) const = 0;
     virtual int evolveUnlockCount(MonsterTypeId) const = 0;
     virtual bool canEvolveMore(MonsterTypeId) const = 0;

@@ -2,6 +2,7 @@
 
 #include <concepts>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,11 @@ public:
     }
 
     constexpr std::uint64_t hash() const { return hash_; }
+    // That of a Name{prefix, number}. A name made from a text alone has none, even if the text ends in digits.
+    constexpr std::optional<std::int64_t> number() const
+    {
+        return number_ == noNumber ? std::nullopt : std::optional<std::int64_t>(number_);
+    }
     constexpr bool empty() const { return hash_ == emptyHash; }
     std::string str() const;
 

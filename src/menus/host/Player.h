@@ -24,6 +24,9 @@ struct TutorialGates {
     bool disablesBackButton = false;
     bool disablesFeedButton = false;
     bool disablesActivityButton = false;
+    bool disablesBaking = false;
+    bool disablesCheckIn = false; // into the hotel
+    bool disablesBattleStart = false;
 };
 
 // The player levels at which features open.

@@ -36,6 +36,12 @@ public:
     virtual void flip() = 0;
     virtual void mute() = 0;
     virtual void unmute() = 0;
+    virtual void buyAnother() = 0;
+    // For administrators.
+    virtual void destroy() = 0;
+
+    // Of an obstacle.
+    virtual void clearObstacle() = 0;
 
     // Of a monster.
     virtual void feed() = 0;
@@ -66,6 +72,11 @@ public:
     virtual const Titansoul* titansoul() const = 0;
     // Of an awakener or a titansoul: 1 awake, 0 asleep.
     virtual void setAwakeStatus(int) = 0;
+    // The monster chosen in the hotel's list.
+    virtual const UserMonster* hotelMonster() const = 0;
+    // "-1" for none.
+    virtual void setHotelMonsterId(std::string_view) = 0;
+    virtual void setWarehouseItemId(std::string_view) = 0;
 
     EntityKind kind() const
     {

@@ -4,6 +4,7 @@
 #include "menus/host/Name.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace menus {
 
@@ -26,8 +27,28 @@ struct Structure {
     std::string attunerWindow; // the graphic of the active gene
 
     bool canMute = true;
+    bool canMove = true;
+    bool canUpgrade = true;
+    bool upgradeNeedsWarning = false; // a castle whose upgrade may slow the game down
+    bool upgradeIsPremium = false;    // for premium players only
+    std::string upgradeNameKey;       // what the upgrade turns it into
+    int levelToClear = 0;             // the player level that clearing an obstacle still needs; 0 for none
+    std::int64_t price = 0;           // of another decoration of its kind
+    int buddies = 0;                  // in a fuzer
+    bool fuzing = false;
     bool awake = false; // an awakener
     int calendarId = 0; // an awakener's daily login calendar, 0 for none
+};
+
+// The host's promotions and limits that the structures' bars show.
+struct StructureOffers {
+    bool fuzingSale = false;      // the shortened-fuzing promotion
+    bool fuzingNoticeDue = false; // its text is still to be shown
+    bool breedingSale = false;
+    std::string breedingSaleImage; // the breed button's while the sale lasts
+    bool breedingRetry = false;
+    bool torchFlagUsed = false; // whether the player ever flagged an island for torch lighting
+    bool hasMaxTorches = false;
 };
 
 // The crucible's state, for its bar.
@@ -48,6 +69,10 @@ public:
     virtual const Structure* find(UserStructureId) const = 0;
     // The current island's, or null.
     virtual const Structure* awakener() const = 0;
+    virtual const Structure* fuzer() const = 0;
+    // The species in the egg of the player's nursery at that index, from 0: None when it is empty, nothing past the
+    // last nursery.
+    virtual std::optional<MonsterTypeId> nurseryEgg(int index) const = 0;
 
     // Each makes an animation component look as the structure does.
     virtual void applyTorchState(UserStructureId, NodeId animation) = 0;
@@ -78,6 +103,23 @@ public:
     virtual void testCrucibleEvolution() = 0;
     virtual void testSynthesis(std::string_view genes, UserMonsterId, bool mercy) = 0;
     virtual void testNucleus() = 0;
+
+    virtual const StructureOffers& offers() const = 0;
+
+    // Of the selected fuzer.
+    virtual void fuzeBuddies() = 0;
+    virtual void markFuzingNoticeShown() = 0;
+
+    // Of the selected torch, but the flag, which is the current island's and which friends see.
+    virtual void lightTorch() = 0;
+    virtual void lightTorchForGood() = 0;
+    virtual void unlightTorch() = 0;
+    virtual void buyAnotherTorch() = 0;
+    virtual void setTorchFlag(bool) = 0;
+
+    // Of the selected breeding structure.
+    virtual void breed() = 0;
+    virtual void reopenBreedingMenu() = 0;
 };
 
 namespace msg {

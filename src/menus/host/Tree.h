@@ -61,6 +61,10 @@ public:
     // The handlers that layout data defines. Running an undefined one does nothing.
     virtual bool hasTemplateHandler(NodeId, Name) const = 0;
     virtual Value runTemplateHandler(NodeId, Name, Arguments) = 0;
+
+    // The layer tells whether its script or a handler installed at run time answers "onTick" on the node, so that a
+    // host need tick only those nodes and the ones whose template answers it.
+    virtual void setTicking(NodeId, bool ticking) = 0;
 };
 
 } // namespace menus

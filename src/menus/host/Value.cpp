@@ -62,16 +62,14 @@ Value& Value::operator=(const Value& other)
     if (other.kind_ == Kind::Text)
         setText(*other.text_);
     kind_ = other.kind_;
-    integer_ = other.integer_;
-    real_ = other.real_;
+    copyNumber(other);
     return *this;
 }
 
 Value& Value::operator=(Value&& other) noexcept
 {
+    copyNumber(other);
     kind_ = std::exchange(other.kind_, Kind::Nothing);
-    integer_ = other.integer_;
-    real_ = other.real_;
     text_ = std::move(other.text_);
     return *this;
 }

@@ -63,8 +63,19 @@ private:
     std::string& textStorage() const;
 
     Kind kind_ = Kind::Nothing;
-    std::int64_t integer_ = 0;
-    double real_ = 0;
+    void copyNumber(const Value& other)
+    {
+        if (other.kind_ == Kind::Real)
+            real_ = other.real_;
+        else
+            integer_ = other.integer_;
+    }
+
+    // One of the two, as kind_ says, so that a variable takes half a cache line.
+    union {
+        std::int64_t integer_ = 0;
+        double real_;
+    };
     mutable std::unique_ptr<std::string> text_;
 };
 

@@ -48,6 +48,11 @@ void ContextBar::describe(HandlerTable& handlers)
     bar::addMenus(handlers);
     bar::addMiniGames(handlers);
     bar::addVisits(handlers);
+    bar::addEditModes(handlers);
+    bar::addStoredObjects(handlers);
+    bar::addFuzer(handlers);
+    bar::addStructureBars(handlers);
+    bar::addBreeding(handlers);
 }
 
 void ContextBar::onInit()

@@ -44,7 +44,7 @@ constexpr IslandId celestialIsland = 12;
 constexpr const char* countIcons[] = {"CollectedCommons", "CollectedRares", "CollectedEpics", "CollectedSeasonals",
                                       "CollectedCostumes"};
 
-std::string countText(const CollectedCount& count)
+std::string countText(const BookCount& count)
 {
     return std::to_string(count.collected) + "/" + std::to_string(count.total);
 }
@@ -222,11 +222,21 @@ void MapSelection::showCounts(IslandId id)
         listed_.push_back(beds);
 
     const bool seasonalIsland = island->is(IslandKind::Seasonal);
-    host.book.setIsland(id);
-    const BookCounts counts = host.book.counts(seasonalIsland);
+    Book& book = host.book;
+    book.setIsland(id);
+    const BookCount commonsCount = book.count(Rarity::Common, seasonalIsland);
+    const BookCount raresCount = book.count(Rarity::Rare, seasonalIsland);
+    const BookCount epicsCount = book.count(Rarity::Epic, seasonalIsland);
+    const BookCount seasonalsCount = book.seasonalCount(std::nullopt);
+    BookCount costumesCount;
+    for (const Rarity rarity : {Rarity::Common, Rarity::Rare, Rarity::Epic}) {
+        const BookCount costumes = book.costumeCount(rarity);
+        costumesCount.collected += costumes.collected;
+        costumesCount.total += costumes.total;
+    }
     const bool celestial = id == celestialIsland;
 
-    const auto show = [&](const char* name, const CollectedCount& count, bool shown, bool resize) {
+    const auto show = [&](const char* name, const BookCount& count, bool shown, bool resize) {
         const Element icon = collected[name];
         icon["Text"].setText(countText(count));
         if (!shown) {
@@ -241,27 +251,27 @@ void MapSelection::showCounts(IslandId id)
     const Element commons = collected["CollectedCommons"];
     commons["Sprite"].setString("spriteName", celestial ? "map_celestial_icon" : "map_common_icon");
     commons["Tooltip"].run("setText", celestial ? "YOUTH_LABEL" : "COMMONS_LABEL");
-    show("CollectedCommons", counts.commons, true, false);
+    show("CollectedCommons", commonsCount, true, false);
 
     const Element rares = collected["CollectedRares"];
     rares["Sprite"].setString("spriteName", celestial ? "map_ascension_icon" : "map_rare_icon");
     rares["Tooltip"].run("setText", celestial ? "ADULT_LABEL" : "RARES_LABEL");
-    show("CollectedRares", counts.rares, counts.rares.total > 0, true);
+    show("CollectedRares", raresCount, raresCount.total > 0, true);
 
     collected["CollectedEpics"]["Tooltip"].run("setText", celestial ? "ELDER_LABEL" : "EPICS_LABEL");
-    show("CollectedEpics", counts.epics, counts.epics.total > 0, true);
+    show("CollectedEpics", epicsCount, epicsCount.total > 0, true);
 
-    const bool seasonalsShown = host.book.showsSeasonalCounts() && counts.seasonals.total > 0;
-    show("CollectedSeasonals", counts.seasonals, seasonalsShown, true);
-    show("CollectedCostumes", counts.costumes, counts.costumes.total > 0, false);
+    const bool seasonalsShown = book.showsSeasonalCount() && seasonalsCount.total > 0;
+    show("CollectedSeasonals", seasonalsCount, seasonalsShown, true);
+    show("CollectedCostumes", costumesCount, costumesCount.total > 0, false);
 
     std::vector<Element> pulsing;
     const bool mayPulse =
         std::find(std::begin(noLimitedIslands), std::end(noLimitedIslands), id) == std::end(noLimitedIslands);
     if (mayPulse) {
-        if (counts.rares.total > 0 && hasLimited("rare", id))
+        if (raresCount.total > 0 && hasLimited("rare", id))
             pulsing.push_back(collected["CollectedRares"]);
-        if (counts.epics.total > 0 && hasLimited("epic", id))
+        if (epicsCount.total > 0 && hasLimited("epic", id))
             pulsing.push_back(collected["CollectedEpics"]);
         if (seasonalsShown && hasLimited("seasonal", id))
             pulsing.push_back(collected["CollectedSeasonals"]);
@@ -288,7 +298,7 @@ bool MapSelection::hasLimited(std::string_view kind, IslandId id)
         const bool ofKind = kind == "rare"   ? type->rarity == Rarity::Rare
                             : kind == "epic" ? type->rarity == Rarity::Epic
                                              : type->seasonal;
-        if (ofKind && monsters.isLimitedAvailability(monster)) {
+        if (ofKind && map_.host().book.isLimited(monster, BookForm::Ordinary)) {
             found = true;
             break;
         }

@@ -17,6 +17,11 @@ const Handler* Runtime::Binding::findInstalled(Name name) const
     return nullptr;
 }
 
+bool Runtime::Binding::answers(Name name) const
+{
+    return findInstalled(name) || (script && scriptHandlers->find(name));
+}
+
 Runtime::Runtime(const Host& host) : host_(host), registry_(std::make_unique<Registry>()) {}
 
 Runtime::~Runtime()
@@ -42,6 +47,8 @@ bool Runtime::attach(NodeId node, std::string_view scriptName)
     Binding& binding = bindings_[node];
     binding.script = std::move(made);
     binding.scriptHandlers = &scriptClass->handlers;
+    if (binding.answers("onTick"))
+        host_.tree.setTicking(node, true);
     return true;
 }
 
@@ -70,8 +77,7 @@ Value Runtime::run(NodeId node, Name name, Arguments arguments)
 
 bool Runtime::hasHandler(NodeId node, Name name) const
 {
-    const Binding* binding = find(node);
-    if (binding && (binding->findInstalled(name) || (binding->script && binding->scriptHandlers->find(name))))
+    if (const Binding* binding = find(node); binding && binding->answers(name))
         return true;
     return host_.tree.hasTemplateHandler(node, name);
 }
@@ -100,10 +106,12 @@ void Runtime::install(NodeId node, Name name, Handler handler)
     if (!host_.tree.exists(node))
         return;
 
-    auto& installed = bindings_[node].installed;
-    std::erase_if(installed, [&](const auto& entry) { return entry.first == name.hash(); });
+    Binding& binding = bindings_[node];
+    std::erase_if(binding.installed, [&](const auto& entry) { return entry.first == name.hash(); });
     if (handler)
-        installed.emplace_back(name.hash(), std::move(handler));
+        binding.installed.emplace_back(name.hash(), std::move(handler));
+    if (name == Name("onTick"))
+        host_.tree.setTicking(node, binding.answers(name));
 }
 
 std::shared_ptr<Module> Runtime::loadModule(std::string_view name)

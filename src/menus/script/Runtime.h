@@ -55,6 +55,8 @@ private:
         std::vector<std::pair<std::uint64_t, Handler>> installed;
 
         const Handler* findInstalled(Name) const;
+        // By an installed handler or the script's own.
+        bool answers(Name) const;
     };
 
     const Binding* find(NodeId) const;

@@ -23,6 +23,28 @@ public:
     double scrollOffset() const;
     void setScrollOffset(double) const;
 
+    // For a swipe in both directions, the same for each axis.
+    Size scrollArea() const { return {component_.getFloat("scrollSize"), component_.getFloat("scrollSizeY")}; }
+    void setScrollArea(Size) const;
+    Point scrollPosition() const;
+    void setScrollPosition(Point) const;
+
+private:
+    Element component_;
+};
+
+// A typed view of a zoom component, which follows the player's pinches between its "minZoom" and "maxZoom".
+class Zoomer {
+public:
+    explicit Zoomer(Element component) : component_(component) {}
+
+    void listenToTouches(Element) const;
+    double zoom() const;
+    void setZoom(double) const;
+    void setRange(double minimum, double maximum) const;
+    // Where the last pinch was, on the screen.
+    Point zoomPoint() const;
+
 private:
     Element component_;
 };

@@ -5,6 +5,8 @@ namespace standin {
 Behaviours allBehaviours()
 {
     Behaviours behaviours;
+    addBattleBehaviours(behaviours);
+    addBookBehaviours(behaviours);
     addButtonBehaviours(behaviours);
     addContextBarBehaviours(behaviours);
     addHudBehaviours(behaviours);

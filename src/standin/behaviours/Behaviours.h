@@ -8,6 +8,8 @@ namespace standin {
 
 Behaviours allBehaviours();
 
+void addBattleBehaviours(Behaviours&);
+void addBookBehaviours(Behaviours&);
 void addButtonBehaviours(Behaviours&);
 void addContextBarBehaviours(Behaviours&);
 void addHudBehaviours(Behaviours&);

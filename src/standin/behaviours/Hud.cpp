@@ -18,12 +18,17 @@ void hudCounter(const Behaviour& behaviour)
     });
 }
 
-// Links the button's badge to the activity center beside it.
+// Links the button's badge to the activity center beside it, and opens the center when it has something to offer.
 void activityButton(const Behaviour& behaviour)
 {
     const Element button = behaviour.self;
     behaviour.on("onPostInit",
                  [button] { button["Alert"].run("setActivityCenter", button.parent()["ActivityCenter"]); });
+    behaviour.on("openActivityCenter", [button] {
+        const Element center = button.parent()["ActivityCenter"];
+        if (center.run("canDisplay").asBool())
+            center.run("Show");
+    });
 }
 
 } // namespace

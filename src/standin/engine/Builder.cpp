@@ -64,8 +64,12 @@ private:
 
 void Behaviour::define(Element part, Name name, Handler handler) const
 {
-    if (Node* node = engine.tree.find(part.id()))
+    if (Node* node = engine.tree.find(part.id())) {
         node->behaviourHandlers.emplace(node->behaviourHandlers.begin(), name.hash(), std::move(handler));
+        node->definesHandlers = true;
+        if (name == Name("onTick"))
+            engine.tree.setTemplateTicks(*node);
+    }
 }
 
 NodeId Builder::build(const Blueprint& blueprint, Node* parent, Name name)
@@ -90,6 +94,9 @@ Node& Builder::make(const Blueprint& blueprint, Node* parent, Name name)
     node.anchors = blueprint.anchors;
     node.targetAnchors = blueprint.targetAnchors.value_or(blueprint.anchors);
     node.priority = blueprint.priority;
+    node.definesHandlers = !blueprint.bindings.empty();
+    if (findBinding(node, "onTick"))
+        engine_.tree.setTemplateTicks(node);
     if (!parent) {
         node.width = engine_.metrics.screenWidth;
         node.height = engine_.metrics.screenHeight;
@@ -191,11 +198,14 @@ double Builder::evaluate(const Formula& formula, const Node& node, Arguments arg
 
 bool Builder::hasHandler(const Node& node, Name name)
 {
-    return findBehaviourHandler(node, name) || findBinding(node, name);
+    return node.definesHandlers && (findBehaviourHandler(node, name) || findBinding(node, name));
 }
 
 Value Builder::runHandler(Node& node, Name name, Arguments arguments)
 {
+    if (!node.definesHandlers)
+        return {};
+
     // Where both define the name, the bindings run first.
     if (const Binding* binding = findBinding(node, name)) {
         for (const Step& step : binding->steps) {

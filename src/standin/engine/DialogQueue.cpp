@@ -10,6 +10,12 @@ void DialogQueue::notify(std::string_view text)
     open_.push_back({.text = std::string(text)});
 }
 
+void DialogQueue::notify(std::string_view text, std::string_view tag)
+{
+    engine_.trace.add("notify", text, tag);
+    open_.push_back({.text = std::string(text)});
+}
+
 void DialogQueue::confirm(const Confirmation& confirmation)
 {
     engine_.trace.add("confirm", confirmation.id, confirmation.text, confirmation.icon, confirmation.iconSheet);

@@ -23,6 +23,7 @@ public:
     void answer(bool choice);
 
     void notify(std::string_view text) override;
+    void notify(std::string_view text, std::string_view tag) override;
     void confirm(const Confirmation&) override;
     void promptSpeedUp(const SpeedUpPrompt&) override;
     void answerConfirmation(std::string_view id, bool choice) override;

@@ -3,6 +3,7 @@
 #include "standin/engine/Engine.h"
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace standin {
@@ -29,7 +30,7 @@ Node* childOf(const Node& parent, Name name)
 {
     if (!parent.childIndex)
         return firstNamed(parent.children, name.hash());
-    return parent.childIndex->find(name.hash());
+    return parent.childIndex->find(name);
 }
 
 Node* descendantOf(const Node& parent, Name name)
@@ -53,11 +54,11 @@ void attach(Node& node, Node& parent)
 
     parent.children.push_back(&node);
     if (parent.childIndex) {
-        parent.childIndex->emplace(node.nameHash, &node);
+        parent.childIndex->emplace(&node);
     } else if (parent.children.size() > mostChildrenScanned) {
         parent.childIndex = std::make_unique<ChildIndex>();
         for (Node* child : parent.children)
-            parent.childIndex->emplace(child->nameHash, child);
+            parent.childIndex->emplace(child);
     }
 }
 
@@ -70,16 +71,24 @@ void detach(Node& node)
     std::vector<Node*>& siblings = node.isElement() ? node.parent->children : node.parent->components;
     siblings.erase(std::find(siblings.begin(), siblings.end(), &node));
     if (auto* index = node.parent->childIndex.get(); index && node.isElement()) {
-        index->erase(node.nameHash);
+        index->erase(node);
         const bool namesAreShared = index->size() < siblings.size();
         if (Node* namesake = namesAreShared ? firstNamed(siblings, node.nameHash) : nullptr)
-            index->emplace(node.nameHash, namesake);
+            index->emplace(namesake);
     }
 }
 
 } // namespace
 
 ElementTree::ElementTree(Engine& engine) : placer(engine.metrics, engine.trace), engine_(engine), slots_(1) {}
+
+ElementTree::~ElementTree()
+{
+    for (Node* node : slots_) {
+        if (node)
+            std::destroy_at(node);
+    }
+}
 
 // --- Lifetime ---
 
@@ -92,13 +101,17 @@ Node* ElementTree::findAlive(NodeId id) const
 Node& ElementTree::add(Node* parent, NodeKind kind, Name name)
 {
     if (freeIds_.empty()) {
+        if (slots_.size() / nodesInChunk == chunks_.size())
+            chunks_.emplace_back(new NodeStorage[nodesInChunk]);
         freeIds_.push_back(NodeId{slots_.size()});
         slots_.emplace_back();
     }
-    Node& node = *(slots_[raw(freeIds_.back()) & slotMask] = std::make_unique<Node>());
+    const std::size_t slot = raw(freeIds_.back()) & slotMask;
+    Node& node = *(slots_[slot] = new (chunks_[slot / nodesInChunk][slot % nodesInChunk].bytes) Node);
     node.id = freeIds_.back();
     freeIds_.pop_back();
 
+    node.serial = serials_++;
     node.kind = kind;
     node.name = name.str();
     node.nameHash = name.hash();
@@ -200,6 +213,10 @@ void ElementTree::remove(NodeId id)
     for (std::size_t index = first; index < end; ++index)
         find(removed_[index])->removed = true;
 
+    if (node->tickingWithin > 0) {
+        countTicking(node->parent, -std::int64_t{node->tickingWithin});
+        tickOrderStale_ = true;
+    }
     detach(*node);
     if (!node->parent)
         engine_.popups.forget(id);
@@ -225,7 +242,7 @@ void ElementTree::freeRemoved()
     for (const NodeId id : removed_) {
         for (const auto& survivors = find(id)->dependents; !survivors.empty();)
             placer.setRelativeTo(*survivors.back(), survivors.back()->parent);
-        slots_[raw(id) & slotMask].reset();
+        std::destroy_at(std::exchange(slots_[raw(id) & slotMask], nullptr));
         freeIds_.push_back(NodeId{raw(id) + slotMask + 1});
     }
     removed_.clear();
@@ -284,6 +301,11 @@ void ElementTree::setParent(NodeId id, NodeId parentId)
 
     if (node->relativeTo == node->parent)
         placer.setRelativeTo(*node, parent);
+    if (node->tickingWithin > 0) {
+        countTicking(node->parent, -std::int64_t{node->tickingWithin});
+        countTicking(parent, node->tickingWithin);
+        tickOrderStale_ = true;
+    }
     detach(*node);
     attach(*node, *parent);
 }
@@ -525,6 +547,66 @@ Value ElementTree::runTemplateHandler(NodeId id, Name name, Arguments arguments)
 {
     Node* node = find(id);
     return node ? engine_.builder.runHandler(*node, name, arguments) : Value();
+}
+
+void ElementTree::setTicking(NodeId id, bool ticking)
+{
+    if (Node* node = find(id))
+        setTicks(*node, &Node::layerTicks, ticking);
+}
+
+// --- Ticks ---
+
+void ElementTree::setTemplateTicks(Node& node)
+{
+    setTicks(node, &Node::templateTicks, true);
+}
+
+void ElementTree::setTicks(Node& node, bool Node::*source, bool on)
+{
+    const bool ticked = node.ticks();
+    node.*source = on;
+    if (node.removed || node.ticks() == ticked)
+        return;
+
+    countTicking(&node, on ? 1 : -1);
+    tickOrderStale_ = true;
+    latecomers_ |= on && ticksBegan_ && node.serial < *ticksBegan_;
+}
+
+void ElementTree::countTicking(Node* node, std::int64_t change)
+{
+    for (; node; node = node->parent)
+        node->tickingWithin = static_cast<std::uint32_t>(node->tickingWithin + change);
+}
+
+const std::vector<NodeId>& ElementTree::tickOrder(const std::vector<NodeId>& roots)
+{
+    if (!tickOrderStale_ && roots == tickRoots_)
+        return tickOrder_;
+
+    tickRoots_ = roots;
+    tickOrder_.clear();
+    for (const NodeId root : roots) {
+        if (const Node* node = findAlive(root); node && node->tickingWithin > 0)
+            collectTicking(*node);
+    }
+    tickOrderStale_ = false;
+    return tickOrder_;
+}
+
+void ElementTree::collectTicking(const Node& node)
+{
+    if (node.ticks())
+        tickOrder_.push_back(node.id);
+    for (const Node* component : node.components) {
+        if (component->ticks())
+            tickOrder_.push_back(component->id);
+    }
+    for (const Node* child : node.children) {
+        if (child->tickingWithin > 0)
+            collectTicking(*child);
+    }
 }
 
 } // namespace standin

@@ -8,12 +8,15 @@ namespace standin {
 class ElementTree final : public Tree {
 public:
     explicit ElementTree(Engine&);
+    ElementTree(const ElementTree&) = delete;
+    ElementTree& operator=(const ElementTree&) = delete;
+    ~ElementTree() override;
 
     // Null once the node is freed.
     Node* find(NodeId id) const
     {
         const std::size_t slot = raw(id) & slotMask;
-        return slot < slots_.size() && slots_[slot] && slots_[slot]->id == id ? slots_[slot].get() : nullptr;
+        return slot < slots_.size() && slots_[slot] && slots_[slot]->id == id ? slots_[slot] : nullptr;
     }
     // Null once the node is removed.
     Node* findAlive(NodeId) const;
@@ -67,6 +70,29 @@ public:
     void setLayerClip(std::string_view layer, Rect devicePixels) override;
     bool hasTemplateHandler(NodeId, Name) const override;
     Value runTemplateHandler(NodeId, Name, Arguments) override;
+    void setTicking(NodeId, bool ticking) override;
+
+    // --- Ticks ---
+
+    void setTemplateTicks(Node&);
+    bool ticks(NodeId id) const
+    {
+        const Node* node = findAlive(id);
+        return node && node->ticks();
+    }
+    // The nodes that tick under the roots, in their order: each root's subtree in turn, each element before its
+    // components and then its children. Kept until a node starts or stops ticking or a subtree with ticks moves.
+    const std::vector<NodeId>& tickOrder(const std::vector<NodeId>& roots);
+    // Between the two, a node made before the first that starts ticking is noted as a latecomer.
+    void beginTicks() { ticksBegan_ = serials_; }
+    void endTicks() { ticksBegan_.reset(); }
+    bool takeLatecomers() { return std::exchange(latecomers_, false); }
+    // Whether the node was made before beginTicks.
+    bool madeBeforeTicks(NodeId id) const
+    {
+        const Node* node = find(id);
+        return node && ticksBegan_ && node->serial < *ticksBegan_;
+    }
 
     Placer placer;
 
@@ -77,16 +103,34 @@ private:
     enum class Phase { Init, PostInit };
 
     void walk(Node&, Phase);
+    void setTicks(Node&, bool Node::*source, bool on);
+    // Adds to the count of ticking nodes of the node and those above it.
+    static void countTicking(Node*, std::int64_t change);
+    void collectTicking(const Node&);
     Value& variableFor(Node&, const Name&);
     Value& addVariable(Node&, const Name&);
     void wrote(Node&, const Name&, const Value&);
     void measure(Node& text);
 
     Engine& engine_;
-    std::vector<std::unique_ptr<Node>> slots_; // the first stays empty, for NodeId::None
+    // Nodes live side by side in chunks, a slot's node always at the same place, so that the entries of a long list
+    // share cache lines and making one costs no allocation.
+    static constexpr std::size_t nodesInChunk = 256;
+    struct alignas(Node) NodeStorage {
+        std::byte bytes[sizeof(Node)];
+    };
+    std::vector<std::unique_ptr<NodeStorage[]>> chunks_;
+    std::vector<Node*> slots_; // null while free; the first stays so, for NodeId::None
     std::vector<NodeId> freeIds_;
     std::vector<NodeId> removed_;
     std::unordered_map<std::uint64_t, std::string> variableNames_;
+
+    std::uint64_t serials_ = 0;
+    std::vector<NodeId> tickOrder_;
+    std::vector<NodeId> tickRoots_; // those of tickOrder_
+    bool tickOrderStale_ = true;
+    std::optional<std::uint64_t> ticksBegan_;
+    bool latecomers_ = false;
 };
 
 } // namespace standin

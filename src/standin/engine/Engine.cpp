@@ -1,5 +1,8 @@
 #include "standin/engine/Engine.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace standin {
 
 void Engine::frame(double seconds)
@@ -8,17 +11,36 @@ void Engine::frame(double seconds)
     components.advance(seconds);
     post(msg::MsgUpdate{seconds});
 
-    // What is created during the frame is first ticked in the next one.
-    ticked_.clear();
-    for (const NodeId root : popups.roots())
-        ElementTree::collect(*tree.find(root), ticked_);
-
-    for (const NodeId node : ticked_) {
-        if (tree.isAlive(node) && layer().hasHandler(node, "onTick")) {
+    // What is made during the frame is first ticked in the next one. A node that starts ticking during the frame ticks
+    // in it if its turn is still to come.
+    ticked_ = tree.tickOrder(popups.roots());
+    tree.beginTicks();
+    for (std::size_t index = 0; index < ticked_.size(); ++index) {
+        if (const NodeId node = ticked_[index]; tree.ticks(node)) {
             layer().run(node, "onTick", seconds);
             settle();
         }
+        if (tree.takeLatecomers())
+            reorderTicksAfter(index);
     }
+    tree.endTicks();
+}
+
+// Those still to tick are what ticks now after the last of the ticked that still does, and was there when the frame
+// began.
+void Engine::reorderTicksAfter(std::size_t index)
+{
+    const std::vector<NodeId>& now = tree.tickOrder(popups.roots());
+    auto next = now.begin();
+    for (std::size_t ticked = index + 1; ticked-- > 0;) {
+        if (const auto found = std::find(now.begin(), now.end(), ticked_[ticked]); found != now.end()) {
+            next = found + 1;
+            break;
+        }
+    }
+
+    ticked_.resize(index + 1);
+    std::copy_if(next, now.end(), std::back_inserter(ticked_), [&](NodeId node) { return tree.madeBeforeTicks(node); });
 }
 
 void Engine::post(const Message& message)

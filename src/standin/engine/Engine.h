@@ -27,7 +27,8 @@ public:
     void connect(Menus& layer) { layer_ = &layer; }
     Menus& layer() const { return *layer_; }
 
-    // Moves the components, posts the frame update, and ticks every node, the bottom popup first and parents first.
+    // Moves the components, posts the frame update, and ticks every node that answers "onTick", the bottom popup first
+    // and parents first.
     void frame(double seconds);
     // Posts a message as one of the host's outermost callbacks.
     void post(const Message&);
@@ -53,6 +54,8 @@ public:
     ContextManager contexts{*this};
 
 private:
+    void reorderTicksAfter(std::size_t index);
+
     Menus* layer_ = nullptr;
     std::vector<NodeId> ticked_; // kept for its capacity
 };

@@ -24,6 +24,8 @@ std::vector<Node*> Input::hitTest(Point point)
 std::vector<Node*> Input::hitTest(Point point, const std::vector<Stage::Item>& items)
 {
     std::vector<Node*> hits;
+    if (!engine_.components.takesTouches())
+        return hits;
     for (auto item = items.rbegin(); item != items.rend() && !engine_.dialogs.isOpen(); ++item) {
         if (!takesTouches(*item->component) || !item->uncovered().contains(point))
             continue;

@@ -10,7 +10,8 @@ class Input {
 public:
     explicit Input(Engine& engine) : engine_(engine) {}
 
-    // The touch components that a finger at the point would reach, the front one first: none while a dialog is open.
+    // The touch components that a finger at the point would reach, the front one first: none while a dialog is open or
+    // the touch input is off.
     std::vector<Node*> hitTest(Point);
     std::vector<Node*> hitTest(Point, const std::vector<Stage::Item>&);
     // A point at which a finger reaches one of the node's own touch components or, if it has none, one below it.

@@ -189,7 +189,8 @@ private:
             if (tag.name() == "Popup") {
                 popups.push_back(tag);
             } else if (tag.name() == "Translation") {
-                layouts_.translations[tag.require("key")] = tag.get("text");
+                if (!layouts_.translations.emplace(tag.require("key"), tag.get("text")).second)
+                    tag.fail("a second translation of " + inQuotes(tag.get("key")));
             } else if (tag.name() != "Template") {
                 tag.fail("unknown tag " + inQuotes(tag.name()));
             } else if (layouts_.templates.contains(tag.require("name")) ||

@@ -22,9 +22,14 @@ constexpr double restingDistance = 0.5;
 // Beyond its bounds, content follows the finger only partly.
 constexpr double overshootGive = 0.5;
 
-double withinBounds(const Node& swipe, double offset)
+double withinBounds(const Node& swipe, double offset, Name size = "scrollSize")
 {
-    return clampTo(offset, -swipe.real("scrollSize"), 0);
+    return clampTo(offset, -swipe.real(size), 0);
+}
+
+bool isTwoWay(const Node& swipe)
+{
+    return swipe.real("direction") == raw(SwipeDirection::Both);
 }
 
 } // namespace
@@ -56,7 +61,8 @@ void LiveComponents::grab(Point point, const std::vector<Node*>& hits)
             !hears(*swipe, state, point, hits))
             continue;
         state.held = true;
-        state.velocity = 0;
+        state.along.velocity = 0;
+        state.across.velocity = 0;
     }
 }
 
@@ -66,9 +72,14 @@ void LiveComponents::drag(Point step)
         const Node* swipe = engine_.tree.findAlive(id);
         if (!swipe || !state.held || swipe->real("mode") == raw(SwipeMode::Disabled))
             continue;
-        const double along = swipe->real("direction") == raw(SwipeDirection::Vertical) ? step.y : step.x;
-        state.offset += withinBounds(*swipe, state.offset) == state.offset ? along : along * overshootGive;
-        state.draggedThisFrame += along;
+        const auto move = [](Axis& axis, double bound, double distance) {
+            axis.offset += bound == axis.offset ? distance : distance * overshootGive;
+            axis.draggedThisFrame += distance;
+        };
+        const bool vertical = swipe->real("direction") == raw(SwipeDirection::Vertical);
+        move(state.along, withinBounds(*swipe, state.along.offset), vertical ? step.y : step.x);
+        if (isTwoWay(*swipe))
+            move(state.across, withinBounds(*swipe, state.across.offset, "scrollSizeY"), step.y);
     }
 }
 
@@ -82,33 +93,46 @@ void LiveComponents::pinch(Point point, const std::vector<Node*>& hits, double f
 {
     for (auto& [id, state] : states_) {
         const Node* zoom = engine_.tree.findAlive(id);
-        if (zoom && zoom->kind == NodeKind::Zoom && hears(*zoom, state, point, hits))
+        if (zoom && zoom->kind == NodeKind::Zoom && hears(*zoom, state, point, hits)) {
             state.zoom = clampTo(state.zoom * factor, zoom->real("minZoom", 0), zoom->real("maxZoom", HUGE_VAL));
+            state.zoomPoint = point;
+        }
     }
+}
+
+bool LiveComponents::coast(const Node& swipe, Axis& axis, Name size, double seconds)
+{
+    axis.draggedThisFrame = 0;
+    const double kept = std::exp(-friction * seconds);
+    axis.offset += axis.velocity * (1 - kept) / friction;
+    axis.velocity *= kept;
+
+    const double bound = withinBounds(swipe, axis.offset, size);
+    if (bound != axis.offset) {
+        axis.velocity = 0;
+        axis.offset = interpolate(bound, axis.offset, std::exp(-spring * seconds));
+    }
+    if (std::abs(axis.velocity) < restingSpeed && std::abs(axis.offset - bound) < restingDistance) {
+        axis.offset = bound;
+        axis.velocity = 0;
+        return false;
+    }
+    return true;
 }
 
 void LiveComponents::scroll(const Node& swipe, State& state, double seconds)
 {
-    if (state.held && seconds > 0)
-        state.velocity = std::exchange(state.draggedThisFrame, 0) / seconds;
+    if (state.held && seconds > 0) {
+        state.along.velocity = std::exchange(state.along.draggedThisFrame, 0) / seconds;
+        state.across.velocity = std::exchange(state.across.draggedThisFrame, 0) / seconds;
+    }
     if (state.held || !state.coasting)
         return;
 
-    state.draggedThisFrame = 0;
-    const double kept = std::exp(-friction * seconds);
-    state.offset += state.velocity * (1 - kept) / friction;
-    state.velocity *= kept;
-
-    const double bound = withinBounds(swipe, state.offset);
-    if (bound != state.offset) {
-        state.velocity = 0;
-        state.offset = interpolate(bound, state.offset, std::exp(-spring * seconds));
-    }
-    if (std::abs(state.velocity) < restingSpeed && std::abs(state.offset - bound) < restingDistance) {
-        state.offset = bound;
-        state.velocity = 0;
-        state.coasting = false;
-    }
+    bool moving = coast(swipe, state.along, "scrollSize", seconds);
+    if (isTwoWay(swipe))
+        moving = coast(swipe, state.across, "scrollSizeY", seconds) || moving;
+    state.coasting = moving;
 }
 
 void LiveComponents::advance(double seconds)
@@ -146,21 +170,44 @@ void LiveComponents::setScrollSize(NodeId id, double size)
     if (State* state = stateOf(id, NodeKind::Swipe)) {
         engine_.tree.setReal(id, "scrollSize", size);
         // Content that has shrunk beneath the offset springs back.
-        state->coasting |= state->offset < -size;
+        state->coasting |= state->along.offset < -size;
+    }
+}
+
+void LiveComponents::setScrollArea(NodeId id, Size size)
+{
+    if (State* state = stateOf(id, NodeKind::Swipe)) {
+        engine_.tree.setReal(id, "scrollSize", size.width);
+        engine_.tree.setReal(id, "scrollSizeY", size.height);
+        state->coasting |= state->along.offset < -size.width || state->across.offset < -size.height;
+    }
+}
+
+Point LiveComponents::scrollPosition(NodeId id) const
+{
+    const auto found = states_.find(id);
+    return found != states_.end() ? Point{found->second.along.offset, found->second.across.offset} : Point{};
+}
+
+void LiveComponents::setScrollPosition(NodeId id, Point offsets)
+{
+    if (State* state = stateOf(id, NodeKind::Swipe)) {
+        state->along = {.offset = offsets.x};
+        state->across = {.offset = offsets.y};
+        state->coasting = false;
     }
 }
 
 double LiveComponents::scrollOffset(NodeId id) const
 {
     const auto found = states_.find(id);
-    return found != states_.end() ? found->second.offset : 0;
+    return found != states_.end() ? found->second.along.offset : 0;
 }
 
 void LiveComponents::setScrollOffset(NodeId id, double offset)
 {
     if (State* state = stateOf(id, NodeKind::Swipe)) {
-        state->offset = offset;
-        state->velocity = 0;
+        state->along = {.offset = offset};
         state->coasting = false;
     }
 }
@@ -175,6 +222,12 @@ void LiveComponents::setZoom(NodeId id, double factor)
 {
     if (State* state = stateOf(id, NodeKind::Zoom))
         state->zoom = factor;
+}
+
+Point LiveComponents::zoomPoint(NodeId id) const
+{
+    const auto found = states_.find(id);
+    return found != states_.end() ? found->second.zoomPoint : Point{};
 }
 
 void LiveComponents::remapLayer(NodeId id, std::string_view layer, std::string_view image)

@@ -7,8 +7,9 @@
 
 namespace standin {
 
-// The components that do something by themselves: a swipe scrolls with drag and momentum, a zoom follows a pinch, and
-// an animation ends after its variable "duration" (one second by default).
+// The components that do something by themselves: a swipe scrolls with drag and momentum, along one axis or both, a
+// zoom follows a pinch and remembers where it was, and an animation ends after its variable "duration" (one second by
+// default). Touch input can be switched off as a whole.
 class LiveComponents final : public Components {
 public:
     explicit LiveComponents(Engine& engine) : engine_(engine) {}
@@ -30,6 +31,12 @@ public:
     void setScrollOffset(NodeId, double) override;
     double zoom(NodeId) const override;
     void setZoom(NodeId, double) override;
+    Point zoomPoint(NodeId) const override;
+    void setScrollArea(NodeId, Size) override;
+    Point scrollPosition(NodeId) const override;
+    void setScrollPosition(NodeId, Point) override;
+    void setTouchInput(bool on) override { touchInput_ = on; }
+    bool takesTouches() const { return touchInput_; }
     void remapLayer(NodeId, std::string_view layer, std::string_view image) override;
     void remapImage(NodeId id, std::string_view original, std::string_view image) override
     {
@@ -38,14 +45,20 @@ public:
     void resetAnimation(NodeId) override;
 
 private:
+    // One direction of a swipe's motion.
+    struct Axis {
+        double offset = 0;
+        double draggedThisFrame = 0;
+        double velocity = 0;
+    };
     struct State {
         NodeId listensTo = NodeId::None;
         bool held = false;
         bool coasting = false;
-        double offset = 0;
-        double draggedThisFrame = 0;
-        double velocity = 0;
+        Axis along;  // x, unless the swipe is vertical
+        Axis across; // y of a swipe in both directions
         double zoom = 1;
+        Point zoomPoint;
         std::optional<double> animationLeft;
         std::map<std::string, std::string, std::less<>> layers;
     };
@@ -54,10 +67,13 @@ private:
     State* stateOf(NodeId, NodeKind);
     bool hears(const Node& component, const State&, Point, const std::vector<Node*>& hits);
     static void scroll(const Node& swipe, State&, double seconds);
+    // True while the axis still moves by itself.
+    static bool coast(const Node& swipe, Axis&, Name size, double seconds);
 
     Engine& engine_;
     std::map<NodeId, State> states_;
     std::vector<NodeId> finished_; // kept for its capacity
+    bool touchInput_ = true;
 };
 
 } // namespace standin

@@ -23,22 +23,58 @@ Node* ChildIndex::find(std::uint64_t nameHash) const
     }
 }
 
-void ChildIndex::emplace(std::uint64_t nameHash, Node* node)
+namespace {
+
+// The number that a name ends in, written as Name{prefix, number} writes it, if it is one that an index keeps.
+std::optional<std::size_t> endingNumber(std::string_view name, std::size_t mostKept)
+{
+    const std::size_t digits = name.size() - std::min(name.size(), name.find_last_not_of("0123456789") + 1);
+    if (digits == 0 || digits > 9 || (digits > 1 && name[name.size() - digits] == '0'))
+        return std::nullopt;
+
+    std::size_t number = 0;
+    for (const char digit : name.substr(name.size() - digits))
+        number = 10 * number + static_cast<std::size_t>(digit - '0');
+    return number < mostKept ? std::optional(number) : std::nullopt;
+}
+
+} // namespace
+
+void ChildIndex::emplace(Node* node)
+{
+    // A sparse numbering is left to the hashed slots.
+    constexpr std::size_t fewerGaps = 4;
+    constexpr std::size_t leeway = 64;
+    if (find(node->nameHash))
+        return;
+
+    insert(node->nameHash, node);
+    if (const auto number = endingNumber(node->name, fewerGaps * size_ + leeway)) {
+        if (*number >= numbered_.size())
+            numbered_.resize(*number + 1);
+        if (!numbered_[*number].node)
+            numbered_[*number] = {node->nameHash, node};
+    }
+}
+
+void ChildIndex::insert(std::uint64_t nameHash, Node* node)
 {
     // At most half full, so that a search soon meets a free slot.
     if (2 * (size_ + 1) > slots_.size())
         grow();
     std::size_t slot = home(nameHash);
     for (; slots_[slot].node; slot = (slot + 1) & (slots_.size() - 1)) {
-        if (slots_[slot].nameHash == nameHash)
-            return;
     }
     slots_[slot] = {nameHash, node};
     ++size_;
 }
 
-void ChildIndex::erase(std::uint64_t nameHash)
+void ChildIndex::erase(const Node& node)
 {
+    if (const auto number = endingNumber(node.name, numbered_.size()); number && numbered_[*number].node == &node)
+        numbered_[*number] = {};
+
+    const std::uint64_t nameHash = node.nameHash;
     if (slots_.empty())
         return;
     const std::size_t mask = slots_.size() - 1;
@@ -66,7 +102,7 @@ void ChildIndex::grow()
     size_ = 0;
     for (const Slot& slot : old) {
         if (slot.node)
-            emplace(slot.nameHash, slot.node);
+            insert(slot.nameHash, slot.node);
     }
 }
 

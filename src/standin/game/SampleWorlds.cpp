@@ -11,6 +11,9 @@ constexpr SampleWorld worlds[] = {
     {"soul-linked", "the home world, with its mossback soul-linked and named by the player", soulLinkedWorld},
     {"underlings", "box monsters asleep and awake on the underling island", underlingWorld},
     {"activities", "the home player with a calendar day due, a promotion and an awakener", activitiesWorld},
+    {"structures", "every kind of structure on the first island", structuresWorld},
+    {"collector", "the home player's book of monsters, paged on the first island and single on the seasonal one",
+     collectorWorld},
     {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
 };
 

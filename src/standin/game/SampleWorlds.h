@@ -24,6 +24,8 @@ World battleWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World structuresWorld();
+World collectorWorld();
 World mapWorld();
 
 } // namespace standin

@@ -40,6 +40,7 @@ Host serveAll(Backend& backend)
         .collectAll = serveCollectAll(backend),
         .costumes = serveCostumes(backend),
         .cutscenes = serveCutscenes(backend),
+        .editing = serveEditing(backend),
         .entities = serveEntities(backend),
         .eyeController = serveEyeController(backend),
         .hud = serveHud(backend),

@@ -22,6 +22,7 @@ menus::Camera& serveCamera(Backend&);
 menus::Clock& serveClock(Backend&);
 menus::CollectAll& serveCollectAll(Backend&);
 menus::Cutscenes& serveCutscenes(Backend&);
+menus::Editing& serveEditing(Backend&);
 menus::Device& serveDevice(Backend&);
 menus::Costumes& serveCostumes(Backend&);
 menus::Entities& serveEntities(Backend&);

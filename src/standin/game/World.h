@@ -10,6 +10,7 @@
 #include "menus/host/CollectAll.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
+#include "menus/host/Editing.h"
 #include "menus/host/Hud.h"
 #include "menus/host/InfoPanels.h"
 #include "menus/host/Islands.h"
@@ -54,6 +55,20 @@ struct MapScene {
     bool mirror = false;
     bool minimized = false;
     double focusDelay = 0.5; // seconds from the request to the end of an animated focus
+};
+
+// How the book of monsters sees one species.
+struct BookEntry {
+    BookPosition position;
+    bool collected = false;
+    bool paranormalOnly = false; // collected only in a form that the info popups leave aside
+    bool available = true;
+    bool availableInSecondForm = false;
+    bool limited = false;
+    bool limitedInSecondForm = false;
+    double secondsAvailable = 0; // runs out with the frames
+    BookPrices prices;
+    std::optional<BookPrices> pricesBeforeSale;
 };
 
 // The scale factors that follow from a screen's size.
@@ -136,13 +151,20 @@ struct World {
     MapScene mapScene;
     std::set<std::string, std::less<>> loadingOverlays = {"load_map"}; // that the stand-in shows over a screen switch
     std::map<IslandId, IslandReadiness> islandReadiness;               // of the player's island objects
-    std::map<IslandId, BookCounts> bookCounts;
-    bool showsSeasonalCounts = true;
-    std::set<MonsterTypeId> limitedAvailability;
     std::string battleMusic = "audio/music/battle_theme";
     std::optional<StoreCategory> storeCategory; // that the store was opened on
     IslandId bookIsland = 1;
     std::set<IslandKind> pagedBooks;
+    std::map<MonsterTypeId, BookEntry> book; // a species without an entry stands at the middle, uncollected
+    BookFilter bookFilter = BookFilter::None;
+    Rarity bookRarity = Rarity::Common;
+    MonsterTypeId bookSpotlight = noSpotlight;
+    std::map<Rarity, BookCount> bookCostumes;
+    bool showsSeasonalCount = true;
+    bool showsBoxMonsterButton = false;
+    std::string eggHoldingContext = "NURSERY_OCCUPIED";
+    std::vector<MonsterTypeId> nurseryEggs; // one for each nursery; None for an empty one
+    std::set<IslandKind> awakenableKinds;
     MiniGameStatus miniGames{.scratchPrice = 2};
 
     // The islands and what stands on them.
@@ -160,6 +182,14 @@ struct World {
     std::string selected;                                     // a label, or empty
     UserMonsterId gymMonster = UserMonsterId::None;
 
+    // The edit modes, the hotel and the warehouse.
+    EditState editState;
+    bool refusesMoves = false;
+    bool savedPaint = false;
+    bool refusesPaintMode = false;
+    std::string hotelMonster; // a label, or empty
+    bool hotelHasBeds = true;
+    StructureOffers structureOffers;
     // The HUD and its activity center.
     int hudPromotionId = 0;
     std::map<int, HudPromotion> hudPromotions;
@@ -188,6 +218,18 @@ struct World {
     Gym gym{.capacity = 2, .capacities = {2, 4, 6}};
     bool battleTrainingDisabled = false;
     bool battleIslandMuted = false;
+
+    // The player's battles. A campaign's progress and saved team are kept by its id.
+    std::set<int> lockedCampaigns;
+    std::set<int> timedCampaigns;
+    std::set<int> postActiveCampaigns;
+    std::set<int> completedCampaigns;
+    std::map<int, int> campaignProgress;
+    int selectedCampaign = 0;
+    std::optional<VersusPlayer> versusPlayer;
+    std::map<int, std::vector<UserMonsterId>> loadouts;
+    std::vector<UserMonsterId> battleMonsters;  // that may go to battle
+    std::map<int, UserMonsterId> battleLoadout; // of the battle about to start, by slot
 };
 
 // The record with that key, or null.

@@ -56,6 +56,8 @@ TEST_F(ActivityCenterTest, TheGridTakesThreeButtonsARow)
     world.paintMode = false;
     world.tutorial.disablesActivityButton = true;
     EXPECT_FALSE(center().canDisplay());
+    tap("ActivityButton");
+    EXPECT_FALSE(isOpen());
 }
 
 TEST_F(ActivityCenterTest, ItSlidesOutAndTakesTapsOnlyOnceOpen)

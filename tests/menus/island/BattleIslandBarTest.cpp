@@ -276,6 +276,7 @@ TEST_F(BattleIslandBarTest, ARebuiltBattleMenuKeepsTheBackLookWhileItsCardIsOpen
             EXPECT_EQ(host().contexts.buttonLook("btn_close").label, showing ? "BACK" : "CONTEXTBAR_CLOSE_LABEL");
         }
         close();
+        wait(1); // the campaign list slides out
     }
 
     enter("BATTLE_TYPE_SELECT");

@@ -322,7 +322,7 @@ TEST_F(ContextBarTest, PlacementHelpAnswersOnlyForTheSelectedKind)
 
 TEST_F(ContextBarTest, ABreedingHelpThatFailedClosesTheBreedingPopupFirst)
 {
-    addLayouts("<Popup name='breeding'/><Popup name='other'/>");
+    addLayouts("<Popup name='other'/>");
     world.addStructure("breeder", EntityKind::Breeding, "BLANK");
     select("breeder");
     const auto failWith = [&](std::string_view top) {

@@ -28,12 +28,13 @@ TEST_F(HudTest, EachKindOfIslandHasItsParts)
          true,
          {"XpBar", "TitleBG", "GoalsButton", "FoodCounter"},
          {"MedalCounter", "BattleXpBar", "RankButton", "IslandTitleBG", "BattleButton"}},
-        {IslandKind::Composer, false, {"IslandTitleBG", "IslandLabel", "XpBar"}, {"MedalCounter"}},
+        {IslandKind::Composer, true, {"IslandTitleBG", "IslandLabel", "XpBar"}, {"MedalCounter", "RankButton"}},
         {IslandKind::Battle,
          true,
          {"BattleXpBar", "MedalCounter", "RankButton"},
          {"XpBar", "TitleBG", "TitleLabel", "GoalsButton", "FoodCounter", "BattleButton"}},
         {IslandKind::Battle, false, {"BattleXpBar"}, {"RankButton"}},
+        {IslandKind::Ethereal, true, {"XpBar", "TitleBG", "GoalsButton"}, {"MedalCounter", "RankButton"}},
     };
     for (const auto& row : cases) {
         world = activitiesWorld();
@@ -46,6 +47,7 @@ TEST_F(HudTest, EachKindOfIslandHasItsParts)
             EXPECT_TRUE(onIsland(part) && at(part).isVisible()) << part << ' ' << raw(row.kind);
         for (const std::string& part : row.hidden)
             EXPECT_FALSE(at(part).isVisible()) << part << ' ' << raw(row.kind);
+        EXPECT_EQ(at("CoinCounter").getString("currency"), row.kind == IslandKind::Ethereal ? "ethereal" : "coins");
     }
 }
 
@@ -223,10 +225,15 @@ TEST_F(HudTest, TheSpinGameHoldsTheDrawerOpenUntilItHasCollapsed)
 
 TEST_F(HudTest, ThePromotionCountsDownAndHidesWhenItIsOver)
 {
+    // The label is written only when the time left differs from what the button last read.
     const Element label = at("PromoButton/Label");
+    frame(0);
     EXPECT_EQ(label.getString("text"), "");
     frame();
     EXPECT_EQ(label.getString("text"), host().text.timeLeft(world.hudPromotions[3].secondsLeft));
+    act([&] { label.setText("unchanged"); });
+    frame(0);
+    EXPECT_EQ(label.getString("text"), "unchanged");
 
     // A promotion that is used up, gone or over hides the button on the next tick.
     const std::vector<std::function<void(World&)>> endings = {
@@ -242,6 +249,14 @@ TEST_F(HudTest, ThePromotionCountsDownAndHidesWhenItIsOver)
         EXPECT_FALSE(at("PromoButton/Overlay").isVisible());
         EXPECT_FALSE(canTap("PromoButton"));
     }
+
+    // Without a cap, any number of activations leaves it up.
+    world = activitiesWorld();
+    world.hudPromotions[3].maxActivations = 0;
+    world.hudPromotions[3].activations = 5;
+    start();
+    frame();
+    EXPECT_TRUE(canTap("PromoButton"));
 
     // Hidden by the HUD, it comes back while the promotion lives.
     world = activitiesWorld();

@@ -31,17 +31,19 @@ class MonsterBarTest : public ScreenTest {
 protected:
     MonsterBarTest() { world.selected = "mossback"; }
 
-    // Starts afresh for a row of a table: the home world, changed, on the island, with the object selected, and then
-    // the context if one is named.
-    void startOn(IslandId island, void (*change)(World&), std::string_view context = {},
+    // Starts afresh for a row of a table: the home world on the island, with the object selected, then changed (a
+    // change may select another object, or nothing), and then the context if one is named. The stand-in reads `world`
+    // as it goes, so a row may also change it afterwards.
+    void startOn(IslandId island, void (*change)(World&) = nullptr, std::string_view context = {},
                  const std::string& selected = "mossback")
     {
         world = homeWorld();
         world.currentIsland = island;
         world.monster("mossback").island = island;
-        change(world);
-        start();
         world.selected = selected;
+        if (change)
+            change(world);
+        start();
         if (!context.empty())
             enter(context);
     }

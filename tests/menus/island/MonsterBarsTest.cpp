@@ -174,7 +174,7 @@ TEST_F(MonsterBarsTest, TheMegaButtonLocksDifferentlyByContext)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::string(row.context) + " at level " + std::to_string(row.level));
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         world.player.level = row.level;
         world.tutorial.disablesExtraFeatures = row.tutorial;
         world.monster("mossback").mega = row.mega;
@@ -292,8 +292,18 @@ TEST_F(MonsterBarsTest, TheEvolvingUnderlingsStepsEachKeepTheirSlots)
         }
         if (row.slots[0] != "view_box_inventory") {
             EXPECT_EQ(at("btn_inventory").getString("AttachedTemplate"), "template_lockedEvolveIndicator");
+            // Only a lock that explains greys the new tag; the one that offers the unlock leaves it lit.
+            const bool greyed = at("btn_inventory/attachedTemplate/Tag").getFloat("red") < 1;
+            EXPECT_EQ(greyed, row.slots[0] != "unlockUnderlingEvolution");
         }
         EXPECT_TRUE(traced({"request refreshMonsterHud"}));
+        if (row.slots[1].empty()) {
+            // A hibernating monster's mute button takes the tap and does nothing with it.
+            clearTrace();
+            tap("btn_mute");
+            frame();
+            EXPECT_EQ(trace("request"), Ids{});
+        }
     }
 }
 
@@ -425,7 +435,7 @@ TEST_F(MonsterBarsTest, TheTribalBarDependsOnTheChiefAndOnFeeding)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(&row - cases));
-        startOn(tribalIslandId, [](World&) {});
+        startOn(tribalIslandId);
         world.tribe = {.isChief = row.chief, .secondsLeft = row.secondsLeft};
         world.monster("mossback").ownedByPlayer = row.owned;
         world.monster("mossback").muted = row.muted;

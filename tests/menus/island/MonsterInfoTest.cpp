@@ -161,7 +161,7 @@ TEST_F(MonsterInfoTest, TheOtherInfoContextsPushTheirOwnPanels)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.opener);
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         enter("MONSTER");
         run(row.opener);
         frame();
@@ -222,6 +222,12 @@ TEST_F(MonsterInfoTest, EveryMonsterBarBearsAnEmptySelection)
         enter(name);
         EXPECT_EQ(context(), name);
         EXPECT_THAT(engine().trace.faults, IsEmpty());
+        // No sale tag offers anything for a monster that is not there.
+        for (const char* tag : {"btn_costume/attachedTemplate", "btn_mega/attachedTemplate"}) {
+            if (find(tag)) {
+                EXPECT_FALSE(shown(tag)) << tag;
+            }
+        }
         close();
     }
 }
@@ -247,6 +253,12 @@ TEST_F(MonsterInfoTest, ClosingTheInventoryChoosesTheMonsterContextAfresh)
          },
          "GOLD_BOX_MONSTER"},
         {"nothing selected", underlings, [](World& w) { w.selected.clear(); }, "DEFAULT"},
+        {"a structure selected among underlings", underlings,
+         [](World& w) {
+             w.addStructure("nursery", EntityKind::Nursery, "BLANK");
+             w.selected = "nursery";
+         },
+         "UNDERLING_ACTIVE"},
         {"inactive among underlings", celestials,
          [](World& w) {
              speciesOf(w).evolvable = true;
@@ -266,8 +278,7 @@ TEST_F(MonsterInfoTest, ClosingTheInventoryChoosesTheMonsterContextAfresh)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        startOn(row.island, [](World&) {});
-        row.change(world);
+        startOn(row.island, row.change);
         enter("BOX_INVENTORY_MENU");
         EXPECT_EQ(topPopupName(), "box_inventory");
         tap("btn_close");
@@ -362,7 +373,7 @@ TEST_F(MonsterInfoTest, ThePowerUpButtonFitsTheBox)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.name);
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         world.monster("mossback").box = {.state = row.box.state,
                                          .eggs = row.box.eggs,
                                          .minimumEggs = 4,
@@ -426,7 +437,7 @@ TEST_F(MonsterInfoTest, APowerUpThatTheHostCarriesOutLeavesTheInventory)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(std::to_string(&row - cases));
-        startOn(row.island, [](World&) {});
+        startOn(row.island);
         world.monster("mossback").box = {.state = BoxState::Inactive, .eggs = row.eggs, .minimumEggs = 4};
         enter("BOX_INVENTORY_MENU");
         clearTrace();

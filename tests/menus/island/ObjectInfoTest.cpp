@@ -57,6 +57,13 @@ TEST_F(ObjectInfoTest, APanelOpensOnTheSavedTabWhereThatTabCanShow)
         EXPECT_EQ(at("InfoFrame/Touch").isEnabled(), expected.view == 0);
         EXPECT_EQ(find("StatsList/statEntry1") && shown("StatsList/statEntry1/Value"), expected.view == 1);
         EXPECT_EQ(canTap("StatsButton"), expected.view != 1);
+        // These bios fit their box, so there is nothing to scroll on any tab, nor on a return to the bio.
+        EXPECT_EQ(at("InfoFrame").getFloat("scrollSize"), 0);
+        EXPECT_FALSE(shown("ScrollBar/Sprite") || shown("ScrollMarker/Marker"));
+        if (expected.view == 0)
+            tap("StatsButton");
+        tap("BioButton");
+        EXPECT_FALSE(shown("ScrollBar/Sprite") || shown("ScrollMarker/Marker"));
     }
 }
 
@@ -78,6 +85,23 @@ TEST_F(ObjectInfoTest, ATabButtonSwitchesWhereverTheTouchEnds)
     EXPECT_FALSE(shown("InfoLikes/likeEntry0/Text"));
     EXPECT_FALSE(canTap("BioButton"));
     EXPECT_FALSE(at("LikesButton/Touch").isEnabled());
+}
+
+// The rows of a monster that changes are refreshed where they stand, and keep their look.
+TEST_F(ObjectInfoTest, AMonsterUpdateRefreshesTheStatRowsInPlace)
+{
+    world.infoTab = InfoTab::Stats;
+    openFor("mossback");
+    wait(0.5);
+    const Element list = at("StatsList");
+    const Element level = list["statEntry3"];
+    EXPECT_EQ(level["Value"].getString("text"), "5");
+
+    world.monster("mossback").level = 6;
+    post(msg::MsgMonsterUpdated{world.object("mossback").monster});
+    EXPECT_EQ(level["Value"].getString("text"), "6");
+    EXPECT_EQ(list.children().size(), static_cast<std::size_t>(list.getInt("NumStats")));
+    EXPECT_TRUE(shown("StatsList/statEntry3/Value"));
 }
 
 TEST_F(ObjectInfoTest, AMonsterShowsItsGenesAndACastleWithAMonsterOnlyFire)
@@ -148,6 +172,10 @@ TEST_F(ObjectInfoTest, ACloseDuringTheSlideInSlidesOutFromTheOpenEndAndReturns)
     frame();
     EXPECT_LT(at("InfoFrame").offset().x, early);
     EXPECT_GT(at("InfoFrame").offset().x, infoFrameEndX());
+    // The image frame too goes back one frame's share of its way from its open end, wherever it stood.
+    const double imageStart = 30 * world.metrics.hudScale;
+    const double imageEnd = -160 * world.metrics.windowScaleX;
+    EXPECT_NEAR(at("ImageFrame").offset().x, imageEnd + (imageStart - imageEnd) * frameSeconds / 0.25, 1e-6);
 
     // The object may be sold while its panel closes. A second request starts the way out again.
     world.selected.clear();
@@ -288,6 +316,7 @@ TEST_F(ObjectInfoTest, TheBattlePanelShowsItsMovesAndBearsAnEmptySelection)
     start();
     world.selected.clear();
     open("battle_object_info");
+    wait(0.1);
     EXPECT_FALSE(at("Animation/Sprite").has("animationName"));
     EXPECT_FALSE(at("Animation/Sprite").isVisible());
     EXPECT_EQ(at("Animation/Sprite").getString("layer"), "PopUps");

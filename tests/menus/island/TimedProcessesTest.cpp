@@ -93,8 +93,10 @@ TEST_F(TimedProcessesTest, EverySpeedUpPromptsOrFinishesAsItsRowSays)
                 world.object("bakery").secondsLeft = seconds;
                 world.selected = "bakery";
             } else {
-                world.monster("mossback").trainingSecondsLeft = seconds;
-                world.monster("drizzle").trainingSecondsLeft = seconds;
+                // Only the row's own trainee has time left: the gym's chosen one, or the selected one.
+                const bool fromGym = std::string_view(row.handler) == "complete_training";
+                world.monster("mossback").trainingSecondsLeft = fromGym ? 0 : seconds;
+                world.monster("drizzle").trainingSecondsLeft = fromGym ? seconds : 0;
                 world.selected = "mossback";
             }
             enter("BLANK");
@@ -513,7 +515,6 @@ TEST_F(TimedProcessesTest, TheAwakenerWaitsForItsCalendarAndItsIslandsTheme)
 
 TEST_F(TimedProcessesTest, TheBreedingTestsGoWithoutTheBreedingPopupsClose)
 {
-    addLayouts(R"(<Popup name="breeding" template="plain_popup"/>)");
     enter("RETRY_BREED");
     close();
     open("breeding");

@@ -46,8 +46,8 @@ TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
     openMap();
     selectIsland(2);
     EXPECT_EQ(info("BedsOccupied/Text").getString("text"), "Beds: 9/24");
-    EXPECT_EQ(info("Collected/CollectedCommons/Text").getString("text"), "3/10");
-    EXPECT_EQ(info("Collected/CollectedRares/Text").getString("text"), "0/4");
+    EXPECT_EQ(info("Collected/CollectedCommons/Text").getString("text"), "1/1");
+    EXPECT_EQ(info("Collected/CollectedRares/Text").getString("text"), "0/1");
     EXPECT_TRUE(info("Collected/CollectedEpics").isVisible());
     EXPECT_FALSE(info("Collected/CollectedSeasonals").isVisible());
     EXPECT_EQ(at("Main/ActivateButton/Text").getString("text"), "GO");

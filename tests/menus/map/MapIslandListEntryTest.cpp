@@ -87,7 +87,7 @@ TEST_F(MapIslandListEntryTest, ShowsThePriceOrWhatALockedIslandRequires)
     };
     const Case locked[] = {
         {20, "Battles open at level 15"},
-        {13, "Requires level 13"},
+        {13, "You need level 13 to clear this."},
         {21, "Requires Magical Sanctum"}, // the island it needs first is not owned
     };
     for (const Case& test : locked) {

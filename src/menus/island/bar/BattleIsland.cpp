@@ -58,8 +58,10 @@ void battle_monster_context_oninit(ContextBar& bar)
     const Host& host = bar.host();
     host.selection.refreshMonsterHud();
     const UserMonster* monster = host.selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
 
     const bool costumeEvent = host.monsters.hasCostumeEvent(monster->id);
     bar["btn_costume"].showTag(costumeEvent);

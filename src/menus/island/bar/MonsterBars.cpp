@@ -22,6 +22,12 @@ void showMegaTag(ContextBar& bar, const UserMonster* monster)
     bar["btn_mega"].showTag(onSale && monster && !monster->mega.permanent);
 }
 
+void hideSaleTags(ContextBar& bar)
+{
+    bar["btn_costume"].showTag(false);
+    showMegaTag(bar, nullptr);
+}
+
 void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
 {
     const BarButton mega = bar["btn_mega"];
@@ -84,8 +90,10 @@ void monster_context_oninit(ContextBar& bar)
     host.selection.refreshMonsterHud();
     const UserMonster* monster = host.selection.monster();
     const MonsterType* type = host.selection.monsterType();
-    if (!monster || !type)
+    if (!monster || !type) {
+        hideSaleTags(bar);
         return;
+    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);
@@ -121,8 +129,10 @@ void active_underling_context_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
 
     SlotChain chain(bar, {"btn_costume", "btn_mute", "btn_box_it"});
     if (bar["btn_costume"].element()) {
@@ -190,8 +200,10 @@ void evolving_underling_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
     const MonsterBox& box = monster->box;
 
     if (!monster->canBeBoxed)
@@ -383,8 +395,10 @@ void magical_nexus_monster_context_oninit(ContextBar& bar)
 {
     bar.host().selection.refreshMonsterHud();
     const UserMonster* monster = bar.host().selection.monster();
-    if (!monster)
+    if (!monster) {
+        hideSaleTags(bar);
         return;
+    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);

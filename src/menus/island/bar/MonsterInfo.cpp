@@ -213,6 +213,7 @@ void show_sell_locked_tutorial_message(ContextBar& bar)
 // --- The egg inventory ---
 
 struct BoxFacts {
+    bool selected; // anything, a structure too
     const UserMonster* monster;
     const MonsterType* type;
     const Island& island;
@@ -265,7 +266,7 @@ constexpr WayBack waysBack[] = {
      .holds = [](const BoxFacts& box) { return box.isActive() && box.isEvolvable(); },
      .context = "GOLD_EVOLVING_MONSTER"},
     {.island = isGoldIsland, .holds = always, .context = "GOLD_BOX_MONSTER"},
-    {.island = keepsUnderlings, .holds = [](const BoxFacts& box) { return !box.monster; }, .context = ""},
+    {.island = keepsUnderlings, .holds = [](const BoxFacts& box) { return !box.selected; }, .context = ""},
     {.island = keepsUnderlings,
      .holds = [](const BoxFacts& box) { return box.isInactive(); },
      .context = "UNDERLING_INACTIVE"},
@@ -287,7 +288,10 @@ constexpr WayBack waysBack[] = {
 
 BoxFacts boxFacts(ContextBar& bar)
 {
-    return {.monster = selection(bar).monster(), .type = selection(bar).monsterType(), .island = island(bar)};
+    return {.selected = selection(bar).entity() != nullptr,
+            .monster = selection(bar).monster(),
+            .type = selection(bar).monsterType(),
+            .island = island(bar)};
 }
 
 void close_monster_box(ContextBar& bar)

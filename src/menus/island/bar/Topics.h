@@ -27,6 +27,8 @@ inline constexpr ButtonLook unmuteLook{
 enum class MegaLock { Monster, Underling, None }; // whose bar explains that the mega form is not open yet
 void showMegaTag(ContextBar&, const UserMonster*);
 void setMegaButton(ContextBar&, const UserMonster&, MegaLock);
+// With nothing selected (the monster was sold while its panel showed), no tag may offer a sale for it.
+void hideSaleTags(ContextBar&);
 
 // The text of a localisation key, its placeholders replaced.
 std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
@@ -37,6 +39,11 @@ void addMapButtons(HandlerTable&);
 void addMenus(HandlerTable&);
 void addMiniGames(HandlerTable&);
 void addVisits(HandlerTable&);
+void addEditModes(HandlerTable&);
+void addStoredObjects(HandlerTable&);
+void addFuzer(HandlerTable&);
+void addStructureBars(HandlerTable&);
+void addBreeding(HandlerTable&);
 
 // A row of a table of handlers that differ only in their row: each name runs the function with its own row. The rows
 // must outlive the table.

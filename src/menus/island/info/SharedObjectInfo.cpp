@@ -403,8 +403,9 @@ void SharedObjectInfo::onTick(double seconds)
     if (transitionState_ == Motion::Resting)
         return;
 
+    // One that was given nothing to play, for nothing was selected, stays hidden.
     const Element animation = self()["Animation"]["Sprite"];
-    if (!animation.isVisible())
+    if (!animation.isVisible() && animation.has("animationName"))
         animation.setVisible(true);
 
     if (transitionState_ == Motion::SlidingIn && infoFrame_.offset().x <= infoFrameEndX) {

@@ -53,6 +53,16 @@ void setLevel(StandIn& host, Words& words)
     host.world.player.level = words.integer();
 }
 
+// The player is taken to another of their islands.
+void travel(StandIn& host, Words& words)
+{
+    const IslandId island = words.integer();
+    if (!host.world.islands.contains(island))
+        throw Failure("there is no island " + std::to_string(island));
+    host.world.currentIsland = island;
+    host.engine.contexts.switchNow(host.world.defaultContext);
+}
+
 void setCollectAll(StandIn& host, Words& words)
 {
     CollectAllStatus& status = host.world.collectAll;
@@ -88,6 +98,7 @@ void addGeneralActions(HostActions& actions)
                        {"hook", "NAME", "run a hook", runHook, {"OnLoginFinish", "OnWorldLoaded"}},
                        {"write", "PATH VARIABLE VALUE", "write a variable", write},
                        {"level", "LEVEL", "set the player's level", setLevel, {"3", "12", "40"}},
+                       {"travel", "ISLAND", "take the player to another island", travel},
                        {"collect-all",
                         "enabled|disabled|timer",
                         "set collect-all's state",

@@ -12,6 +12,32 @@ public:
     using Serves::Serves;
 
     std::span<const Campaign> campaigns() const override { return world.campaigns; }
+
+    const Campaign* campaign(int id) const override
+    {
+        for (const Campaign& campaign : world.campaigns) {
+            if (campaign.id == id)
+                return &campaign;
+        }
+        return nullptr;
+    }
+
+    bool isLocked(int campaignId) const override { return world.lockedCampaigns.contains(campaignId); }
+    bool isTimed(int campaignId) const override { return world.timedCampaigns.contains(campaignId); }
+    bool isPostActive(int campaignId) const override { return world.postActiveCampaigns.contains(campaignId); }
+
+    // Any monster of the player's serves any campaign; the slots ask for a level.
+    bool meetsCampaign(int, UserMonsterId id) const override { return world.monsters.contains(id); }
+
+    bool meetsSlot(const SlotRequirement* requirement, UserMonsterId id) const override
+    {
+        if (!requirement)
+            return true;
+        if (id == UserMonsterId::None)
+            return requirement->allowsEmpty;
+        const UserMonster* monster = findIn(world.monsters, id);
+        return monster && monster->level >= requirement->minLevel;
+    }
     int maxTrainingLevel() const override { return world.maxTrainingLevel; }
     const Gym& gym() const override { return world.gym; }
     bool disablesTraining() const override { return world.battleTrainingDisabled; }

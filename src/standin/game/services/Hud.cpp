@@ -1,6 +1,7 @@
 // The HUD's promotion, the battle feature and the daily login calendar.
 
 #include "standin/game/Backend.h"
+#include "standin/game/ScreenSwitch.h"
 #include "standin/game/Services.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@ public:
     int promotionId() const override { return world.hudPromotionId; }
     const HudPromotion* promotion(int id) const override { return findIn(world.hudPromotions, id); }
     bool isPaintMode() const override { return world.paintMode; }
+    void show() override { request("showHud"); }
 };
 
 class BattleService final : public Serves<Battles> {
@@ -31,6 +33,75 @@ public:
 
     const BattleStatus& status() const override { return world.battles; }
     bool hasVersusData(int campaignId) const override { return world.versusData.contains(campaignId); }
+
+    void refreshCampaignStatus() override { request("refreshCampaignStatus"); }
+
+    int progress(int campaignId) const override
+    {
+        const int* won = findIn(world.campaignProgress, campaignId);
+        return won ? *won : 0;
+    }
+
+    bool isCompleted(int campaignId) const override { return world.completedCampaigns.contains(campaignId); }
+    int selectedCampaignId() const override { return world.selectedCampaign; }
+
+    void selectCampaign(int campaignId) override
+    {
+        request("selectCampaign", campaignId);
+        world.selectedCampaign = campaignId;
+    }
+
+    void clearNewCampaign() override
+    {
+        request("clearNewCampaign");
+        world.battles.showsNewCampaign = false;
+    }
+
+    const VersusPlayer* versusPlayer() const override { return world.versusPlayer ? &*world.versusPlayer : nullptr; }
+
+    std::span<const UserMonsterId> loadout(int campaignId) const override
+    {
+        const auto* team = findIn(world.loadouts, campaignId);
+        return team ? std::span<const UserMonsterId>(*team) : std::span<const UserMonsterId>();
+    }
+
+    std::span<const UserMonsterId> availableMonsters() const override { return world.battleMonsters; }
+
+    // The preferred team is the one that the menus read back.
+    void setPreferredSlot(BattleKind kind, int slot, UserMonsterId id) override
+    {
+        const bool versus = kind == BattleKind::Versus;
+        request(versus ? "setPreferredVersusSlot" : "setPreferredCampaignSlot", slot, static_cast<std::int64_t>(id));
+        std::vector<UserMonsterId>& team =
+            world.loadouts[versus ? world.battles.versusCampaignId : world.selectedCampaign];
+        if (slot >= static_cast<int>(team.size()))
+            team.resize(slot + 1, UserMonsterId::None);
+        team[slot] = id;
+    }
+
+    void setBattleSlot(int slot, UserMonsterId id) override
+    {
+        request("setBattleSlot", slot, static_cast<std::int64_t>(id));
+        world.battleLoadout[slot] = id;
+    }
+
+    void startCampaignBattle(int campaignId, int battle) override
+    {
+        request("startCampaignBattle", campaignId, battle);
+        backend.nextFrame([this] { enterScreen(backend, Screen::Battle); });
+    }
+
+    void startVersusBattle(int campaignId) override
+    {
+        request("startVersusBattle", campaignId);
+        backend.nextFrame([this] { enterScreen(backend, Screen::Battle); });
+    }
+
+    void startFriendBattle() override
+    {
+        request("startFriendBattle");
+        backend.nextFrame([this] { enterScreen(backend, Screen::Battle); });
+    }
 };
 
 class CalendarService final : public Serves<Calendar> {

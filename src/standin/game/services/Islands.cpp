@@ -99,6 +99,8 @@ public:
             enterScreen(backend, Screen::Island);
         });
     }
+
+    bool canAwaken(IslandKind kind) const override { return world.awakenableKinds.contains(kind); }
 };
 
 class EntityService final : public Serves<Entities> {

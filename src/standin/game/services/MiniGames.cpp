@@ -17,7 +17,7 @@ public:
     {
         request("showScratchGame", game);
         backend.nextFrame([this] {
-            engine.contexts.switchNow("SCRATCH_GAME");
+            engine.contexts.switchNow("SCRATCH");
             engine.popups.push("scratch_game");
         });
     }

@@ -37,8 +37,6 @@ public:
         return page ? *page : std::span<const MonsterTypeId>();
     }
 
-    bool isLimitedAvailability(MonsterTypeId id) const override { return world.limitedAvailability.contains(id); }
-
     std::string_view geneName(char code) const override
     {
         for (const auto& [known, name] : geneNames) {
@@ -49,7 +47,24 @@ public:
     }
 
     const MonsterRules& rules() const override { return world.monsterRules; }
+
+    // Every monster that stands on the current island.
+    std::span<const UserMonsterId> breedingCandidates() const override
+    {
+        candidates_.clear();
+        for (const auto& [id, monster] : world.monsters) {
+            if (monster.island == world.currentIsland)
+                candidates_.push_back(id);
+        }
+        return candidates_;
+    }
     int count() const override { return static_cast<int>(world.monsters.size()); }
+    int countOnIsland(IslandId island, MonsterTypeId type) const override
+    {
+        return static_cast<int>(std::count_if(world.monsters.begin(), world.monsters.end(), [&](const auto& entry) {
+            return entry.second.island == island && entry.second.type == type;
+        }));
+    }
 
     bool hasRoomForBoxEgg(EntityId entity) const override
     {
@@ -100,6 +115,9 @@ public:
             engine.bus.post(msg::MsgSoulLinkRemoved{});
         });
     }
+
+private:
+    mutable std::vector<UserMonsterId> candidates_;
 };
 
 } // namespace

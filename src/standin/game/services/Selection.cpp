@@ -71,6 +71,9 @@ public:
     void flip() override { request("flip", world.selected); }
     void mute() override { setMuted("mute", true); }
     void unmute() override { setMuted("unmute", false); }
+    void buyAnother() override { request("buyAnother", world.selected); }
+    void destroy() override { takeAway("destroy"); }
+    void clearObstacle() override { request("clearObstacle", world.selected); }
 
     void feed() override
     {
@@ -149,6 +152,20 @@ public:
             world.structure(world.selected).awake = status == 1;
         }
     }
+
+    const UserMonster* hotelMonster() const override
+    {
+        const IslandObject* object = findIn(world.objects, world.hotelMonster);
+        return object ? findIn(world.monsters, object->monster) : nullptr;
+    }
+
+    void setHotelMonsterId(std::string_view id) override
+    {
+        request("setHotelMonsterId", id);
+        world.hotelMonster.clear();
+    }
+
+    void setWarehouseItemId(std::string_view id) override { request("setWarehouseItemId", id); }
 
 private:
     // Changes the selected monster on the next frame, as the server's answer would.

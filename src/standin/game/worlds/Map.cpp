@@ -26,10 +26,11 @@ World mapWorld()
     world.islands[2].bedsText = "Beds: 9/24";
     world.islands[2].collectedTypes = 3;
     world.islands[2].typesTotal = 16;
-    world.bookCounts[1] = {.commons = {5, 12}, .rares = {1, 4}, .epics = {0, 2}, .costumes = {2, 9}};
-    world.bookCounts[2] = {.commons = {3, 10}, .rares = {0, 4}, .epics = {0, 2}, .costumes = {1, 7}};
-    world.limitedAvailability.insert(MonsterTypeId{10});
+    // Island 2's book: a common that the player has, a rare, and an epic that is on offer for a while.
     world.bookPages[2] = {MonsterTypeId{2}, MonsterTypeId{9}, MonsterTypeId{10}};
+    world.book[MonsterTypeId{2}].collected = true;
+    world.book[MonsterTypeId{10}].limited = true;
+    world.bookCostumes[Rarity::Common] = {1, 7};
     world.islandReadiness[1] = {.collect = true, .baking = true, .breeding = true};
     world.islandReadiness[2] = {.collect = true, .castle = true};
     world.mapScene.pointsOfInterest = {"mappoi_lighthouse", "mappoi_seam_north_01"};

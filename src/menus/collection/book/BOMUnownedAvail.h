@@ -1,0 +1,47 @@
+#pragma once
+
+#include "menus/host/Ids.h"
+#include "menus/script/ElementScript.h"
+
+namespace menus {
+
+// The info popup of a species that the player can get but does not own: its gene row, the locked look of a species
+// above the player's level, and the countdown of a timed availability, which closes the popup and refreshes the
+// species' cell when it runs out. It opens over the book, whose last tapped cell names the species.
+class BOMUnownedAvail : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    void onInit() override;
+    void onPostInit() override;
+
+    void onTickRemainingText(Element text, double seconds);
+
+    MonsterTypeId species() const { return species_; }
+
+private:
+    bool isLocked() const;
+
+    Element book_;
+    MonsterTypeId species_ = MonsterTypeId::None;
+    Element cell_; // of the species in the book, once found
+};
+
+// What the book's info popups share.
+class BOMHelpers : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    // The price element of an info popup: hides buying by the first rule that holds, or shows the price in the right
+    // currency, struck out beside the sale price during a sale.
+    static void BuyPriceOnInit(Element price);
+    static bool hasTitansoulInNursery(const Host&);
+
+    // The book beneath an info popup, and the species that its last tapped cell names.
+    static Element bookUnder(Element popup);
+    static MonsterTypeId selectedSpecies(Element book);
+};
+
+} // namespace menus

@@ -1,0 +1,74 @@
+#pragma once
+
+#include "menus/collection/book/BookOfMonsters.h"
+
+#include <array>
+
+namespace menus {
+
+// The book of monsters with a page for each rarity: commons, rares and epics (youths, adults and elders on a celestial
+// island). The collage holds the cells of every rarity, and a page only hides the others. Page buttons step between
+// the pages, a row of filter buttons picks out the species of one gene count or the special ones, and the counters
+// show what the player has collected of the page's rarity, of its seasonals and of its costumes.
+//
+// It takes the host's book filter, rarity and spotlight species once, as it builds, and puts the first two back to
+// none and common. The screen takes no touches until a moment after the build.
+class BookOfMonstersPaged : public BookOfMonsters {
+public:
+    using BookOfMonsters::BookOfMonsters;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    void onTick(double seconds) override;
+    void onDestroy() override;
+
+    void RefreshPage();
+    void UpdateRarityInfo(int row);
+    void PreviousPage();
+    void NextPage();
+    // Layout data passes the tapped button's name and its "filterName".
+    void onMonsterFilterSelected(std::string_view button, int value);
+    void UpdateCounters(int offset) override;
+
+    BookFilter filter() const { return filter_; }
+    Rarity rarity() const { return rarity_; }
+    int page() const { return page_; }
+
+    // Whether the species passes the filter.
+    bool passes(MonsterTypeId, BookFilter) const;
+
+protected:
+    void build() override;
+    double capStartScale(double scale) const override { return scale; }
+    void hideButtonsForSpotlight() override;
+    void onFlightEnded() override;
+    bool mayShowHatchPopup() const override;
+
+private:
+    void setUp();
+    void filterRow();
+    bool anyPasses(BookFilter) const;
+    bool isSpecial(const MonsterType&) const;
+    void deselectAll() const;
+    void step(int rows);
+    void takeRarity(Rarity);
+
+    BookFilter filter_ = BookFilter::None;
+    Rarity rarity_ = Rarity::Common;
+    int page_ = 1; // the row index too, 1 to 3
+    bool paged_ = false;
+    std::vector<Element> buttons_;
+    double touchEnableDelay = -1; // seconds; -1 when idle
+
+    // Kept for their capacity: a page turn allocates nothing once the first has run.
+    struct Placed {
+        Element cell;
+        double z = 0;
+    };
+    std::vector<Placed> matched_;
+    std::vector<Placed> unmatched_;
+};
+
+} // namespace menus
