@@ -133,6 +133,27 @@ TEST_F(EngineTest, ASwipeFollowsTheFingerCoastsAndSpringsBackToItsBounds)
     EXPECT_EQ(host().components.scrollOffset(swipe), -300);
 }
 
+TEST_F(EngineTest, ASwipeOnAnElementWithoutAnAreaHearsWhatLiesWithinIt)
+{
+    const Element root =
+        openLayout("<Element name='List' anchor='top' y='40' width='200' height='0'>"
+                   "<Swipe name='Swiper' direction='1'/>"
+                   "<Element name='Row' anchor='top' width='200' height='40'><Touch name='Touch'/></Element>"
+                   "</Element>"
+                   "<Element name='Beside' anchor='bottom' width='200' height='40'>"
+                   "<Touch name='Touch'/></Element>");
+    const NodeId swipe = root["List"]["Swiper"].id();
+    host().components.listenToTouches(swipe, root["List"].id());
+    host().components.setScrollSize(swipe, 300);
+
+    drag("Beside", {0, -50});
+    wait(1);
+    EXPECT_EQ(host().components.scrollOffset(swipe), 0);
+    drag("Row", {0, -50});
+    wait(1);
+    EXPECT_NEAR(host().components.scrollOffset(swipe), -50, 1e-9);
+}
+
 TEST_F(EngineTest, ACloseRequestAsksAPopupThatCanAnswerAndNeverTakesTheRoot)
 {
     const Element stubborn = openLayout("<on name='queuePop'><set asked='1'/></on>");

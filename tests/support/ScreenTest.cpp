@@ -20,6 +20,14 @@ void ScreenTest::start()
     standIn_->start();
 }
 
+void ScreenTest::restart(World fresh, void (*change)(World&))
+{
+    world = std::move(fresh);
+    if (change)
+        change(world);
+    start();
+}
+
 void ScreenTest::stop()
 {
     if (!standIn_)

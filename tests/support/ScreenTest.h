@@ -20,6 +20,9 @@ protected:
 
     // Enters the island screen, or leaves and enters it afresh: for each case of a table.
     void start();
+    // Leaves and enters afresh on this world, changed first if a change is given: for a row of a table that edits the
+    // world it starts on.
+    void restart(World fresh, void (*change)(World&) = nullptr);
     // Popups, templates or contexts for this test alone: the content of a <Layouts> or of a <Contexts> tag.
     void addLayouts(const std::string& xml);
     void addContexts(const std::string& xml);

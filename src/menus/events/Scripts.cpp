@@ -1,9 +1,28 @@
 #include "menus/events/Scripts.h"
 
+#include "menus/events/FlipCardBase.h"
+#include "menus/events/FlipCardEntry.h"
+#include "menus/events/FlipRetryMenu.h"
+#include "menus/events/GoalEntries.h"
+#include "menus/events/GoalEntry.h"
+#include "menus/events/GoalHelp.h"
+#include "menus/events/Goals.h"
+#include "menus/events/TribalGoals.h"
 #include "menus/script/Registry.h"
 
 namespace menus::events {
 
-void registerScripts(Registry&) {}
+void registerScripts(Registry& registry)
+{
+    registry.addScript<Goals>("Goals");
+    registry.addScript<GoalEntries>("GoalEntries");
+    registry.addScript<GoalEntry>("GoalEntry");
+    registry.addScript<TribalGoals>("TribalGoals");
+    registry.addScript<FlipCardBase>("FlipCardBase");
+    registry.addScript<FlipCardEntry>("FlipCardEntry");
+    registry.addScript<FlipRetryMenu>("FlipRetryMenu");
+
+    registry.addModule<GoalHelp>();
+}
 
 } // namespace menus::events

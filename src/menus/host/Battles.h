@@ -4,6 +4,7 @@
 #include "menus/host/Service.h"
 
 #include <span>
+#include <string>
 
 namespace menus {
 
@@ -15,6 +16,11 @@ struct BattleStatus {
     bool showsNewCampaign = false;
     int versusCampaignId = 0;         // above 0 while a versus campaign runs
     int lastSeenVersusCampaignId = 0; // the one that the player last looked at
+};
+
+struct ActionLook {
+    std::string icon;
+    std::string sheet;
 };
 
 // The player's standing in the versus season.
@@ -31,6 +37,8 @@ class Battles : public Service {
 public:
     virtual const BattleStatus& status() const = 0;
     virtual bool hasVersusData(int campaignId) const = 0;
+    // How a battle move is drawn: an icon on a sheet.
+    virtual ActionLook actionLook(int action) const = 0;
 
     // Asks the host to bring progress and completion up to date.
     virtual void refreshCampaignStatus() = 0;

@@ -41,6 +41,12 @@ public:
     virtual void remapLayer(NodeId animation, std::string_view layer, std::string_view image) = 0;
     // Shows another image wherever the animation uses that one.
     virtual void remapImage(NodeId animation, std::string_view original, std::string_view image) = 0;
+    // Draws one of an animation's named layers with the program, or without one for null.
+    virtual void setLayerProgram(NodeId animation, std::string_view layer, ShaderProgram*) = 0;
+    // Where the animation's named layer stands now, before the component's scale.
+    virtual Point layerPosition(NodeId animation, std::string_view layer) const = 0;
+    // Of the animation's named node now, in degrees.
+    virtual double nodeRotation(NodeId animation, std::string_view node) const = 0;
     // Stops it and plays it from its start.
     virtual void resetAnimation(NodeId animation) = 0;
 };

@@ -38,6 +38,8 @@ public:
     virtual std::vector<CostumeId> ofMonster(UserMonsterId) const = 0;
     // Dresses the monster that an animation component shows.
     virtual void apply(CostumeId, NodeId animation) = 0;
+    // The player's credits that pay for the costume.
+    virtual int credits(CostumeId) const = 0;
 
     // On the price of a costume that is not unlocked yet.
     virtual double buyNowMultiplier() const = 0;

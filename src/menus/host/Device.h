@@ -14,6 +14,7 @@ struct DeviceInfo {
     std::string operatingSystem;
     std::string gameVersion;
     Key marketKey = Key::None;
+    bool streamingBox = false;
     bool microphone = true;
 };
 

@@ -32,9 +32,13 @@ public:
     virtual void notify(std::string_view text, std::string_view tag) = 0;
     virtual void confirm(const Confirmation&) = 0;
     virtual void promptSpeedUp(const SpeedUpPrompt&) = 0;
+    // A spinner that covers the screen while the host is busy, until the host's work is done.
+    virtual void showBusy() = 0;
 
     // How a popup of this layer answers a confirmation that it showed for the host.
     virtual void answerConfirmation(std::string_view id, bool choice) = 0;
+    // The same from a popup that showed a text of its own: the text's key, or "" for a built text.
+    virtual void answerConfirmation(std::string_view id, bool choice, std::string_view textId) = 0;
     // The same for a request for a text.
     virtual void answerTextEntry(std::string_view id, std::string_view text, bool choice) = 0;
 };

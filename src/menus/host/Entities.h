@@ -47,6 +47,8 @@ struct Entity {
     std::string islandNameKey; // an awakener's extra text "island"; empty for none
     bool viewableInMarket = false;
     bool viewableInStarMarket = false;
+    int calendar = 0;   // an awakener's extra integer "calendar": the daily login calendar that it belongs to
+    std::string trophy; // a trophy's extra text "trophy": the key of its campaign
 };
 
 class Entities : public Service {

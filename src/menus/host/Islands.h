@@ -75,7 +75,6 @@ struct Island {
 
     // The price, and what it takes to buy it.
     IslandId lockIsland = 0; // to be owned first, or 0
-    int unlockLevel = 0;
     std::int64_t cost = 0;
     std::int64_t saleCost = 0; // while onSale
     bool onSale = false;
@@ -84,6 +83,8 @@ struct Island {
     std::string bedsText;   // empty when there is none
     int collectedTypes = 0; // distinct monster types, of typesTotal
     int typesTotal = 0;
+    int unlockLevel = 0;
+    std::string torchImage = "tiki_plant01.png"; // in "gfx/structures/"
 
     // Whether it is of one of the kinds.
     template<class... Kinds>
@@ -123,6 +124,12 @@ public:
     virtual void confirmPurchase(IslandId, std::int64_t cost, Currency) = 0;
     // Takes the player to the island, from the map.
     virtual void activateFromMap(IslandId) = 0;
+
+    // The first object on the current island of a kind, by the id that selects it (see Selection::selectObject); 0
+    // when there is none.
+    virtual std::int64_t firstStructureOfType(int structureType) const = 0;
+    virtual std::int64_t firstObjectOfEntity(EntityId) const = 0;
+    virtual std::int64_t firstStructureOfEntity(EntityId) const = 0;
 };
 
 } // namespace menus

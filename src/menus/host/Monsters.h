@@ -38,6 +38,7 @@ struct MonsterType {
     bool elder = false;
     std::vector<std::string> keywords;              // such as "special"
     MonsterTypeId commonForm = MonsterTypeId::None; // of a rare or an epic, if it has one
+    bool paironormal = false;
     bool everSendableToBattle = false;
     bool everSendableToNexus = false;
     std::vector<EntityId> likes;
@@ -185,6 +186,9 @@ public:
     virtual TransposeCost transposeCost(UserMonsterId) const = 0;
     // For the confirmations that ask to remove the monster's soul link.
     virtual std::string soulLinkRemovalText(UserMonsterId) const = 0;
+
+    // The player's monsters whose species have that many genes, in the host's order.
+    virtual std::vector<UserMonsterId> withGeneCount(int genes) const = 0;
 
     const MonsterType* typeOf(UserMonsterId id) const
     {

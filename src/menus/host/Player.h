@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/host/Currency.h"
+#include "menus/host/Ids.h"
 #include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
@@ -12,6 +13,8 @@ struct PlayerProfile {
     std::string displayName;
     int level = 1;
     bool premium = false;
+    int battleLevel = 1;
+    bool seesAdverts = true;
 };
 
 // What the tutorials hold back at the moment.
@@ -46,6 +49,8 @@ public:
     virtual const CurrencyLook& currencyLook(Currency) const = 0;
     // The currency whose CurrencyLook::kind this is.
     virtual std::optional<Currency> currencyOfKind(std::string_view kind) const = 0;
+    // How many of the entity wait in the player's inventory, to be placed for free.
+    virtual std::int64_t inventoryAmount(EntityId) const = 0;
 
     virtual void setEmailToBind(std::string_view address) = 0;
     virtual void logOut() = 0;

@@ -7,7 +7,17 @@
 
 namespace menus {
 
-enum class StoreCategory { Monsters, Structures, Decorations, Islands, Currency, Costumes, Starpower };
+enum class StoreCategory {
+    Monsters,
+    Structures,
+    Decorations,
+    Islands,
+    Currency,
+    Costumes,
+    Starpower,
+    CrossPromotion,
+    IslandThemes
+};
 
 // Whose islands the world map shows.
 enum class MapMode { Own, Friend };

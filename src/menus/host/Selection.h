@@ -29,6 +29,9 @@ public:
     // The special animation of a dipster, or "".
     virtual std::string dipsterAnimation() const = 0;
 
+    // Selects an object of the current island as a tap on it would (see Islands::firstObjectOfEntity).
+    virtual void selectObject(std::int64_t islandObjectId) = 0;
+
     // Of any object.
     virtual void deselect() = 0;
     virtual void upgrade() = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace menus {
 
@@ -63,6 +64,19 @@ struct CrucibleState {
     std::int64_t relicCost = 0;
 };
 
+// A gene that the attuner gives critters, from the island of that gene.
+struct AttunerGene {
+    std::string geneLetter; // one code
+    IslandId islandId = 0;
+    double instability = 1; // a synthesis multiplies those of its genes
+};
+
+// What the synthesizer made last.
+struct LastSynthesis {
+    UserMonsterId monster = UserMonsterId::None; // None when only critters went in
+    std::string genes;                           // those that the critters added
+};
+
 // The structures on the player's islands.
 class Structures : public Service {
 public:
@@ -97,6 +111,52 @@ public:
     // Whether the synthesizer can synthesize what it synthesized last.
     virtual bool canRepeatSynthesis() const = 0;
 
+    // --- Critters, counted by gene. The empty gene is the stock of unattuned critters. ---
+
+    // The genes that critters can have, one code each, in the host's order.
+    virtual std::string_view critterGenes() const = 0;
+    virtual int critters(std::string_view gene) const = 0;
+    // Unattuned ones included.
+    virtual int allCritters() const = 0;
+    // A sprite name.
+    virtual std::string critterImage(std::string_view gene) const = 0;
+
+    // --- The attuner ---
+
+    // In the host's order. The flag's meaning is the host's.
+    virtual std::vector<AttunerGene> attunerGenes(bool flag = false) const = 0;
+    // Null for a gene that the attuner does not give.
+    virtual const AttunerGene* attunerGene(std::string_view gene) const = 0;
+    // In the ethereal currency.
+    virtual std::int64_t attunePrice(std::string_view gene) const = 0;
+    // The island whose gene the attuner is set to; it changes while the popup is open when the host resets it.
+    virtual IslandId attunedIsland() const = 0;
+    // The gene that the attuner's popup starts on, or "".
+    virtual std::string attunerDefaultGene() const = 0;
+    virtual void clearAttunerDefaultGene() = 0;
+    virtual void startAttuning(std::string_view fromGene, std::string_view toGene) = 0;
+
+    // --- The synthesizer. The counts are of genes in the result. ---
+
+    // Of the player's synthesizer: no combination above it can be synthesized.
+    virtual double maxInstability() const = 0;
+    virtual double synthesisBasePercent(int genes) const = 0;
+    virtual double synthesisChanceVariable() const = 0;
+    // In the ethereal currency.
+    virtual std::int64_t synthesisCost(int genes) const = 0;
+    // Of each gene.
+    virtual int crittersRequired(int genes) const = 0;
+    // In seconds; 0 when five genes may be synthesized.
+    virtual double fiveGeneCooldown() const = 0;
+    // The species of that many genes that the genes can make, in the host's order.
+    virtual std::vector<MonsterTypeId> creatableMonsters(std::string_view genes, int count) const = 0;
+    // With the flag, the species must have all of the genes.
+    virtual bool canCreateMonster(std::string_view genes, int count, bool allGenes) const = 0;
+    virtual LastSynthesis lastSynthesis() const = 0;
+    virtual bool hasCrittersFor(std::string_view genes, UserMonsterId) const = 0;
+    // The host spends the cost and the critters.
+    virtual void startSynthesis(std::string_view genes, UserMonsterId) = 0;
+
     // What testers ask for.
     virtual void testBreeding() = 0;
     virtual void testCostumeBreeding() = 0;
@@ -126,6 +186,10 @@ namespace msg {
 
 struct MsgCreateStructure {
     static constexpr Name type = "game::msg::MsgCreateStructure";
+};
+
+struct MsgCritterCountUpdated {
+    static constexpr Name type = "game::msg::MsgCritterCountUpdated";
 };
 
 struct MsgDestroyStructure {

@@ -26,6 +26,7 @@ public:
     virtual void appendInput(std::string& text, std::string_view input, int limit) const = 0;
 
     virtual std::string_view textFont() const = 0;
+    virtual std::string_view titleFont() const = 0;
 
     virtual std::string_view language() const = 0;
     virtual std::span<const std::string> supportedLanguages() const = 0;

@@ -48,6 +48,8 @@ public:
     virtual Rect absoluteRect(NodeId) = 0;
     virtual void setSize(NodeId, Size) = 0;
     virtual void setScale(NodeId, double x, double y) = 0;
+    // As last set; (1, 1) at first.
+    virtual Point scale(NodeId) const = 0;
     virtual void setRelativeTo(NodeId, NodeId target) = 0;
     virtual void setAnchors(NodeId, Anchors own) = 0;
     virtual void setTargetAnchors(NodeId, Anchors onTarget) = 0;

@@ -147,10 +147,17 @@ void ContextBar::buildContextInfo()
     info.setPositionBroadcast();
 }
 
-void ContextBar::hide(std::initializer_list<std::string_view> ids) const
+const Island& ContextBar::island() const
 {
-    for (const std::string_view id : ids)
-        (*this)[id].hide();
+    return host().islands.current();
+}
+
+void ContextBar::hide(std::span<const std::string_view> ids) const
+{
+    for (const std::string_view id : ids) {
+        if (!id.empty())
+            (*this)[id].hide();
+    }
 }
 
 Element ContextBar::push(std::string_view popup) const
@@ -201,10 +208,9 @@ bool ContextBar::isPlacementAvailable(std::string_view placement) const
 
 std::string_view ContextBar::sellImage(Selling selling) const
 {
-    const Island& island = host().islands.current();
-    if (island.is(IslandKind::Ethereal))
+    if (island().is(IslandKind::Ethereal))
         return "button_sell_shard";
-    if (island.is(IslandKind::Amber) && selling == Selling::Monster)
+    if (island().is(IslandKind::Amber) && selling == Selling::Monster)
         return "button_sell_relics";
     return "button_sell";
 }
@@ -215,7 +221,7 @@ namespace menus::bar {
 
 void hideFreeUpgrade(ContextBar& bar)
 {
-    const Structure* structure = bar.host().selection.structure();
+    const Structure* structure = bar.selection().structure();
     if (structure && structure->upgradeIsFree)
         bar["btn_upgrade"].hide();
 }

@@ -4,8 +4,11 @@
 #include "menus/script/ElementScript.h"
 
 #include <initializer_list>
+#include <span>
 
 namespace menus {
+
+struct Island;
 
 // The island screen's row of action buttons. It is rebuilt after every context switch, and then the context's oninit
 // handler fits the buttons to the game state. The oninit handlers and the buttons' actions are free functions over this
@@ -21,9 +24,14 @@ public:
 
     Contexts& contexts() const { return host().contexts; }
     bool isIn(std::string_view context) const { return contexts().current() == context; }
+    // What the bar is about: the selected object, on the island that the player is on.
+    Selection& selection() const { return host().selection; }
+    const Island& island() const;
 
     BarButton operator[](std::string_view id) const { return {self().runtime(), id}; }
-    void hide(std::initializer_list<std::string_view> ids) const;
+    // An empty id stands for no button, so that the rows of a table may pad one fixed-size list.
+    void hide(std::span<const std::string_view> ids) const;
+    void hide(std::initializer_list<std::string_view> ids) const { hide(std::span(ids.begin(), ids.size())); }
 
     Element push(std::string_view popup) const;
     // Pushes unless the popup is on top already. Empty when it pushed nothing.

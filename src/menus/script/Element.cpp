@@ -278,6 +278,11 @@ void Element::setScale(double x, double y) const
         tree()->setScale(id_, x, y);
 }
 
+Point Element::scale() const
+{
+    return runtime_ ? tree()->scale(id_) : Point{};
+}
+
 void Element::setRelativeTo(Element target) const
 {
     if (runtime_)

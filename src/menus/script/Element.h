@@ -129,6 +129,7 @@ public:
 
     void setSize(Size) const;
     void setScale(double x, double y) const;
+    Point scale() const;
     void setRelativeTo(Element target) const;
     void setAnchors(Anchors own) const;
     void setTargetAnchors(Anchors onTarget) const;

@@ -1,9 +1,26 @@
 #include "menus/store/Scripts.h"
 
 #include "menus/script/Registry.h"
+#include "menus/store/ComboPack.h"
+#include "menus/store/RewardsOverlay.h"
+#include "menus/store/StoreBundlePopupUI.h"
+#include "menus/store/StoreBundleRewardsPopupUI.h"
+#include "menus/store/StoreCurrencyItem.h"
+#include "menus/store/StoreItem.h"
+#include "menus/store/StoreUI.h"
 
 namespace menus::store {
 
-void registerScripts(Registry&) {}
+void registerScripts(Registry& registry)
+{
+    registry.addScript<StoreUI>("StoreUI");
+    registry.addScript<StoreItem>("StoreItem");
+    registry.addScript<StoreCurrencyItem>("StoreCurrencyItem");
+    registry.addScript<RewardsOverlay>("RewardsOverlay");
+    registry.addScript<StoreBundleRewardsPopupUI>("StoreBundleRewardsPopupUI");
+    registry.addScript<StoreBundlePopupUI>("StoreBundlePopupUI");
+    registry.addScript<ComboPack>("ComboPack");
+    registry.addScript<ComboPackStoreContext>("ComboPackStoreContext");
+}
 
 } // namespace menus::store

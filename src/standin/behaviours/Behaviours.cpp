@@ -13,6 +13,8 @@ Behaviours allBehaviours()
     addInfoContentBehaviours(behaviours);
     addListBehaviours(behaviours);
     addPanelBehaviours(behaviours);
+    addStructureBehaviours(behaviours);
+    addStoreBehaviours(behaviours);
     return behaviours;
 }
 

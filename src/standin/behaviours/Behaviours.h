@@ -16,5 +16,7 @@ void addHudBehaviours(Behaviours&);
 void addInfoContentBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
 void addPanelBehaviours(Behaviours&);
+void addStructureBehaviours(Behaviours&);
+void addStoreBehaviours(Behaviours&);
 
 } // namespace standin

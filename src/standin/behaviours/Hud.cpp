@@ -7,15 +7,26 @@ namespace standin {
 
 namespace {
 
+// The balance of the counter's "currency", with separators.
+void showBalance(Element counter)
+{
+    const Host& host = counter.host();
+    const std::optional<Currency> currency = host.player.currencyOfKind(counter.getString("currency"));
+    counter["Text"].setText(currency ? host.text.withSeparators(host.player.balance(*currency)) : "");
+}
+
 // Shows the balance of the currency that its variable "currency" names.
 void hudCounter(const Behaviour& behaviour)
 {
     const Element counter = behaviour.self;
-    behaviour.on("onTick", [counter](double) {
-        const Host& host = counter.host();
-        const std::optional<Currency> currency = host.player.currencyOfKind(counter.getString("currency"));
-        counter["Text"].setText(currency ? host.text.withSeparators(host.player.balance(*currency)) : "");
-    });
+    behaviour.on("onTick", [counter](double) { showBalance(counter); });
+}
+
+// A counter of a mini game's board, which shows the balance when it is told to.
+void gameCounter(const Behaviour& behaviour)
+{
+    const Element counter = behaviour.self;
+    behaviour.on("updateText", [counter] { showBalance(counter); });
 }
 
 // Links the button's badge to the activity center beside it, and opens the center when it has something to offer.
@@ -36,6 +47,7 @@ void activityButton(const Behaviour& behaviour)
 void addHudBehaviours(Behaviours& behaviours)
 {
     behaviours["hudCounter"] = hudCounter;
+    behaviours["gameCounter"] = gameCounter;
     behaviours["activityButton"] = activityButton;
 }
 

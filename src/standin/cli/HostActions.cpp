@@ -10,6 +10,7 @@ HostActions allHostActions()
     addRewardActions(actions);
     addBattleActions(actions);
     addVisitActions(actions);
+    addStoreActions(actions);
     addStructureActions(actions);
     addMapActions(actions);
     return actions;

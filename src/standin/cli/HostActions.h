@@ -27,6 +27,7 @@ void addHostPopupActions(HostActions&);
 void addRewardActions(HostActions&);
 void addBattleActions(HostActions&);
 void addVisitActions(HostActions&);
+void addStoreActions(HostActions&);
 void addStructureActions(HostActions&);
 void addMapActions(HostActions&);
 

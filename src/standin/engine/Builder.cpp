@@ -25,7 +25,8 @@ const Binding* findBinding(const Node& node, Name name)
     return nullptr;
 }
 
-// What "$name" stands for: the handler's argument, the element's name, or the nearest variable from the element up.
+// What "$name" stands for: the handler's argument, the element's name or the element itself, or the nearest variable
+// from the element up.
 Value lookUp(const std::string& name, const Node& node, Arguments arguments)
 {
     const Node* element = node.isElement() ? &node : node.parent;
@@ -33,6 +34,8 @@ Value lookUp(const std::string& name, const Node& node, Arguments arguments)
         return arguments.empty() ? Value() : arguments.front().asValue();
     if (name == "name")
         return element->name;
+    if (name == "self")
+        return raw(element->id);
 
     const Name variable = name;
     for (; element; element = element->parent) {

@@ -16,6 +16,11 @@ void DialogQueue::notify(std::string_view text, std::string_view tag)
     open_.push_back({.text = std::string(text)});
 }
 
+void DialogQueue::showBusy()
+{
+    engine_.trace.add("busy");
+}
+
 void DialogQueue::confirm(const Confirmation& confirmation)
 {
     engine_.trace.add("confirm", confirmation.id, confirmation.text, confirmation.icon, confirmation.iconSheet);
@@ -46,6 +51,12 @@ void DialogQueue::answer(bool choice)
 void DialogQueue::answerConfirmation(std::string_view id, bool choice)
 {
     engine_.trace.add("answer", id, choice ? "yes" : "no");
+    engine_.bus.post(msg::MsgConfirmationSubmission{std::string(id), choice});
+}
+
+void DialogQueue::answerConfirmation(std::string_view id, bool choice, std::string_view textId)
+{
+    engine_.trace.add("answer", id, choice ? "yes" : "no", textId);
     engine_.bus.post(msg::MsgConfirmationSubmission{std::string(id), choice});
 }
 

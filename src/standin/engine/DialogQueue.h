@@ -24,9 +24,11 @@ public:
 
     void notify(std::string_view text) override;
     void notify(std::string_view text, std::string_view tag) override;
+    void showBusy() override;
     void confirm(const Confirmation&) override;
     void promptSpeedUp(const SpeedUpPrompt&) override;
     void answerConfirmation(std::string_view id, bool choice) override;
+    void answerConfirmation(std::string_view id, bool choice, std::string_view textId) override;
     void answerTextEntry(std::string_view id, std::string_view text, bool choice) override;
 
 private:

@@ -484,6 +484,12 @@ void ElementTree::setScale(NodeId id, double x, double y)
     }
 }
 
+Point ElementTree::scale(NodeId id) const
+{
+    const Node* node = find(id);
+    return node ? node->scale : Point{};
+}
+
 void ElementTree::setRelativeTo(NodeId id, NodeId target)
 {
     if (Node* node = find(id))

@@ -60,6 +60,7 @@ public:
     Rect absoluteRect(NodeId) override;
     void setSize(NodeId, Size) override;
     void setScale(NodeId, double x, double y) override;
+    Point scale(NodeId) const override;
     void setRelativeTo(NodeId, NodeId target) override;
     void setAnchors(NodeId, Anchors) override;
     void setTargetAnchors(NodeId, Anchors) override;

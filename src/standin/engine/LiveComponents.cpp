@@ -40,11 +40,15 @@ LiveComponents::State* LiveComponents::stateOf(NodeId id, NodeKind kind)
     return node && node->kind == kind ? &states_[id] : nullptr;
 }
 
-// A component hears a finger that is on its element, unless something foreign covers the place.
+// A component hears a finger that is on its element, unless something foreign covers the place. An element without an
+// area, such as a list that its rows hang from, is heard through what lies within it.
 bool LiveComponents::hears(const Node& component, const State& state, Point point, const std::vector<Node*>& hits)
 {
     Node* element = engine_.tree.findAlive(state.listensTo);
-    if (!element || !component.flag("enabled") || !engine_.tree.placer.rectOf(*element).contains(point))
+    if (!element || !component.flag("enabled"))
+        return false;
+    const Rect area = engine_.tree.placer.rectOf(*element);
+    if (!area.contains(point) && area.width > 0 && area.height > 0)
         return false;
 
     const Node* touch = engine_.tree.find(engine_.tree.component(element->id, "Touch"));
@@ -248,6 +252,36 @@ void LiveComponents::resetAnimation(NodeId id)
 {
     if (State* state = stateOf(id, NodeKind::Animation))
         state->animationLeft = engine_.tree.find(id)->real("duration", 1);
+}
+
+void LiveComponents::setLayerProgram(NodeId id, std::string_view layer, ShaderProgram* program)
+{
+    if (State* state = stateOf(id, NodeKind::Animation))
+        state->layerPrograms[std::string(layer)] = program;
+}
+
+ShaderProgram* LiveComponents::layerProgram(NodeId id, std::string_view layer) const
+{
+    const auto state = states_.find(id);
+    if (state == states_.end())
+        return nullptr;
+    const auto found = state->second.layerPrograms.find(layer);
+    return found != state->second.layerPrograms.end() ? found->second : nullptr;
+}
+
+Point LiveComponents::layerPosition(NodeId id, std::string_view layer) const
+{
+    const Node* node = engine_.tree.find(id);
+    if (!node)
+        return {};
+    const std::string name(layer);
+    return {node->real(name + ".x"), node->real(name + ".y")};
+}
+
+double LiveComponents::nodeRotation(NodeId id, std::string_view name) const
+{
+    const Node* node = engine_.tree.find(id);
+    return node ? node->real(std::string(name) + ".rotation") : 0;
 }
 
 } // namespace standin

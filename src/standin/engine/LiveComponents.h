@@ -43,6 +43,12 @@ public:
         remapLayer(id, original, image);
     }
     void resetAnimation(NodeId) override;
+    // A layer stands, and a node turns, as the animation's variables "<name>.x", "<name>.y" and "<name>.rotation" say.
+    void setLayerProgram(NodeId, std::string_view layer, ShaderProgram*) override;
+    Point layerPosition(NodeId, std::string_view layer) const override;
+    double nodeRotation(NodeId, std::string_view node) const override;
+    // The program that a script has given an animation's layer, if any.
+    ShaderProgram* layerProgram(NodeId animation, std::string_view layer) const;
 
 private:
     // One direction of a swipe's motion.
@@ -61,6 +67,7 @@ private:
         Point zoomPoint;
         std::optional<double> animationLeft;
         std::map<std::string, std::string, std::less<>> layers;
+        std::map<std::string, ShaderProgram*, std::less<>> layerPrograms;
     };
 
     // Null unless the node is of that kind.

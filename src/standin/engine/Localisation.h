@@ -24,6 +24,7 @@ public:
     void removeLastCharacter(std::string&) const override;
     void appendInput(std::string& text, std::string_view input, int limit) const override;
     std::string_view textFont() const override { return "font_main"; }
+    std::string_view titleFont() const override { return "font_title"; }
     std::string_view language() const override { return language_; }
     std::span<const std::string> supportedLanguages() const override { return languages; }
     void setLanguage(std::string_view code) override;

@@ -24,8 +24,14 @@ World battleWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World goldShopperWorld();
+
+// The store's items, which every world sells.
+void addStoreShelf(World&);
 World structuresWorld();
 World collectorWorld();
+World goalsWorld();
+World synthesizerWorld();
 World mapWorld();
 
 } // namespace standin

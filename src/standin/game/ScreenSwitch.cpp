@@ -1,5 +1,9 @@
 #include "standin/game/ScreenSwitch.h"
 
+#include "menus/Menus.h"
+#include "menus/host/Store.h"
+#include "menus/toolkit/Swiper.h"
+
 namespace standin {
 
 namespace {
@@ -35,6 +39,23 @@ void enterScreen(Backend& backend, Screen screen)
             engine.popups.push(row.root);
         }
     }
+    if (screen == Screen::Store) {
+        world.store.selection = false;
+        engine.post(msg::MsgStoreCategoryChanged{});
+    }
+}
+
+void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
+{
+    backend.world.storeCategory = category;
+    backend.world.store.filter.clear();
+    backend.world.store.selection = false;
+    const Element row = backend.engine.layer().element(backend.engine.popups.fromTop(0)).find("StoreItems");
+    for (const Element& cell : row.children())
+        cell.remove();
+    Swiper(row.parent().find("Swiper")).setScrollOffset(0);
+    row.run("populate");
+    backend.engine.post(msg::MsgStoreCategoryChanged{});
 }
 
 void enterVisit(Backend& backend, const VisitedIsland& island, std::string_view context)

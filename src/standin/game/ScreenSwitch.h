@@ -10,5 +10,8 @@ namespace standin {
 void enterScreen(Backend&, Screen);
 // Enters the island screen on another player's island, whose bar is that of the context.
 void enterVisit(Backend&, const VisitedIsland&, std::string_view context);
+// What the store screen's host does when the player picks a category: it empties the row, has the screen build it
+// again and tells the screen.
+void showStoreCategory(Backend&, std::optional<StoreCategory>);
 
 } // namespace standin

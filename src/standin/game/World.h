@@ -19,8 +19,11 @@
 #include "menus/host/Monsters.h"
 #include "menus/host/Player.h"
 #include "menus/host/Processes.h"
+#include "menus/host/Quests.h"
+#include "menus/host/Rewards.h"
 #include "menus/host/Screens.h"
 #include "menus/host/Social.h"
+#include "menus/host/Store.h"
 #include "menus/host/Structures.h"
 #include "menus/host/Themes.h"
 #include "menus/host/Visits.h"
@@ -47,6 +50,45 @@ struct CostumeRates {
     std::int64_t shardsPerMedal = 2;
 };
 
+// An item on the store's shelf, with what changes while the store is open.
+struct ShelfItem {
+    StoreItemRecord item;
+    bool canBuyAnother = true;
+    int maxAmount = 0;
+    int currentAmount = 0;
+    std::int64_t saleAmount = 0;
+    std::string saleDescription;
+    std::map<StoreTimer, std::int64_t> endsAt; // in server milliseconds
+    std::string opens;                         // the popup that the host opens when the item is selected
+};
+
+// The store backend: every category's items, and what the store screen shows of them.
+struct StoreShelf {
+    std::map<StoreCategory, std::vector<ShelfItem>> items;
+    std::map<StoreCategory, int> locked;            // the last ones of each category
+    StoreCategory chosen = StoreCategory::Monsters; // where the store opens when nobody names a category
+    std::string filter;
+    bool selection = false;
+    bool buyback = false;
+    StoreRowLayout layout{.firstCellOffset = 12, .cellGap = 8, .unselectedPriority = 20};
+    StoreExchangeTerms exchange{.coinExchangeDiamonds = 10,
+                                .coinExchangeCoins = 5'000,
+                                .relicPriceDiamonds = 25,
+                                .etherealExchangeCoins = 100'000,
+                                .etherealForCoins = 10,
+                                .etherealExchangeDiamonds = 20,
+                                .etherealForDiamonds = 15};
+    std::map<EntityId, std::int64_t> inventory; // what the player may place for free
+    std::map<CostumeId, int> costumeCredits;
+    std::vector<Reward> bundleContents; // of the bundle that the player buys
+    std::map<int, StoreOffer> offers;
+    std::vector<StorePromotion> comboPromotions;
+    // A store item's components by its name: amounts, and a bundle's rewards.
+    std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> components;
+    std::map<std::string, std::vector<Reward>, std::less<>> comboBundles;
+    std::string selectedCell;
+};
+
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
 
 // The world map's scene, as the menu has set it up.
@@ -69,6 +111,37 @@ struct BookEntry {
     double secondsAvailable = 0; // runs out with the frames
     BookPrices prices;
     std::optional<BookPrices> pricesBeforeSale;
+};
+
+// A quest of the sample data: the host's record, and the level from which it shows.
+struct QuestData {
+    Quest quest;
+    int level = 1;
+    std::map<std::string, std::int64_t, std::less<>> properties; // by index, ":" and name: "0:num"
+    std::optional<QuestHandlers> handlers;
+};
+
+// One card of a memory game level. Cards of one image make a pair.
+struct MemoryCard {
+    Point position;
+    std::string image;
+    bool fadesOut = true;
+    std::int64_t amount = -1;
+};
+
+struct MemoryGameLevel {
+    double cardScale = 1;
+    std::vector<MemoryCard> cards;
+    std::string prizeSprite = "coin";
+};
+
+// The memory game's state, of which its board shows what the host decides.
+struct MemoryGameState {
+    std::vector<MemoryGameLevel> levels;
+    int level = 1; // counted from 1
+    int mismatchesAllowed = 3;
+    int mismatches = 0;
+    std::vector<NodeId> pending; // the card images turned up and not yet matched
 };
 
 // The scale factors that follow from a screen's size.
@@ -152,7 +225,8 @@ struct World {
     std::set<std::string, std::less<>> loadingOverlays = {"load_map"}; // that the stand-in shows over a screen switch
     std::map<IslandId, IslandReadiness> islandReadiness;               // of the player's island objects
     std::string battleMusic = "audio/music/battle_theme";
-    std::optional<StoreCategory> storeCategory; // that the store was opened on
+    std::optional<StoreCategory> storeCategory; // that the store shows
+    StoreShelf store;
     IslandId bookIsland = 1;
     std::set<IslandKind> pagedBooks;
     std::map<MonsterTypeId, BookEntry> book; // a species without an entry stands at the middle, uncollected
@@ -201,6 +275,16 @@ struct World {
     bool spinIndicator = false; // what the host posts when asked
     bool scratchIndicator = false;
 
+    // The goals.
+    std::map<QuestId, QuestData> quests;
+    std::map<int, std::vector<QuestId>> questLists; // the goals screen shows list 2
+    int maxMainQuests = 3;
+    bool questAdminView = false;
+    std::vector<Quest> tribalQuests;
+    double tribalSecondsLeft = 0;
+    std::set<EntityId> storeEntities; // that the store offers on the current island
+    MemoryGameState memoryGame;
+
     // The timed processes and the structures that run them.
     std::string eggImage = "egg_common";
     double freeSeconds = 0; // the host charges nothing to finish the last of a process
@@ -211,6 +295,21 @@ struct World {
     std::string crucibleError; // what the host's check answers
     bool canRepeatSynthesis = true;
     std::map<UserMonsterId, Titansoul> titansouls;
+
+    // The critters by gene, "" for the unattuned ones, and the attuner and synthesizer that use them.
+    std::string critterGenes = "ABCDE";
+    std::map<std::string, int, std::less<>> critters;
+    std::vector<AttunerGene> attunerGenes;
+    std::int64_t attunePrice = 40; // for any gene
+    IslandId attunedIsland = 0;
+    std::string attunerDefaultGene;
+    double maxInstability = 8;
+    std::map<int, double> synthesisBasePercent{{3, 0.9}, {4, 0.6}, {5, 0.4}};
+    double synthesisChanceVariable = 1;
+    std::map<int, std::int64_t> synthesisCosts{{3, 50}, {4, 120}, {5, 250}};
+    std::map<int, int> crittersRequired{{3, 1}, {4, 2}, {5, 3}};
+    double fiveGeneCooldown = 0; // runs down with the frames
+    LastSynthesis lastSynthesis;
 
     // The battle island.
     std::vector<Campaign> campaigns;

@@ -87,8 +87,7 @@ TEST_F(ContextBarTest, TheDefaultBarHidesWhatIsNotOpenYet)
         {[](World& w) { w.collectAll.unlocked = false; }, {"btn_collect_all"}},
     };
     for (const auto& row : cases) {
-        world = homeWorld();
-        start();
+        restart(homeWorld());
         row.change(world);
         EXPECT_EQ(hiddenBy([&] { enter("DEFAULT"); }), row.hidden);
     }

@@ -40,10 +40,7 @@ TEST_F(EditModesTest, AMoveEntersTheModeThatFitsTheObject)
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.context);
-        world = structuresWorld();
-        if (row.change)
-            row.change(world);
-        start();
+        restart(structuresWorld(), row.change);
         move(row.label);
         EXPECT_EQ(context(), row.context);
         EXPECT_EQ(row.context == std::string("MOVE_VOLUME_MENU_AWAKENER"), traced({"log moving awakener"}));
@@ -71,9 +68,7 @@ TEST_F(EditModesTest, TheWarehouseButtonOfTheScaleModeSaysWhyItCannotBeUsed)
         {[](World& w) { w.editState.isNew = true; }, true, false, false},
     };
     for (const auto& row : cases) {
-        world = structuresWorld();
-        row.change(world);
-        start();
+        restart(structuresWorld(), row.change);
         move("statue");
         ASSERT_EQ(context(), "MOVE_SCALE_MENU");
         EXPECT_EQ(shown("btn_storage"), row.shown);

@@ -100,8 +100,7 @@ TEST_F(HudTest, EachModeHidesItsOwnParts)
          {"CoinCounter", "DiamondCounter", "FoodCounter", "TitleBG"}},
     };
     for (const auto& row : cases) {
-        world = activitiesWorld();
-        start();
+        restart(activitiesWorld());
         tap("ActivityButton");
         run(row.handler);
         wait(0.3);
@@ -242,8 +241,7 @@ TEST_F(HudTest, ThePromotionCountsDownAndHidesWhenItIsOver)
         [](World& w) { w.hudPromotions[3].secondsLeft = 0.01; },
     };
     for (const auto& end : endings) {
-        world = activitiesWorld();
-        start();
+        restart(activitiesWorld());
         end(world);
         frame();
         EXPECT_FALSE(at("PromoButton/Overlay").isVisible());
@@ -259,8 +257,7 @@ TEST_F(HudTest, ThePromotionCountsDownAndHidesWhenItIsOver)
     EXPECT_TRUE(canTap("PromoButton"));
 
     // Hidden by the HUD, it comes back while the promotion lives.
-    world = activitiesWorld();
-    start();
+    restart(activitiesWorld());
     run("hideHUD");
     EXPECT_FALSE(shown("PromoButton/Overlay"));
     run("showHUD");

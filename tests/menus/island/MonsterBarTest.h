@@ -37,13 +37,11 @@ protected:
     void startOn(IslandId island, void (*change)(World&) = nullptr, std::string_view context = {},
                  const std::string& selected = "mossback")
     {
-        world = homeWorld();
-        world.currentIsland = island;
-        world.monster("mossback").island = island;
-        world.selected = selected;
-        if (change)
-            change(world);
-        start();
+        World fresh = homeWorld();
+        fresh.currentIsland = island;
+        fresh.monster("mossback").island = island;
+        fresh.selected = selected;
+        restart(std::move(fresh), change);
         if (!context.empty())
             enter(context);
     }

@@ -302,9 +302,7 @@ TEST_F(StructureBarsTest, TheCastleFitsItsUpgradeSlotToTheGame)
          {"show_info", "move_object"}},
     };
     for (const auto& row : cases) {
-        world = structuresWorld();
-        row.change(world);
-        start();
+        restart(structuresWorld(), row.change);
         select("castle");
         EXPECT_EQ(shownHandlers(), row.handlers);
         EXPECT_TRUE(traced({"request refreshStructureHud"}));
@@ -328,9 +326,7 @@ TEST_F(StructureBarsTest, ACastleWithoutUpgradeHidesItsGamesFromNewPlayers)
         {[](World& w) { w.structure("castle").canMute = false; }, {"btn_info", "btn_scratch", "btn_play", "btn_move"}},
     };
     for (const auto& row : cases) {
-        world = structuresWorld();
-        row.change(world);
-        start();
+        restart(structuresWorld(), row.change);
         select("castle");
         enter("CASTLE_NO_UPGRADE");
         EXPECT_EQ(shownButtons(), row.shown);
@@ -393,9 +389,7 @@ TEST_F(StructureBarsTest, AnObstacleTellsWhatItNeedsBeforeItIsCleared)
         {[](World& w) { w.structure("boulder").levelToClear = 0; }, "request clearObstacle boulder"},
     };
     for (const auto& row : cases) {
-        world = structuresWorld();
-        row.change(world);
-        start();
+        restart(structuresWorld(), row.change);
         select("boulder");
         EXPECT_EQ(host().contexts.isButtonEnabled("btn_remove"), row.outcome[0] == 'r');
         tap("btn_remove");
@@ -513,9 +507,7 @@ TEST_F(StructureBarsTest, TheNurseryMovesItsButtonsIntoTheScratchSlot)
          {"show_info", "buy_spore", "launch_monster_scratch"}},
     };
     for (const auto& row : cases) {
-        world = structuresWorld();
-        row.change(world);
-        start();
+        restart(structuresWorld(), row.change);
         select("nursery");
         enter(row.context);
         EXPECT_EQ(shownHandlers(), row.handlers);

@@ -247,6 +247,7 @@ TEST_F(TimedProcessesTest, TheMenuContextsPushTheirPopupsOnce)
         enter(row.context);
         EXPECT_EQ(engine().popups.count(), 2U);
         close();
+        wait(0.7); // a rising popup slides down first
     }
     EXPECT_TRUE(world.timeWarp);
 }

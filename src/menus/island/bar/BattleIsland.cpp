@@ -35,16 +35,11 @@ bool isTraining(const UserMonster& monster)
 void battle_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    const TutorialGates& tutorial = host.player.tutorial();
-    const Island& island = host.islands.current();
+    const Island& island = bar.island();
 
     bar.contexts().setButtonKey("btn_market", host.device.info().marketKey);
-    if (!host.social.hasNewMail())
-        host.social.hideMailIndicator();
-    if (tutorial.disablesMarket)
-        bar["btn_market"].lock();
-    if (tutorial.disablesMailbox)
-        bar["btn_mail"].disable();
+    hideMailIndicatorUnlessNewMail(bar);
+    gateMarketAndMailbox(bar);
     if (bar["btn_market"].indicator())
         bar["btn_market"].showTag(island.hasActiveEvent);
     if (const Element tag = bar["btn_info"].indicator())
@@ -56,12 +51,9 @@ void battle_context_oninit(ContextBar& bar)
 void battle_monster_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    host.selection.refreshMonsterHud();
-    const UserMonster* monster = host.selection.monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
 
     const bool costumeEvent = host.monsters.hasCostumeEvent(monster->id);
     bar["btn_costume"].showTag(costumeEvent);
@@ -80,7 +72,7 @@ void battle_monster_context_oninit(ContextBar& bar)
 // Names the first campaign that would let the monster train further.
 void training_locked_max_training_level(ContextBar& bar)
 {
-    const UserMonster* monster = bar.host().selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -100,8 +92,8 @@ void training_locked_max_training_level(ContextBar& bar)
 void battle_monster_training_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    host.selection.refreshMonsterHud();
-    const UserMonster* monster = host.selection.monster();
+    bar.selection().refreshMonsterHud();
+    const UserMonster* monster = bar.selection().monster();
     if (monster && isTraining(*monster)) {
         bar["btn_speedup"].show();
         if (host.player.tutorial().battleTutorialActive) {
@@ -129,7 +121,7 @@ void battle_monster_info_oninit(ContextBar& bar)
     if (!bar.pushOnce("battle_object_info"))
         return;
 
-    const UserMonster* monster = bar.host().selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     if (bar.host().monsters.count() == 1)
         bar["btn_sell"].lock("show_sell_locked_message");
     else if (monster && monster->training)
@@ -172,11 +164,8 @@ void battle_gym_oninit(ContextBar& bar)
 
 void show_training_monsters(ContextBar& bar)
 {
-    if (bar.isOnTop("battle_gym"))
-        return;
-
-    bar.push("battle_gym");
-    bar.openWithReturn("BATTLE_GYM_INVENTORY");
+    if (bar.pushOnce("battle_gym"))
+        bar.openWithReturn("BATTLE_GYM_INVENTORY");
 }
 
 void close_battle_gym(ContextBar& bar)

@@ -52,7 +52,7 @@ void breeding_oninit(ContextBar& bar)
 // hidden either way, so that a breeding structure is never sold from its bar.
 void breeding_structure_oninit(ContextBar& bar)
 {
-    const Structure* structure = bar.host().selection.structure();
+    const Structure* structure = bar.selection().structure();
     showBreedingSale(bar, bar["btn_breed"]);
 
     std::string_view sellSlot = "btn_sell";
@@ -72,7 +72,7 @@ void breed_monsters(ContextBar& bar)
 
 void explainMissingParent(const ContextBar& bar)
 {
-    const Island& island = bar.host().islands.current();
+    const Island& island = bar.island();
     if (island.is(IslandKind::Ruzedarar))
         bar.host().dialogs.notify("NOTIFICATION_BREEDING_MUST_HAVE_SHUGA");
     else if (island.is(IslandKind::Mythical))
@@ -122,7 +122,7 @@ void nursery_idle_oninit(ContextBar& bar)
     if (lacksMarket(bar)) {
         bar["btn_getegg"].hide();
         chain["btn_upgrade"].hide();
-    } else if (bar.host().islands.current().id == amberIslandId) {
+    } else if (bar.island().id == amberIslandId) {
         bar["btn_getegg"].setImage("button_buy_vessel");
         bar["btn_getegg"].setLabel("CONTEXTBAR_BUY_VESSEL_LABEL");
     }
@@ -136,7 +136,7 @@ void nursery_idle_oninit_no_upgrade(ContextBar& bar)
     if (lacksMarket(bar))
         bar["btn_getegg"].hide();
 
-    if (bar.host().islands.current().is(IslandKind::MagicalNexus)) {
+    if (bar.island().is(IslandKind::MagicalNexus)) {
         bar["btn_getegg"].setImage("button_buy_orb");
         bar["btn_getegg"].setLabel("CONTEXTBAR_BUY_ORB_LABEL");
         bar["btn_move"].removeShifting();
@@ -148,7 +148,7 @@ void nursery_occ_oninit(ContextBar& bar)
     if (bar.lacksExtraFeatures() || !bar.isPlacementAvailable("speed_up_video"))
         bar["btn_reduceTime"].disable();
 
-    if (bar.host().islands.current().is(IslandKind::MagicalNexus)) {
+    if (bar.island().is(IslandKind::MagicalNexus)) {
         if (bar.host().processes.isFinished(Process::Hatching))
             bar.hide({"btn_hatch", "btn_reduceTime"});
         bar["btn_move"].removeShifting();

@@ -25,7 +25,7 @@ void default_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
     const TutorialGates& tutorial = host.player.tutorial();
-    const Island& island = host.islands.current();
+    const Island& island = bar.island();
 
     measureCollectAllLabel(bar);
     hideMailIndicatorUnlessNewMail(bar);
@@ -35,10 +35,7 @@ void default_context_oninit(ContextBar& bar)
         bar.hide({"btn_map", "btn_book"});
     if (bar.lacksExtraFeatures())
         bar.hide({"btn_mail", "btn_friends"});
-    if (tutorial.disablesMarket)
-        bar["btn_market"].lock();
-    if (tutorial.disablesMailbox)
-        bar["btn_mail"].disable();
+    gateMarketAndMailbox(bar);
     if (island.is(IslandKind::Composer))
         bar["btn_book"].hide();
 
@@ -73,7 +70,7 @@ void close_to_default(ContextBar& bar)
 void basic_close(ContextBar& bar)
 {
     bar.switchToDefault();
-    bar.host().selection.deselect();
+    bar.selection().deselect();
 }
 
 void close_context_popup(ContextBar& bar)
@@ -89,9 +86,18 @@ void hideMailIndicatorUnlessNewMail(ContextBar& bar)
         bar.host().social.hideMailIndicator();
 }
 
+void gateMarketAndMailbox(ContextBar& bar)
+{
+    const TutorialGates& tutorial = bar.host().player.tutorial();
+    if (tutorial.disablesMarket)
+        bar["btn_market"].lock();
+    if (tutorial.disablesMailbox)
+        bar["btn_mail"].disable();
+}
+
 void showThemeEventTag(ContextBar& bar)
 {
-    const bool shown = bar.host().islands.current().showsTimedThemeEvent;
+    const bool shown = bar.island().showsTimedThemeEvent;
     bar["btn_info"].indicator().run(shown ? "SetEventVisible" : "SetEventInvisible");
 }
 

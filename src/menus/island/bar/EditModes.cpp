@@ -19,9 +19,9 @@ namespace {
 
 std::string_view moveContextOf(const ContextBar& bar)
 {
-    const Selection& selection = bar.host().selection;
+    const Selection& selection = bar.selection();
     if (const UserMonster* monster = selection.monster()) {
-        const bool inactiveAmberBox = bar.host().islands.current().id == amberIslandId && monster->box.isInactive();
+        const bool inactiveAmberBox = bar.island().id == amberIslandId && monster->box.isInactive();
         return monster->training || monster->beingEvolved || inactiveAmberBox ? "MOVE" : "MOVE_VOLUME_MENU";
     }
 
@@ -46,8 +46,7 @@ void move_object(ContextBar& bar)
 void composer_monster_move_object(ContextBar& bar)
 {
     if (bar.host().editing.startMove())
-        bar.switchTo(bar.host().selection.kind() == EntityKind::Buddy ? "MOVE_COMPOSER_BUDDY_MENU"
-                                                                      : "MOVE_VOLUME_MENU");
+        bar.switchTo(bar.selection().kind() == EntityKind::Buddy ? "MOVE_COMPOSER_BUDDY_MENU" : "MOVE_VOLUME_MENU");
 }
 
 // --- Setting up the edit modes ---
@@ -74,7 +73,7 @@ void scale_oninit(ContextBar& bar)
     host.editing.startDecorationScaling();
     disableConfirmWhereUnplaceable(bar);
 
-    const Island& island = host.islands.current();
+    const Island& island = bar.island();
     const EditState state = host.editing.state();
     if (island.is(IslandKind::Battle))
         bar["btn_storage"].hide();
@@ -122,13 +121,13 @@ constexpr CheckInBar checkInBars[] = {
 const CheckInBar* checkInBarOf(const ContextBar& bar)
 {
     const Host& host = bar.host();
-    const UserMonster* monster = host.selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return nullptr;
 
-    const CheckIn checkIn{.island = host.islands.current(),
+    const CheckIn checkIn{.island = bar.island(),
                           .monster = *monster,
-                          .type = host.selection.monsterType(),
+                          .type = bar.selection().monsterType(),
                           .state = host.editing.state(),
                           .tutorial = host.player.tutorial()};
     for (const CheckInBar& reason : checkInBars) {
@@ -166,13 +165,9 @@ void showNoWarehouseError(ContextBar& bar)
 // A linked monster loses its link first; the bar comes back here once the host reports it gone.
 void storage_object(ContextBar& bar)
 {
-    const Host& host = bar.host();
-    if (const UserMonster* monster = host.selection.monster(); monster && monster->soulLinked) {
-        const std::string text = host.monsters.soulLinkRemovalText(monster->id);
-        host.dialogs.confirm({.id = "CONFIRM_SOUL_UNLINK_STORAGE", .text = text});
+    if (asksToUnlink(bar, "CONFIRM_SOUL_UNLINK_STORAGE"))
         return;
-    }
-    host.editing.store();
+    bar.host().editing.store();
 }
 
 // --- Ending an edit mode. The order of closing, ending and switching differs from handler to handler. ---
@@ -187,8 +182,8 @@ void cancel_move(ContextBar& bar)
 // Testers see a moved monster in its own bar again.
 std::string_view ownContextOf(const ContextBar& bar)
 {
-    const Island& island = bar.host().islands.current();
-    const MonsterType* type = bar.host().selection.monsterType();
+    const Island& island = bar.island();
+    const MonsterType* type = bar.selection().monsterType();
     if (island.id == goldIslandId)
         return "GOLD_MONSTER";
     if (type && type->underling)
@@ -208,7 +203,7 @@ void confirm_move(ContextBar& bar)
     bar.closeTopPopup();
     host.editing.endMove(EditOutcome::Accepted);
 
-    if (host.build.qa && host.selection.monster()) {
+    if (host.build.qa && bar.selection().monster()) {
         host.log("confirm_move");
         bar.switchTo(ownContextOf(bar));
     } else {

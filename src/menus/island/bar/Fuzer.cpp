@@ -55,7 +55,7 @@ struct HeldLook {
 
 void fuzer_oninit(ContextBar& bar)
 {
-    const Structure* fuzer = bar.host().selection.structure();
+    const Structure* fuzer = bar.selection().structure();
     bar["btn_sell"].setImage(bar.sellImage(ContextBar::Selling::Structure));
 
     // An empty fuzer has nothing to list: create moves into the list's slot, and fuze into create's.

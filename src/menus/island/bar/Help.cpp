@@ -125,8 +125,8 @@ constexpr StructureHelp structureHelps[] = {
 // Null for a kind that has no help of its own.
 const StructureHelp* structureHelp(const ContextBar& bar)
 {
-    const EntityKind kind = bar.host().selection.kind();
-    const IslandId island = bar.host().islands.current().id;
+    const EntityKind kind = bar.selection().kind();
+    const IslandId island = bar.island().id;
     const auto* found = std::find_if(std::begin(structureHelps), std::end(structureHelps), [&](const auto& help) {
         return help.kind == kind && (!help.onIsland || help.onIsland(island));
     });
@@ -136,7 +136,7 @@ const StructureHelp* structureHelp(const ContextBar& bar)
 // The illustrated help that a device other than a desktop computer fetches as a placement. The answer frees the lock.
 void requestPlacementHelp(ContextBar& bar)
 {
-    const std::string_view placement = helpPlacementOf(bar.host().selection.kind());
+    const std::string_view placement = helpPlacementOf(bar.selection().kind());
     if (bar.self().getInt("allowClick") != 1 || placement.empty())
         return;
 
@@ -148,13 +148,13 @@ void requestPlacementHelp(ContextBar& bar)
 
 bool isZapMonster(const ContextBar& bar)
 {
-    const MonsterType* type = bar.host().selection.monsterType();
+    const MonsterType* type = bar.selection().monsterType();
     return type && type->zap;
 }
 
 void show_box_help(ContextBar& bar)
 {
-    const Island& island = bar.host().islands.current();
+    const Island& island = bar.island();
     const bool zap = isZapMonster(bar);
     if (SupportFaq* faq = bar.host().supportFaq) {
         std::string_view tag = "vezodo";
@@ -174,7 +174,7 @@ void show_box_help(ContextBar& bar)
 void show_underling_evolution_help(ContextBar& bar)
 {
     if (SupportFaq* faq = bar.host().supportFaq)
-        faq->openTag(bar.host().islands.current().is(IslandKind::Celestial) ? "ascend-celestial" : "evolve-vezora");
+        faq->openTag(bar.island().is(IslandKind::Celestial) ? "ascend-celestial" : "evolve-vezora");
     else
         bar.openWithReturn("EVOLUTION_HELP");
 }
@@ -241,7 +241,7 @@ void show_island_help(ContextBar& bar)
         return;
     }
 
-    const IslandId island = host.islands.current().id;
+    const IslandId island = bar.island().id;
     const IslandHelp& help = islandHelp(island);
     if (help.page == FaqPage::Tag)
         host.supportFaq->openTag(help.faq);
@@ -257,7 +257,7 @@ void show_structure_help(ContextBar& bar)
             faq->openTag(help->tag);
         else
             faq->openStart();
-    } else if (!bar.host().device.isDesktop() && !helpPlacementOf(bar.host().selection.kind()).empty()) {
+    } else if (!bar.host().device.isDesktop() && !helpPlacementOf(bar.selection().kind()).empty()) {
         requestPlacementHelp(bar);
     } else {
         bar.openWithReturn("STRUCTURE_HELP");
@@ -275,7 +275,7 @@ void show_structure_guide(ContextBar& bar)
         requestPlacementHelp(bar);
         return;
     }
-    if (bar.host().selection.kind() == EntityKind::Breeding && bar.isOnTop("breeding"))
+    if (bar.selection().kind() == EntityKind::Breeding && bar.isOnTop("breeding"))
         bar.closeTopPopup();
     bar.openWithReturn("STRUCTURE_HELP");
 }
@@ -313,7 +313,7 @@ void openHelpList(ContextBar& bar, const HelpListOninit& help)
     if (!bar.pushOnce(helpList))
         return;
 
-    const Island& island = bar.host().islands.current();
+    const Island& island = bar.island();
     std::string_view list = help.list;
     if (island.is(IslandKind::Celestial) && !help.onCelestial.empty())
         list = help.onCelestial;
@@ -328,7 +328,7 @@ void island_help_list_oninit(ContextBar& bar)
         return;
 
     const Host& host = bar.host();
-    const IslandId island = host.islands.current().id;
+    const IslandId island = bar.island().id;
     if (island == tribalIslandId)
         host.social.hideTribalTutorialArrow();
     host.placements.loadNewsFlash(islandHelp(island).list);
@@ -337,7 +337,7 @@ void island_help_list_oninit(ContextBar& bar)
 
 void structure_help_list_oninit(ContextBar& bar)
 {
-    if (bar.host().selection.kind() == EntityKind::Crucible && bar.isOnTop("crucible_menu"))
+    if (bar.selection().kind() == EntityKind::Crucible && bar.isOnTop("crucible_menu"))
         bar.closeTopPopup();
     if (!bar.pushOnce(helpList))
         return;

@@ -44,7 +44,7 @@ void show_book(ContextBar& bar)
         return;
 
     const Host& host = bar.host();
-    const Island& island = host.islands.current();
+    const Island& island = bar.island();
     host.book.setIsland(island.id);
     host.analytics.send("book_o_monsters", {{"island", host.islands.kindAsText(island.kind)}});
     bar.switchTo("BLANK");
@@ -131,7 +131,7 @@ void go_home(ContextBar& bar)
 
 void island_info_oninit(ContextBar& bar)
 {
-    const Island& island = bar.host().islands.current();
+    const Island& island = bar.island();
     if (!IslandMapData::GetIntroCutsceneData(island.id, island.activeTheme))
         bar["btn_intro"].hide();
     bar.pushOnce("popup_island_info");

@@ -109,7 +109,7 @@ void retry_crucible_oninit(ContextBar& bar)
 void close_crucible_menu(ContextBar& bar)
 {
     bar.closeTopPopup();
-    if (bar.host().selection.entity())
+    if (bar.selection().entity())
         bar.switchTo("CRUCIBLE");
     else
         bar.switchToDefault();
@@ -210,7 +210,7 @@ IslandAwakening& awakening(ContextBar& bar)
 
 bool islandHasCutscene(ContextBar& bar)
 {
-    const Island& island = bar.host().islands.current();
+    const Island& island = bar.island();
     return awakening(bar).HasCutscene(island.id, island.activeTheme);
 }
 
@@ -229,8 +229,8 @@ void showAwakenButton(ContextBar& bar, bool awake, bool usable)
 // The status is set before the cutscene starts; the cutscene then switches to the default context.
 void playAwakening(ContextBar& bar, bool awake)
 {
-    const Island& island = bar.host().islands.current();
-    bar.host().selection.setAwakeStatus(awake ? 0 : 1);
+    const Island& island = bar.island();
+    bar.selection().setAwakeStatus(awake ? 0 : 1);
     bar.host().log(awake ? "Island Slep!" : "Island Awaken!");
     if (awake)
         awakening(bar).PlayHideCutscene(island.id, island.activeTheme);
@@ -242,14 +242,14 @@ void playAwakening(ContextBar& bar, bool awake)
 
 void titansoul_monster_context_oninit(ContextBar& bar)
 {
-    bar.host().selection.refreshMonsterHud();
-    if (const Titansoul* titansoul = bar.host().selection.titansoul())
+    bar.selection().refreshMonsterHud();
+    if (const Titansoul* titansoul = bar.selection().titansoul())
         showAwakenButton(bar, titansoul->awake, islandHasCutscene(bar) && titansoul->canAwaken);
 }
 
 void titansoul_awaken(ContextBar& bar)
 {
-    const Titansoul* titansoul = bar.host().selection.titansoul();
+    const Titansoul* titansoul = bar.selection().titansoul();
     if (!titansoul)
         return;
 
@@ -272,7 +272,7 @@ void soul_link_menu_oninit(ContextBar& bar)
 
 void close_soul_link_menu(ContextBar& bar)
 {
-    const Titansoul* titansoul = bar.host().selection.titansoul();
+    const Titansoul* titansoul = bar.selection().titansoul();
     if (!titansoul)
         return;
 
@@ -290,7 +290,7 @@ void titansoul_monster_info_oninit(ContextBar& bar)
 {
     if (!bar.pushOnce("object_info"))
         return;
-    if (const Titansoul* titansoul = bar.host().selection.titansoul())
+    if (const Titansoul* titansoul = bar.selection().titansoul())
         bar.contexts().setProgress("titansoul_level", titansoul->completion);
 }
 
@@ -304,7 +304,7 @@ bool isCalendarCompleted(const ContextBar& bar, const Structure& awakener)
 
 void awakener_oninit(ContextBar& bar)
 {
-    const Structure* awakener = bar.host().selection.structure();
+    const Structure* awakener = bar.selection().structure();
     if (!awakener)
         return;
 
@@ -315,14 +315,14 @@ void awakener_oninit(ContextBar& bar)
 
 void awakener_awaken(ContextBar& bar)
 {
-    const Structure* awakener = bar.host().selection.structure();
+    const Structure* awakener = bar.selection().structure();
     if (!awakener)
         return;
 
     const Host& host = bar.host();
     const bool completed = isCalendarCompleted(bar, *awakener);
     if (islandHasCutscene(bar) && completed) {
-        const Island& island = host.islands.current();
+        const Island& island = bar.island();
         host.log("Awakener");
         host.log("CurrentIsland:", island.id);
         host.log("ActiveIslandTheme:", island.activeTheme);

@@ -63,23 +63,20 @@ void tickProcess(ContextBar& bar, std::string_view context)
     for (const ProcessRule& rule : processRules) {
         if (rule.context != context || !rule.done(bar.host().processes, rule.process))
             continue;
-        for (const std::string_view id : rule.hides) {
-            if (!id.empty())
-                bar[id].hide();
-        }
+        bar.hide(rule.hides);
     }
 }
 
 void tickTorch(ContextBar& bar)
 {
-    const Structure* torch = bar.host().selection.structure();
+    const Structure* torch = bar.selection().structure();
     if (torch && torch->torchTurnsUnlit)
         bar.switchTo("TORCH_UNLIT");
 }
 
 void tickTraining(ContextBar& bar)
 {
-    const UserMonster* monster = bar.host().selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -96,7 +93,7 @@ void tickTraining(ContextBar& bar)
 
 void tickGym(ContextBar& bar)
 {
-    const UserMonster* monster = bar.host().selection.gymMonster();
+    const UserMonster* monster = bar.selection().gymMonster();
     if (monster && monster->trainingSecondsLeft <= 0) {
         bar["btn_finish"].setImage("button_yes", "xml_resources/context_buttons.xml");
         bar["btn_finish"].setLabel("CONTEXTBAR_BATTLE_GYM_FINISH_LABEL");

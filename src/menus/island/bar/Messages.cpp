@@ -20,19 +20,19 @@ namespace {
 
 void upgradeCastle(ContextBar& bar, std::string_view)
 {
-    bar.host().selection.upgrade();
+    bar.selection().upgrade();
 }
 
 void rebake(ContextBar& bar, std::string_view)
 {
     bar.host().structures.rebake();
-    bar.host().selection.deselect();
+    bar.selection().deselect();
     bar.switchTo("DEFAULT");
 }
 
 void unlink(ContextBar& bar, std::string_view confirmation)
 {
-    if (const UserMonster* monster = bar.host().selection.monster()) {
+    if (const UserMonster* monster = bar.selection().monster()) {
         bar.pendingUnlink = confirmation;
         bar.host().monsters.removeSoulLink(monster->id);
     }
@@ -71,9 +71,9 @@ void gotMsgConfirmationSubmission(ContextBar& bar, const msg::MsgConfirmationSub
 // A linked monster's bar lacks its collect button, which belongs in front of the mute button.
 void restoreCollectButton(ContextBar& bar)
 {
-    std::string_view muteSlot = bar.contexts().findButtonByImage("button_mute");
+    std::string_view muteSlot = bar.contexts().findButtonByImage(muteLook.image);
     if (muteSlot.empty())
-        muteSlot = bar.contexts().findButtonByImage("button_unmute");
+        muteSlot = bar.contexts().findButtonByImage(unmuteLook.image);
     if (!muteSlot.empty())
         bar[muteSlot].insert({.image = "button_collect",
                               .label = "CONTEXTBAR_COLLECT_LABEL",
@@ -112,7 +112,7 @@ constexpr HelpPlacement helpPlacements[] = {
 
 bool isHelpOfSelection(const ContextBar& bar, std::string_view placement)
 {
-    const std::string_view help = helpPlacementOf(bar.host().selection.kind());
+    const std::string_view help = helpPlacementOf(bar.selection().kind());
     return !help.empty() && help == placement;
 }
 
@@ -133,7 +133,7 @@ void gotPlacementFailure(ContextBar& bar, const Failure& placement)
         return;
 
     bar.self().setInt("allowClick", 1);
-    if (bar.host().selection.kind() == EntityKind::Breeding && bar.isOnTop("breeding"))
+    if (bar.selection().kind() == EntityKind::Breeding && bar.isOnTop("breeding"))
         bar.closeTopPopup();
     bar.openWithReturn("STRUCTURE_HELP");
 }
@@ -154,7 +154,7 @@ void gotMsgTutorialInitialized(ContextBar& bar, const msg::MsgTutorialInitialize
 
 void gotMsgMonsterTrainingStatusUpdated(ContextBar& bar, const msg::MsgMonsterTrainingStatusUpdated& status)
 {
-    const UserMonster* selected = bar.host().selection.monster();
+    const UserMonster* selected = bar.selection().monster();
     if (!selected || selected->id != status.monsterId)
         return;
 

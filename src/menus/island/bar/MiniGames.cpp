@@ -27,7 +27,7 @@ void launch_scratch(ContextBar& bar)
 void launch_monster_scratch(ContextBar& bar)
 {
     bar.switchToDefault();
-    bar.host().selection.deselect();
+    bar.selection().deselect();
     MiniGames& games = bar.host().miniGames;
     games.setScratchDismissed(false);
     games.showScratchGame(monsterScratch);
@@ -64,7 +64,7 @@ void close_minigame_scratch(ContextBar& bar)
     host.popups.removeTop();
     host.miniGames.setScratchDismissed(true);
     bar.switchToDefault();
-    host.selection.deselect();
+    bar.selection().deselect();
 }
 
 void spin_oninit(ContextBar& bar)

@@ -12,12 +12,18 @@
 
 namespace menus::bar {
 
-namespace {
-
-Selection& selection(ContextBar& bar)
+bool asksToUnlink(ContextBar& bar, std::string_view confirmation)
 {
-    return bar.host().selection;
+    const UserMonster* monster = bar.selection().monster();
+    if (!monster || !monster->soulLinked)
+        return false;
+
+    const std::string text = bar.host().monsters.soulLinkRemovalText(monster->id);
+    bar.host().dialogs.confirm({.id = confirmation, .text = text});
+    return true;
 }
+
+namespace {
 
 void notify(ContextBar& bar, std::string_view text)
 {
@@ -29,42 +35,30 @@ void confirm(ContextBar& bar, std::string_view id, std::string_view text)
     bar.host().dialogs.confirm({.id = id, .text = text});
 }
 
-// Whether the selection is a soul-linked monster; if so, asks first to remove the link.
-bool asksToUnlink(ContextBar& bar, std::string_view confirmation)
-{
-    const UserMonster* monster = selection(bar).monster();
-    if (!monster || !monster->soulLinked)
-        return false;
-
-    const std::string text = bar.host().monsters.soulLinkRemovalText(monster->id);
-    confirm(bar, confirmation, text);
-    return true;
-}
-
 // --- Feeding, collecting, muting ---
 
 void feed_monster(ContextBar& bar)
 {
-    selection(bar).feed();
+    bar.selection().feed();
 }
 
 void food_select(ContextBar&) {}
 
 void collect_currency(ContextBar& bar)
 {
-    selection(bar).collect();
+    bar.selection().collect();
 }
 
 void flip_object(ContextBar& bar)
 {
-    selection(bar).flip();
+    bar.selection().flip();
 }
 
 // A castle whose upgrade is free keeps its mute toggle in the upgrade button's slot.
 bool isFreeCastle(ContextBar& bar)
 {
-    const Structure* castle = selection(bar).structure();
-    return castle && selection(bar).kind() == EntityKind::Castle && castle->upgradeIsFree;
+    const Structure* castle = bar.selection().structure();
+    return castle && bar.selection().kind() == EntityKind::Castle && castle->upgradeIsFree;
 }
 
 void toggleMuteButton(ContextBar& bar, std::string_view shownImage, const ButtonLook& next)
@@ -79,48 +73,46 @@ void toggleMuteButton(ContextBar& bar, std::string_view shownImage, const Button
 
 void mute_object(ContextBar& bar)
 {
-    selection(bar).mute();
-    toggleMuteButton(bar, "button_mute", unmuteLook);
+    bar.selection().mute();
+    toggleMuteButton(bar, muteLook.image, unmuteLook);
 }
 
 void unmute_object(ContextBar& bar)
 {
-    selection(bar).unmute();
-    toggleMuteButton(bar, "button_unmute", muteLook);
+    bar.selection().unmute();
+    toggleMuteButton(bar, unmuteLook.image, muteLook);
 }
 
 void tribal_mute_object(ContextBar& bar)
 {
-    selection(bar).mute();
-    bar["btn_feed_coins"].change(
-        {.image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "tribal_unmute_object"});
+    bar.selection().mute();
+    bar["btn_feed_coins"].change(tribalUnmuteLook);
 }
 
 void tribal_unmute_object(ContextBar& bar)
 {
-    selection(bar).unmute();
-    bar["btn_feed_coins"].change(
-        {.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "tribal_mute_object"});
+    bar.selection().unmute();
+    bar["btn_feed_coins"].change(tribalMuteLook);
 }
 
 void tribal_feed_monster_food(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Food);
+    bar.selection().feedTribal(Currency::Food);
 }
 
 void tribal_feed_monster_coins(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Coins);
+    bar.selection().feedTribal(Currency::Coins);
 }
 
 void tribal_feed_monster_ethereal(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Ethereal);
+    bar.selection().feedTribal(Currency::Ethereal);
 }
 
 void tribal_feed_monster_diamonds(ContextBar& bar)
 {
-    selection(bar).feedTribal(Currency::Diamonds);
+    bar.selection().feedTribal(Currency::Diamonds);
 }
 
 // --- The mega form ---
@@ -128,37 +120,36 @@ void tribal_feed_monster_diamonds(ContextBar& bar)
 void mega_context(ContextBar& bar)
 {
     bar.pushOnce("megafy_popup");
-    bar.rememberContext();
-    bar.switchTo("MEGAFY_MONSTER");
+    bar.openWithReturn("MEGAFY_MONSTER");
 }
 
 void endMega(ContextBar& bar)
 {
     bar.switchToDefault();
-    selection(bar).deselect();
+    bar.selection().deselect();
 }
 
 void temp_megafy(ContextBar& bar)
 {
-    selection(bar).megafy(MegaTerm::Temporary);
+    bar.selection().megafy(MegaTerm::Temporary);
     endMega(bar);
 }
 
 void perma_megafy(ContextBar& bar)
 {
-    selection(bar).megafy(MegaTerm::Permanent);
+    bar.selection().megafy(MegaTerm::Permanent);
     endMega(bar);
 }
 
 void unmegafy(ContextBar& bar)
 {
-    selection(bar).setMegaOn(false);
+    bar.selection().setMegaOn(false);
     endMega(bar);
 }
 
 void remegafy(ContextBar& bar)
 {
-    selection(bar).setMegaOn(true);
+    bar.selection().setMegaOn(true);
     endMega(bar);
 }
 
@@ -200,7 +191,7 @@ void show_transpose_menu(ContextBar& bar)
 {
     if (asksToUnlink(bar, "CONFIRM_SOUL_UNLINK_TRANSPOSE"))
         return;
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -229,13 +220,12 @@ void show_transpose_menu(ContextBar& bar)
 void show_costumes(ContextBar& bar)
 {
     bar.pushOnce("costumes_popup");
-    bar.rememberContext();
-    bar.switchTo("COSTUME_MENU");
+    bar.openWithReturn("COSTUME_MENU");
 }
 
 void box_monster(ContextBar& bar)
 {
-    selection(bar).boxMonster();
+    bar.selection().boxMonster();
     bar.rememberContext();
 }
 
@@ -253,16 +243,16 @@ void show_tribal_place(ContextBar& bar)
 
 void pick_my_monster(ContextBar& bar)
 {
-    selection(bar).selectOwnTribalMonster();
+    bar.selection().selectOwnTribalMonster();
 }
 
 void remove_gold_monster(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (monster && monster->box.isActive())
         confirm(bar, "REMOVE_GOLD_BOX_MONSTER", "CONFIRM_REMOVE_GOLD_ACTIVE_BOX_MONSTER");
     else
-        selection(bar).removeFromGoldIsland();
+        bar.selection().removeFromGoldIsland();
     bar.switchToDefault();
 }
 
@@ -275,7 +265,7 @@ void remove_tribal_monster(ContextBar& bar)
 
 void early_awaken(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster || bar.host().monsters.isEarlyAwakenPending())
         return;
 
@@ -290,7 +280,7 @@ void earlyAwakenDisabled(ContextBar& bar)
 
 void unlockUnderlingEvolution(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -304,7 +294,7 @@ void unlockUnderlingEvolution(ContextBar& bar)
 
 void noMoreEvolutionsOfType(ContextBar& bar)
 {
-    if (const UserMonster* monster = selection(bar).monster())
+    if (const UserMonster* monster = bar.selection().monster())
         bar.host().monsters.notifyMaxEvolutions(monster->type);
 }
 

@@ -28,6 +28,15 @@ void hideSaleTags(ContextBar& bar)
     showMegaTag(bar, nullptr);
 }
 
+const UserMonster* refreshMonsterHud(ContextBar& bar)
+{
+    bar.selection().refreshMonsterHud();
+    const UserMonster* monster = bar.selection().monster();
+    if (!monster)
+        hideSaleTags(bar);
+    return monster;
+}
+
 void setMegaButton(ContextBar& bar, const UserMonster& monster, MegaLock lock)
 {
     const BarButton mega = bar["btn_mega"];
@@ -77,19 +86,14 @@ bool needsNoFood(const UserMonster& monster)
     return monster.nextFeedingFood <= 0;
 }
 
-const Island& island(const ContextBar& bar)
-{
-    return bar.host().islands.current();
-}
-
 // --- The bars ---
 
 void monster_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    host.selection.refreshMonsterHud();
-    const UserMonster* monster = host.selection.monster();
-    const MonsterType* type = host.selection.monsterType();
+    bar.selection().refreshMonsterHud();
+    const UserMonster* monster = bar.selection().monster();
+    const MonsterType* type = bar.selection().monsterType();
     if (!monster || !type) {
         hideSaleTags(bar);
         return;
@@ -105,9 +109,9 @@ void monster_context_oninit(ContextBar& bar)
 
     if (monster->soulLinked)
         chain.remove("btn_collect");
-    else if (island(bar).is(IslandKind::Ethereal))
+    else if (bar.island().is(IslandKind::Ethereal))
         chain["btn_collect"].setImage("button_collect_shard");
-    else if (island(bar).is(IslandKind::Amber))
+    else if (bar.island().is(IslandKind::Amber))
         chain["btn_collect"].setImage("button_collect_relic");
 
     if (monster->level >= lastFeedingLevel || needsNoFood(*monster) || host.player.tutorial().disablesFeedButton)
@@ -119,7 +123,7 @@ void monster_context_oninit(ContextBar& bar)
     else if (!teleportingUnlocked)
         chain["btn_teleport"].lock("show_teleport_locked_message");
 
-    if (!teleportingUnlocked || !type->everSendableToNexus || island(bar).is(IslandKind::MagicalSanctum))
+    if (!teleportingUnlocked || !type->everSendableToNexus || bar.island().is(IslandKind::MagicalSanctum))
         chain.remove("btn_transpose");
 
     chain["btn_box_it"].setVisible(monster->canBeBoxed);
@@ -127,12 +131,9 @@ void monster_context_oninit(ContextBar& bar)
 
 void active_underling_context_oninit(ContextBar& bar)
 {
-    bar.host().selection.refreshMonsterHud();
-    const UserMonster* monster = bar.host().selection.monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
 
     SlotChain chain(bar, {"btn_costume", "btn_mute", "btn_box_it"});
     if (bar["btn_costume"].element()) {
@@ -148,10 +149,10 @@ void active_underling_context_oninit(ContextBar& bar)
 void setPowerupLook(ContextBar& bar, const MonsterBox& box)
 {
     const BarButton powerup = bar["btn_powerup"];
-    if (island(bar).is(IslandKind::Celestial)) {
+    if (bar.island().is(IslandKind::Celestial)) {
         powerup.setImage("button_ascension");
         powerup.setLabel("CONTEXTBAR_AWAKEN_LABEL");
-    } else if (island(bar).is(IslandKind::Gold)) {
+    } else if (bar.island().is(IslandKind::Gold)) {
         powerup.setImage("button_power_up");
         powerup.setLabel("CONTEXTBAR_POWERUP_LABEL");
     } else {
@@ -183,12 +184,12 @@ void setInventoryButton(ContextBar& bar, const UserMonster& monster)
         inventory.indicator().run("SetDisabled");
     };
 
-    if (island(bar).is(IslandKind::Underling)) {
+    if (bar.island().is(IslandKind::Underling)) {
         if (!box.evolutionUnlocked)
             lockEvolution(bar.host().monsters.canEvolveMore(monster.type) ? "" : "noMoreEvolutionsOfType");
         else if (!box.showsInventoryTimer)
             inventory.indicator().run("SetInvisible");
-    } else if (island(bar).is(IslandKind::Celestial)) {
+    } else if (bar.island().is(IslandKind::Celestial)) {
         if (box.celestialInventoryLocked)
             lockEvolution("celestialsOutOfSeason");
         else if (!box.showsInventoryTimer)
@@ -198,19 +199,16 @@ void setInventoryButton(ContextBar& bar, const UserMonster& monster)
 
 void evolving_underling_oninit(ContextBar& bar)
 {
-    bar.host().selection.refreshMonsterHud();
-    const UserMonster* monster = bar.host().selection.monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
     const MonsterBox& box = monster->box;
 
     if (!monster->canBeBoxed)
         bar["btn_box_it"].removeShifting();
 
     const BarButton earlyAwaken = bar["early_waken"];
-    if (!island(bar).is(IslandKind::Celestial) || box.isFull() || box.celestialInventoryLocked)
+    if (!bar.island().is(IslandKind::Celestial) || box.isFull() || box.celestialInventoryLocked)
         earlyAwaken.removeShifting();
     else if (!box.earlyAwakenEnabled)
         earlyAwaken.lock("earlyAwakenDisabled");
@@ -228,9 +226,9 @@ void evolving_underling_oninit(ContextBar& bar)
 
 void inactive_underling_context_oninit(ContextBar& bar)
 {
-    bar.host().selection.refreshMonsterHud();
-    const UserMonster* monster = bar.host().selection.monster();
-    const MonsterType* type = bar.host().selection.monsterType();
+    bar.selection().refreshMonsterHud();
+    const UserMonster* monster = bar.selection().monster();
+    const MonsterType* type = bar.selection().monsterType();
     if (!monster || !type)
         return;
 
@@ -240,10 +238,10 @@ void inactive_underling_context_oninit(ContextBar& bar)
     } else if (!type->zap) {
         powerup.setImage("button_power_up");
         powerup.setLabel("CONTEXTBAR_POWERUP_LABEL");
-    } else if (island(bar).is(IslandKind::Celestial)) {
+    } else if (bar.island().is(IslandKind::Celestial)) {
         powerup.setImage("button_revive");
         powerup.setLabel("WAKE_UP_CELESTIAL");
-    } else if (island(bar).is(IslandKind::Amber)) {
+    } else if (bar.island().is(IslandKind::Amber)) {
         powerup.setImage("button_to_nursery");
         powerup.setLabel("CONTEXTBAR_INCUBATE_LABEL");
     } else {
@@ -261,27 +259,27 @@ bool lacksMinimumEggs(const UserMonster* monster)
 
 void box_monster_context_oninit(ContextBar& bar)
 {
-    bar.host().selection.refreshMonsterHud();
-    if (lacksMinimumEggs(bar.host().selection.monster()))
+    bar.selection().refreshMonsterHud();
+    if (lacksMinimumEggs(bar.selection().monster()))
         bar["btn_powerup"].hide();
 }
 
 void gold_box_monster_context_oninit(ContextBar& bar)
 {
-    if (lacksMinimumEggs(bar.host().selection.monster()))
+    if (lacksMinimumEggs(bar.selection().monster()))
         bar["btn_powerup"].hide();
 }
 
 void gold_evolving_monster_oninit(ContextBar& bar)
 {
-    bar.host().selection.refreshMonsterHud();
-    if (lacksMinimumEggs(bar.host().selection.monster()))
+    bar.selection().refreshMonsterHud();
+    if (lacksMinimumEggs(bar.selection().monster()))
         bar["btn_powerup"].removeShifting();
 }
 
 void gold_monster_context_oninit(ContextBar& bar)
 {
-    const UserMonster* monster = bar.host().selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -292,14 +290,6 @@ void gold_monster_context_oninit(ContextBar& bar)
 
 // --- The tribal island ---
 
-void hide(ContextBar& bar, std::span<const std::string_view> ids)
-{
-    for (const std::string_view id : ids) {
-        if (!id.empty())
-            bar[id].hide();
-    }
-}
-
 void closeInstead(ContextBar& bar, const UserMonster&)
 {
     bar["btn_feed_food"].change({.image = "button_no", .label = "CONTEXTBAR_CLOSE_LABEL", .handler = "basic_close"});
@@ -309,12 +299,7 @@ void closeInstead(ContextBar& bar, const UserMonster&)
 void chiefsTools(ContextBar& bar, const UserMonster& monster)
 {
     bar["btn_feed_food"].change({.image = "button_move", .label = "CONTEXTBAR_MOVE_LABEL", .handler = "move_object"});
-    bar["btn_feed_coins"].change(
-        monster.muted
-            ? ButtonLook{.image = "button_unmute",
-                         .label = "CONTEXTBAR_UNMUTE_LABEL",
-                         .handler = "tribal_unmute_object"}
-            : ButtonLook{.image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "tribal_mute_object"});
+    bar["btn_feed_coins"].change(monster.muted ? tribalUnmuteLook : tribalMuteLook);
     if (!monster.ownedByPlayer)
         bar["btn_feed_ethereal"].change(
             {.image = "button_no", .label = "CONTEXTBAR_REMOVE_LABEL", .handler = "remove_tribal_monster"});
@@ -342,9 +327,9 @@ constexpr TribalBar tribalBars[] = {
 void tribal_monster_context_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    host.selection.refreshMonsterHud();
-    host.selection.updateTribalAdmin();
-    const UserMonster* monster = host.selection.monster();
+    bar.selection().refreshMonsterHud();
+    bar.selection().updateTribalAdmin();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -360,7 +345,7 @@ void tribal_monster_context_oninit(ContextBar& bar)
     for (const TribalBar& row : tribalBars) {
         if (row.chief != tribe.isChief || row.canFeed != canFeed)
             continue;
-        hide(bar, row.hides);
+        bar.hide(row.hides);
         if (row.edit)
             row.edit(bar, *monster);
         return;
@@ -371,13 +356,12 @@ void tribal_monster_context_oninit(ContextBar& bar)
 
 void composer_monster_context_oninit(ContextBar& bar)
 {
-    const Host& host = bar.host();
-    const UserMonster* monster = host.selection.monster();
+    const UserMonster* monster = bar.selection().monster();
     showCostumeTag(bar, monster);
     showMegaTag(bar, monster);
 
     SlotChain chain(bar, {"btn_mega", "btn_costume", "btn_mute", "btn_compose"});
-    if (host.selection.kind() == EntityKind::Buddy) {
+    if (bar.selection().kind() == EntityKind::Buddy) {
         for (const std::string_view button : {"btn_mega", "btn_costume", "btn_mute"})
             chain.remove(button);
         return;
@@ -393,12 +377,9 @@ void composer_monster_context_oninit(ContextBar& bar)
 
 void magical_nexus_monster_context_oninit(ContextBar& bar)
 {
-    bar.host().selection.refreshMonsterHud();
-    const UserMonster* monster = bar.host().selection.monster();
-    if (!monster) {
-        hideSaleTags(bar);
+    const UserMonster* monster = refreshMonsterHud(bar);
+    if (!monster)
         return;
-    }
 
     showCostumeTag(bar, monster);
     setMegaSteps(bar, *monster, MegaLock::Monster);

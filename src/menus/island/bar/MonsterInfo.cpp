@@ -26,16 +26,6 @@ constexpr EntityKind unsellableKinds[] = {
     EntityKind::Crucible, EntityKind::Awakener, EntityKind::Attuner,   EntityKind::Synthesizer, EntityKind::Nucleus,
 };
 
-Selection& selection(ContextBar& bar)
-{
-    return bar.host().selection;
-}
-
-const Island& island(const ContextBar& bar)
-{
-    return bar.host().islands.current();
-}
-
 // --- Opening and closing the info contexts ---
 
 void show_info(ContextBar& bar)
@@ -60,7 +50,7 @@ void friend_show_info(ContextBar& bar)
 
 void show_box_info(ContextBar& bar)
 {
-    bar.openWithReturn(island(bar).keepsUnderlings() ? "UNDERLING_INFO" : "MONSTER_BOX_INFO");
+    bar.openWithReturn(bar.island().keepsUnderlings() ? "UNDERLING_INFO" : "MONSTER_BOX_INFO");
 }
 
 void close_monster_info(ContextBar& bar)
@@ -103,9 +93,9 @@ bool isAtMostLevel(const ContextBar& bar, const UserMonster& monster)
 
 bool isUnsellable(ContextBar& bar)
 {
-    const Structure* structure = selection(bar).structure();
+    const Structure* structure = bar.selection().structure();
     return (structure && structure->battleTrophy) || std::find(std::begin(unsellableKinds), std::end(unsellableKinds),
-                                                               selection(bar).kind()) != std::end(unsellableKinds);
+                                                               bar.selection().kind()) != std::end(unsellableKinds);
 }
 
 void showStructure(ContextBar& bar)
@@ -124,7 +114,7 @@ void showMonster(ContextBar& bar, const UserMonster& monster)
     lockClosing(bar);
 
     if (isAtMostLevel(bar, monster) || host.player.tutorial().disablesFeedButton ||
-        island(bar).is(IslandKind::MagicalNexus))
+        bar.island().is(IslandKind::MagicalNexus))
         bar["btn_feed"].hide();
     if (monster.beingEvolved || monster.beingSynthesized) {
         bar["btn_sell"].disable();
@@ -140,7 +130,7 @@ void monster_info_oninit(ContextBar& bar)
     if (!bar.pushOnce("object_info"))
         return;
 
-    if (const UserMonster* monster = selection(bar).monster())
+    if (const UserMonster* monster = bar.selection().monster())
         showMonster(bar, *monster);
     else
         showStructure(bar);
@@ -163,7 +153,7 @@ void underling_info_oninit(ContextBar& bar)
 
     lockSellingOfLastMonster(bar);
     bar.contexts().setInfoVisible(true);
-    if (const UserMonster* monster = selection(bar).monster()) {
+    if (const UserMonster* monster = bar.selection().monster()) {
         if (isAtMostLevel(bar, *monster))
             bar["btn_feed"].hide();
         showFeedingAndHappiness(bar, *monster);
@@ -186,17 +176,17 @@ void monster_box_info_oninit(ContextBar& bar)
 
 void sell_object(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
-    const MonsterType* type = selection(bar).monsterType();
-    if (monster && monster->soulLinked) {
-        const std::string text = bar.host().monsters.soulLinkRemovalText(monster->id);
-        bar.host().dialogs.confirm({.id = "CONFIRM_SOUL_UNLINK_SELL", .text = text});
-    } else if (monster && type && type->titansoul && monster->soulLinkCount >= 1) {
+    if (asksToUnlink(bar, "CONFIRM_SOUL_UNLINK_SELL"))
+        return;
+
+    const UserMonster* monster = bar.selection().monster();
+    const MonsterType* type = bar.selection().monsterType();
+    if (monster && type && type->titansoul && monster->soulLinkCount >= 1) {
         bar.host().dialogs.notify("NOTIFCATION_UNLINK_MONSTERS_TO_SELL");
     } else {
         // The panel slides out and goes back to the return context by itself.
         bar.closeTopPopup();
-        selection(bar).sell();
+        bar.selection().sell();
     }
 }
 
@@ -288,10 +278,10 @@ constexpr WayBack waysBack[] = {
 
 BoxFacts boxFacts(ContextBar& bar)
 {
-    return {.selected = selection(bar).entity() != nullptr,
-            .monster = selection(bar).monster(),
-            .type = selection(bar).monsterType(),
-            .island = island(bar)};
+    return {.selected = bar.selection().entity() != nullptr,
+            .monster = bar.selection().monster(),
+            .type = bar.selection().monsterType(),
+            .island = bar.island()};
 }
 
 void close_monster_box(ContextBar& bar)
@@ -317,7 +307,7 @@ void close_underling_inventory(ContextBar& bar)
 
 void view_box_inventory(ContextBar& bar)
 {
-    if (selection(bar).entity())
+    if (bar.selection().entity())
         bar.switchTo("BOX_INVENTORY_MENU");
 }
 
@@ -329,32 +319,32 @@ void view_gold_box_inventory(ContextBar& bar)
 
 void powerup_box(ContextBar& bar)
 {
-    if (!selection(bar).activateBox())
+    if (!bar.selection().activateBox())
         return;
 
     bar.closeTopPopup();
-    bar.switchTo(isGoldIsland(island(bar)) ? "GOLD_MONSTER" : "MONSTER");
+    bar.switchTo(isGoldIsland(bar.island()) ? "GOLD_MONSTER" : "MONSTER");
 }
 
 void powerup_gold_box(ContextBar& bar)
 {
     bar.host().log("powerup gold box");
-    if (!selection(bar).activateBox())
+    if (!bar.selection().activateBox())
         return;
 
     bar.closeTopPopup();
-    if (isGoldIsland(island(bar)))
+    if (isGoldIsland(bar.island()))
         bar.switchTo("GOLD_MONSTER");
 }
 
 void purchase_fill_box(ContextBar& bar)
 {
-    selection(bar).buyMissingEggs();
+    bar.selection().buyMissingEggs();
 }
 
 void unlockCelestialPowerup(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
+    const UserMonster* monster = bar.selection().monster();
     if (!monster)
         return;
 
@@ -452,7 +442,7 @@ void applyPowerupRow(ContextBar& bar, const PowerupRow& row)
 void setPowerupButton(ContextBar& bar, const UserMonster& monster, const MonsterType& type)
 {
     for (const PowerupRow& row : powerupRows) {
-        if (matches(row, monster, type, island(bar))) {
+        if (matches(row, monster, type, bar.island())) {
             applyPowerupRow(bar, row);
             return;
         }
@@ -464,7 +454,7 @@ void setEarlyAwakening(ContextBar& bar, const UserMonster* monster, const Monste
 {
     const BarButton earlyAwaken = bar["early_waken"];
     const bool offered = monster && type && monster->box.isActive() && type->evolvable &&
-                         island(bar).is(IslandKind::Celestial) && monster->box.evolutionUnlocked;
+                         bar.island().is(IslandKind::Celestial) && monster->box.evolutionUnlocked;
     if (!offered || (monster->box.earlyAwakenEnabled && monster->box.isFull()))
         earlyAwaken.removeShifting();
     else if (!monster->box.earlyAwakenEnabled)
@@ -473,8 +463,8 @@ void setEarlyAwakening(ContextBar& bar, const UserMonster* monster, const Monste
 
 void box_inventory_oninit(ContextBar& bar)
 {
-    const UserMonster* monster = selection(bar).monster();
-    const MonsterType* type = selection(bar).monsterType();
+    const UserMonster* monster = bar.selection().monster();
+    const MonsterType* type = bar.selection().monsterType();
     if (monster && type)
         setPowerupButton(bar, *monster, *type);
     setEarlyAwakening(bar, monster, type);

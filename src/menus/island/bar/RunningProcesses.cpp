@@ -18,16 +18,16 @@ namespace {
 
 void upgrading_castle_oninit(ContextBar& bar)
 {
-    const Structure* castle = bar.host().selection.structure();
+    const Structure* castle = bar.selection().structure();
     if (castle && castle->canMute) {
-        bar.host().selection.refreshStructureHud();
+        bar.selection().refreshStructureHud();
         if (castle->muted)
             bar["btn_mute"].change(unmuteLook);
     } else {
         bar["btn_mute"].hide();
     }
 
-    if (bar.host().islands.current().id == goldIslandId)
+    if (bar.island().id == goldIslandId)
         bar.hide({"btn_play", "btn_reduceTime"});
     gateVideoByLevel(bar);
 }
@@ -119,7 +119,7 @@ void close_save_warp(ContextBar& bar)
 void close_get_now(ContextBar& bar)
 {
     bar.closeTopPopup();
-    bar.host().selection.deselect();
+    bar.selection().deselect();
     bar.switchToDefault();
 }
 

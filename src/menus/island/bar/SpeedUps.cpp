@@ -143,7 +143,7 @@ constexpr SpeedUp speedUps[] = {
 
 const UserMonster* trainee(const ContextBar& bar, Timer timer)
 {
-    const Selection& selection = bar.host().selection;
+    const Selection& selection = bar.selection();
     return timer == Timer::GymMonster ? selection.gymMonster() : selection.monster();
 }
 

@@ -51,14 +51,14 @@ void underling_list_oninit(ContextBar& bar)
 void close_hotel(ContextBar& bar)
 {
     bar.switchToReturn();
-    bar.host().selection.setHotelMonsterId(noStoredSelection);
+    bar.selection().setHotelMonsterId(noStoredSelection);
     bar.closeTopPopup();
 }
 
 void close_storage(ContextBar& bar)
 {
     bar.switchToReturn();
-    bar.host().selection.setWarehouseItemId(noStoredSelection);
+    bar.selection().setWarehouseItemId(noStoredSelection);
     bar.closeTopPopup();
 }
 
@@ -75,11 +75,11 @@ void stored_monster_oninit(ContextBar& bar)
     const Host& host = bar.host();
     bar["btn_sell"].setImage(bar.sellImage(ContextBar::Selling::Monster));
 
-    const Island& island = host.islands.current();
+    const Island& island = bar.island();
     if (island.hotelMonsters == 1 && island.monstersStanding == 0)
         bar["btn_sell"].lock("show_sell_locked_message");
 
-    const UserMonster* monster = host.selection.hotelMonster();
+    const UserMonster* monster = bar.selection().hotelMonster();
     const MonsterType* type = monster ? host.monsters.type(monster->type) : nullptr;
     if (type && type->titansoul)
         bar["btn_sell"].hide();

@@ -43,7 +43,7 @@ void torch_oninit(ContextBar& bar)
     setStructureSellImage(bar);
     if (host.structures.offers().hasMaxTorches)
         bar["btn_buy_another"].hide();
-    if (host.islands.current().torchFlagged)
+    if (bar.island().torchFlagged)
         bar["btn_flag"].change(flaggedTorch);
 }
 
@@ -125,14 +125,13 @@ void hideMiniGamesOfNewPlayers(ContextBar& bar)
 
 void castle_oninit(ContextBar& bar)
 {
-    const Host& host = bar.host();
-    const Structure* castle = host.selection.structure();
-    if (!castle || host.selection.kind() != EntityKind::Castle) {
+    const Structure* castle = bar.selection().structure();
+    if (!castle || bar.selection().kind() != EntityKind::Castle) {
         bar.contexts().switchNow(bar.contexts().defaultContext());
         return;
     }
 
-    host.selection.refreshStructureHud();
+    bar.selection().refreshStructureHud();
     hideMiniGamesOfNewPlayers(bar);
     if (bar.lacksExtraFeatures())
         bar["btn_upgrade"].hide();
@@ -150,28 +149,27 @@ void castle_oninit(ContextBar& bar)
 
 void castle_no_upgrade_oninit(ContextBar& bar)
 {
-    const Host& host = bar.host();
-    host.selection.refreshStructureHud();
+    bar.selection().refreshStructureHud();
     hideMiniGamesOfNewPlayers(bar);
-    if (host.islands.current().id == goldIslandId)
+    if (bar.island().id == goldIslandId)
         bar["btn_play"].hide();
-    if (const Structure* castle = host.selection.structure(); castle && !castle->canMute)
+    if (const Structure* castle = bar.selection().structure(); castle && !castle->canMute)
         bar["btn_mute"].hide();
 }
 
 void upgrade_castle(ContextBar& bar)
 {
     const Host& host = bar.host();
-    const Structure* castle = host.selection.structure();
+    const Structure* castle = bar.selection().structure();
     if (castle && castle->upgradeNeedsWarning)
         host.dialogs.confirm({.id = "CASTLE_UPGRADE_PERFORMANCE", .text = "CASTLE_UPGRADE_PERFORMANCE_WARNING"});
     else
-        host.selection.upgrade();
+        bar.selection().upgrade();
 }
 
 void upgrade_object(ContextBar& bar)
 {
-    bar.host().selection.upgrade();
+    bar.selection().upgrade();
 }
 
 // --- Bakery ---
@@ -185,7 +183,7 @@ void bakery_oninit(ContextBar& bar)
 void close_bakery(ContextBar& bar)
 {
     bar.closeTopPopup();
-    const Structure* bakery = bar.host().selection.structure();
+    const Structure* bakery = bar.selection().structure();
     bar.switchTo(bakery && bakery->canUpgrade ? "BAKERY_IDLE" : "BAKERY_IDLE_NO_UPGRADE");
 }
 
@@ -194,7 +192,7 @@ void close_bakery(ContextBar& bar)
 void mine_oninit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    const Structure* mine = host.selection.structure();
+    const Structure* mine = bar.selection().structure();
     setStructureSellImage(bar);
     if ((mine && mine->upgradeIsFree) || bar.isBelowFeatureLevel()) {
         bar["btn_upgrade"].hide();
@@ -207,7 +205,7 @@ void mine_oninit(ContextBar& bar)
 void premium_content_upgrade_popup(ContextBar& bar)
 {
     const Host& host = bar.host();
-    const Structure* structure = host.selection.structure();
+    const Structure* structure = bar.selection().structure();
     const std::string upgrade = structure ? host.text.translate(structure->upgradeNameKey) : "";
     host.dialogs.notify(translate(bar, "NOTIFICATION_PREMIUM_CONTENT", {{"%ITEM_NAME%", upgrade}}));
 }
@@ -222,25 +220,25 @@ void show_happytree_info(ContextBar& bar)
 void sellable_decoration_oninit(ContextBar& bar)
 {
     setStructureSellImage(bar);
-    if (const Structure* decoration = bar.host().selection.structure(); decoration && decoration->price == 0)
+    if (const Structure* decoration = bar.selection().structure(); decoration && decoration->price == 0)
         bar["btn_buy_another"].hide();
 }
 
 void buy_another(ContextBar& bar)
 {
-    bar.host().selection.buyAnother();
+    bar.selection().buyAnother();
 }
 
 // For testers.
 void buy_another_monster(ContextBar& bar)
 {
     if (bar.host().build.qa)
-        bar.host().selection.buyAnother();
+        bar.selection().buyAnother();
 }
 
 int levelToClear(const ContextBar& bar)
 {
-    const Structure* obstacle = bar.host().selection.structure();
+    const Structure* obstacle = bar.selection().structure();
     return obstacle ? obstacle->levelToClear : 0;
 }
 
@@ -258,19 +256,19 @@ void remove_object(ContextBar& bar)
     else if (const int level = levelToClear(bar); level > 0)
         host.dialogs.notify(translate(bar, "NOTIFICATION_REQUIRES_LEVEL", {{"XXX", level}}));
     else
-        host.selection.clearObstacle();
+        bar.selection().clearObstacle();
 }
 
 void admin_destroy_object(ContextBar& bar)
 {
     bar.closeTopPopup();
-    bar.host().selection.destroy();
+    bar.selection().destroy();
 }
 
 void building_obj_oninit(ContextBar& bar)
 {
     bar.self().run("hide_video_oninit");
-    const Structure* building = bar.host().selection.structure();
+    const Structure* building = bar.selection().structure();
     if (building && !building->canMute)
         bar["btn_mute"].hide();
     if (building && !building->canMove)

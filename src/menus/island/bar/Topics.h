@@ -22,6 +22,15 @@ inline constexpr ButtonLook muteLook{
     .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "mute_object"};
 inline constexpr ButtonLook unmuteLook{
     .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "unmute_object"};
+// The same on a tribal island, where the chief's toggle sits in a feed button's slot.
+inline constexpr ButtonLook tribalMuteLook{
+    .image = "button_mute", .label = "CONTEXTBAR_MUTE_LABEL", .handler = "tribal_mute_object"};
+inline constexpr ButtonLook tribalUnmuteLook{
+    .image = "button_unmute", .label = "CONTEXTBAR_UNMUTE_LABEL", .handler = "tribal_unmute_object"};
+
+// Whether the selection is a soul-linked monster; if so, asks first to remove the link, under the given confirmation's
+// id. The bar goes on with the action once the host reports the link gone.
+bool asksToUnlink(ContextBar&, std::string_view confirmation);
 
 // The mega form's sale tag, and the mega button's look: locked with its explanation, or what a tap does.
 enum class MegaLock { Monster, Underling, None }; // whose bar explains that the mega form is not open yet
@@ -29,6 +38,8 @@ void showMegaTag(ContextBar&, const UserMonster*);
 void setMegaButton(ContextBar&, const UserMonster&, MegaLock);
 // With nothing selected (the monster was sold while its panel showed), no tag may offer a sale for it.
 void hideSaleTags(ContextBar&);
+// Refreshes the monster's HUD and hands over the selected monster; with none, hides the sale tags first.
+const UserMonster* refreshMonsterHud(ContextBar&);
 
 // The text of a localisation key, its placeholders replaced.
 std::string translate(const ContextBar&, std::string_view key, std::initializer_list<Placeholder> = {});
@@ -82,6 +93,8 @@ void tickContext(ContextBar&, double seconds);
 
 // Steps that the island's bars share.
 void hideMailIndicatorUnlessNewMail(ContextBar&);
+// The tutorial's gates: it may lock the market and disable the mailbox.
+void gateMarketAndMailbox(ContextBar&);
 void showThemeEventTag(ContextBar&);
 
 void subscribeToMessages(ContextBar&);

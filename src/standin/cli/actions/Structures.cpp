@@ -1,3 +1,4 @@
+#include "menus/host/Structures.h"
 #include "standin/cli/HostActions.h"
 
 namespace standin {
@@ -15,18 +16,38 @@ void setPlaceable(StandIn& host, Words& words)
     host.world.editState.placeable = words.choice();
 }
 
+// As a purchase would, or a stock changed by the host.
+void setEthereal(StandIn& host, Words& words)
+{
+    host.world.balances[Currency::Ethereal] = words.integer();
+}
+
+void setCritters(StandIn& host, Words& words)
+{
+    const std::string gene = words.text();
+    host.world.critters[gene == "-" ? "" : gene] = words.integer();
+    host.engine.bus.post(msg::MsgCritterCountUpdated{});
+}
+
 } // namespace
 
 void addStructureActions(HostActions& actions)
 {
-    actions.insert(actions.end(), {
-                                      {"monster-level", "LABEL LEVEL", "set a monster's level", setMonsterLevel},
-                                      {"placeable",
-                                       "yes|no",
-                                       "say whether the object that is being edited can stand where it is",
-                                       setPlaceable,
-                                       {"yes", "no"}},
-                                  });
+    actions.insert(actions.end(),
+                   {
+                       {"monster-level", "LABEL LEVEL", "set a monster's level", setMonsterLevel},
+                       {"placeable",
+                        "yes|no",
+                        "say whether the object that is being edited can stand where it is",
+                        setPlaceable,
+                        {"yes", "no"}},
+                       {"ethereal", "AMOUNT", "set the player's ethereal currency", setEthereal, {"500"}},
+                       {"critters",
+                        "GENE|- COUNT",
+                        "set the critters of a gene, or the unattuned ones",
+                        setCritters,
+                        {"D 3", "- 0"}},
+                   });
 }
 
 } // namespace standin

@@ -24,6 +24,12 @@ public:
 
     void apply(CostumeId id, NodeId) override { request("applyCostume", id); }
 
+    int credits(CostumeId id) const override
+    {
+        const int* credits = findIn(world.store.costumeCredits, id);
+        return credits ? *credits : 0;
+    }
+
     double buyNowMultiplier() const override { return world.costumeRates.buyNowMultiplier; }
     std::int64_t medalsToDiamonds(std::int64_t medals) const override
     {

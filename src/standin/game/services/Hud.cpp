@@ -102,6 +102,11 @@ public:
         request("startFriendBattle");
         backend.nextFrame([this] { enterScreen(backend, Screen::Battle); });
     }
+
+    ActionLook actionLook(int action) const override
+    {
+        return {.icon = "action_" + std::to_string(action), .sheet = "xml_resources/battle_actions.xml"};
+    }
 };
 
 class CalendarService final : public Serves<Calendar> {
@@ -118,6 +123,11 @@ public:
                 return &calendar;
         }
         return nullptr;
+    }
+
+    std::string awakenerClosedAnimation(int calendarId, int rewardIndex) const override
+    {
+        return "Closed_" + std::to_string(calendarId) + "_" + std::to_string(rewardIndex);
     }
 };
 

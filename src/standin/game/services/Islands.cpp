@@ -38,6 +38,54 @@ public:
     std::string kindAsText(IslandKind kind) const override { return std::to_string(raw(kind)); }
     void endFirstTimeTutorial(IslandId id) override { request("endFirstTimeTutorial", id); }
 
+    // An object's id is its structure's or its monster's, which never coincide here.
+    std::int64_t firstStructureOfType(int structureType) const override
+    {
+        return firstStructure([&](const Structure& structure) {
+            const Entity* entity = findIn(world.entities, structure.entity);
+            return entity && structureTypeOf(entity->kind) == structureType;
+        });
+    }
+
+    std::int64_t firstStructureOfEntity(EntityId entity) const override
+    {
+        return firstStructure([&](const Structure& structure) { return structure.entity == entity; });
+    }
+
+    std::int64_t firstObjectOfEntity(EntityId entity) const override
+    {
+        if (const std::int64_t structure = firstStructureOfEntity(entity))
+            return structure;
+        for (const auto& [id, monster] : world.monsters) {
+            const MonsterType* type = findIn(world.monsterTypes, monster.type);
+            if (monster.island == world.currentIsland && type && type->entity == entity)
+                return raw(id);
+        }
+        return 0;
+    }
+
+private:
+    // The host's codes of the structure types; the stand-in knows a few.
+    static int structureTypeOf(EntityKind kind)
+    {
+        static constexpr std::pair<EntityKind, int> codes[]{
+            {EntityKind::Breeding, 1}, {EntityKind::Nursery, 2},  {EntityKind::Castle, 3}, {EntityKind::Decoration, 4},
+            {EntityKind::Bakery, 5},   {EntityKind::Obstacle, 6}, {EntityKind::Hotel, 7},  {EntityKind::Warehouse, 8}};
+        for (const auto& [own, code] : codes)
+            if (own == kind)
+                return code;
+        return 0;
+    }
+
+    template<class Test>
+    std::int64_t firstStructure(const Test& test) const
+    {
+        for (const auto& [id, structure] : world.structures)
+            if (structure.island == world.currentIsland && test(structure))
+                return raw(id);
+        return 0;
+    }
+
     int ownedCount() const override
     {
         return static_cast<int>(std::count_if(world.islands.begin(), world.islands.end(),

@@ -94,6 +94,17 @@ public:
         return monster && world.costumeEvents.contains(monster->type);
     }
 
+    std::vector<UserMonsterId> withGeneCount(int genes) const override
+    {
+        std::vector<UserMonsterId> found;
+        for (const auto& [id, monster] : world.monsters) {
+            const MonsterType* type = findIn(world.monsterTypes, monster.type);
+            if (monster.ownedByPlayer && type && std::ssize(type->genes) == genes)
+                found.push_back(id);
+        }
+        return found;
+    }
+
     std::string soulLinkRemovalText(UserMonsterId id) const override
     {
         const UserMonster* monster = find(id);

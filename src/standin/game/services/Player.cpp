@@ -33,6 +33,12 @@ public:
         return std::nullopt;
     }
 
+    std::int64_t inventoryAmount(EntityId entity) const override
+    {
+        const std::int64_t* amount = findIn(world.store.inventory, entity);
+        return amount ? *amount : 0;
+    }
+
     void setEmailToBind(std::string_view address) override { request("setEmailToBind", address); }
     void logOut() override { request("logOut"); }
 

@@ -32,7 +32,7 @@ public:
     void showStore(std::optional<StoreCategory> category) override
     {
         request("showStore", category ? nameOf(*category) : "");
-        world.storeCategory = category;
+        world.storeCategory = category ? category : world.store.chosen;
         enter(Screen::Store);
     }
 
@@ -83,8 +83,8 @@ private:
 
     static std::string_view nameOf(StoreCategory category)
     {
-        constexpr std::string_view names[] = {"monsters", "structures", "decorations", "islands",
-                                              "currency", "costumes",   "starpower"};
+        constexpr std::string_view names[] = {"monsters", "structures", "decorations",    "islands",     "currency",
+                                              "costumes", "starpower",  "crossPromotion", "islandThemes"};
         return names[raw(category)];
     }
 

@@ -60,6 +60,21 @@ public:
 
     std::string dipsterAnimation() const override { return world.dipsterAnimation; }
 
+    // As a tap on the object would, once the server has answered.
+    void selectObject(std::int64_t islandObjectId) override
+    {
+        request("selectObject", islandObjectId);
+        backend.nextFrame([this, islandObjectId] {
+            for (const auto& [label, object] : world.objects) {
+                if (raw(object.structure) == islandObjectId || raw(object.monster) == islandObjectId) {
+                    world.selected = label;
+                    engine.contexts.switchNow(object.context);
+                    return;
+                }
+            }
+        });
+    }
+
     void deselect() override
     {
         request("deselect");

@@ -1,7 +1,12 @@
 #include "menus/host/Store.h"
 
+#include "menus/Menus.h"
+#include "menus/store/StoreBundleRewardsPopupUI.h"
+
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
+
+#include <cmath>
 
 namespace standin {
 
@@ -12,6 +17,164 @@ public:
     using Serves::Serves;
 
     void setPurchaseEntity(EntityId entity) override { request("setPurchaseEntity", entity); }
+
+    bool isAvailableOnCurrentIsland(EntityId entity) const override { return world.storeEntities.contains(entity); }
+    void showEntity(EntityId entity, std::string_view filter) override { request("showStoreEntity", entity, filter); }
+    std::optional<StoreCategory> category() const override { return world.storeCategory; }
+    int itemCount() const override { return static_cast<int>(shelf().size()); }
+
+    int lockedCount() const override
+    {
+        const int* locked = world.storeCategory ? findIn(world.store.locked, *world.storeCategory) : nullptr;
+        return locked ? *locked : 0;
+    }
+
+    const StoreItemRecord* item(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? &found->item : nullptr;
+    }
+
+    bool hasSelection() const override { return world.store.selection; }
+    const std::string& filter() const override { return world.store.filter; }
+
+    void setFilter(std::string_view filter) override
+    {
+        request("setStoreFilter", filter);
+        world.store.filter = filter;
+    }
+
+    const StoreRowLayout& rowLayout() const override { return world.store.layout; }
+    bool hasBuyback() const override { return world.store.buyback; }
+    const StoreExchangeTerms& exchangeTerms() const override { return world.store.exchange; }
+
+    // The exchange cells' index, -1, names a cell that can always be bought and has no sale.
+    bool canBuyAnother(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return !found || found->canBuyAnother;
+    }
+    int maxAmount(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->maxAmount : 0;
+    }
+    int currentAmount(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->currentAmount : 0;
+    }
+    std::int64_t saleAmount(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->saleAmount : 0;
+    }
+    std::string saleDescription(int index) const override
+    {
+        const ShelfItem* found = at(index);
+        return found ? found->saleDescription : "";
+    }
+
+    double secondsLeft(int index, StoreTimer timer) const override
+    {
+        const ShelfItem* found = at(index);
+        const std::int64_t* endsAt = found ? findIn(found->endsAt, timer) : nullptr;
+        if (!endsAt)
+            return 0;
+        const std::int64_t now = world.startMilliseconds + std::llround(engine.trace.now * 1000);
+        return std::max<std::int64_t>(0, *endsAt - now) / 1000.0;
+    }
+
+    void setFilterStart(std::string_view filter, double xOffset) override
+    {
+        request("setFilterStart", filter, xOffset);
+    }
+    void itemsFinished() override { request("storeItemsFinished"); }
+
+    // The store's layout works the scroll size out, from the cells that the row holds.
+    void updateScrollSize(NodeId row) override { engine.layer().element(row).runTemplate("updateScrollSize"); }
+
+    void select(std::string_view cellName) override
+    {
+        request("selectStoreItem", cellName);
+        world.store.selection = true;
+        world.store.selectedCell = cellName;
+        const Element cell = engine.layer().element(selectedCell());
+        const ShelfItem* item = at(cell.getInt("ID"));
+        if (item && !item->opens.empty())
+            backend.nextFrame([this, popup = item->opens] { engine.popups.push(popup); });
+    }
+
+    NodeId selectedCell() const override
+    {
+        if (!world.store.selection)
+            return NodeId::None;
+        const Element row = engine.layer().element(engine.popups.fromTop(engine.popups.count() - 1)).find("StoreItems");
+        return row.child(Name(world.store.selectedCell)).id();
+    }
+
+    const StorePromotion* comboPromotion() const override
+    {
+        return world.store.comboPromotions.empty() ? nullptr : &world.store.comboPromotions.front();
+    }
+    const StorePromotion* promotion(std::string_view name) const override
+    {
+        for (const StorePromotion& promotion : world.store.comboPromotions) {
+            if (promotion.storeItemName == name)
+                return &promotion;
+        }
+        return nullptr;
+    }
+    std::int64_t componentValue(std::string_view item, std::string_view component) const override
+    {
+        const auto* components = findIn(world.store.components, item);
+        const std::int64_t* value = components ? findIn(*components, component) : nullptr;
+        return value ? *value : 0;
+    }
+    std::string componentPriceText(std::string_view item, std::string_view component) const override
+    {
+        return componentValue(item, component) ? "$" + std::to_string(componentValue(item, component)) + ".99" : "";
+    }
+    std::vector<Reward> componentRewards(std::string_view item, std::string_view component) const override
+    {
+        const auto* rewards = component == "bundle" ? findIn(world.store.comboBundles, item) : nullptr;
+        return rewards ? *rewards : std::vector<Reward>{};
+    }
+    std::string comboTitle(std::string_view item) const override { return "COMBO_TITLE_" + std::string(item); }
+    std::string comboDescription(std::string_view item) const override
+    {
+        return "COMBO_DESCRIPTION_" + std::string(item);
+    }
+
+    const StoreOffer* offer(int id) const override { return findIn(world.store.offers, id); }
+
+    // What the offer held is revealed once the purchase has gone through.
+    void buy(int offerId) override
+    {
+        request("buyStoreItem", offerId);
+        const StoreOffer* bought = offer(offerId);
+        if (!bought)
+            return;
+        world.store.bundleContents = bought->contents;
+        backend.nextFrame([this] {
+            const Element popup = engine.layer().element(engine.popups.push("store_bundle_rewards"));
+            popup.as<StoreBundleRewardsPopupUI>().Setup(world.store.bundleContents);
+        });
+    }
+    void reportExpired(std::string_view cellName) override { request("storeItemExpired", cellName); }
+
+private:
+    const std::vector<ShelfItem>& shelf() const
+    {
+        static const std::vector<ShelfItem> none;
+        const auto* items = world.storeCategory ? findIn(world.store.items, *world.storeCategory) : nullptr;
+        return items ? *items : none;
+    }
+    const ShelfItem* at(int index) const
+    {
+        const auto& items = shelf();
+        return index >= 0 && index < static_cast<int>(items.size()) ? &items[index] : nullptr;
+    }
 };
 
 } // namespace

@@ -1,13 +1,26 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
 
+constexpr double secondsOfAProcess = 3600;
+
+bool hasAll(std::string_view genes, std::string_view of)
+{
+    return std::ranges::all_of(of, [genes](char code) { return genes.find(code) != std::string_view::npos; });
+}
+
 class StructureService final : public Serves<Structures> {
 public:
-    using Serves::Serves;
+    explicit StructureService(Backend& owner) : Serves(owner)
+    {
+        backend.everyFrame(
+            [this](double seconds) { world.fiveGeneCooldown = std::max(0.0, world.fiveGeneCooldown - seconds); });
+    }
 
     const Structure* find(UserStructureId id) const override { return findIn(world.structures, id); }
 
@@ -69,6 +82,108 @@ public:
 
     bool canRepeatSynthesis() const override { return world.canRepeatSynthesis; }
 
+    std::string_view critterGenes() const override { return world.critterGenes; }
+
+    int critters(std::string_view gene) const override
+    {
+        const int* count = findIn(world.critters, gene);
+        return count ? *count : 0;
+    }
+
+    int allCritters() const override
+    {
+        int all = 0;
+        for (const auto& [gene, count] : world.critters)
+            all += count;
+        return all;
+    }
+
+    std::string critterImage(std::string_view gene) const override
+    {
+        return gene.empty() ? "critter_unattuned" : "critter_" + std::string(gene);
+    }
+
+    std::vector<AttunerGene> attunerGenes(bool) const override { return world.attunerGenes; }
+
+    const AttunerGene* attunerGene(std::string_view gene) const override
+    {
+        const auto found = std::ranges::find(world.attunerGenes, gene, &AttunerGene::geneLetter);
+        return found != world.attunerGenes.end() ? &*found : nullptr;
+    }
+
+    std::int64_t attunePrice(std::string_view) const override { return world.attunePrice; }
+    IslandId attunedIsland() const override { return world.attunedIsland; }
+    std::string attunerDefaultGene() const override { return world.attunerDefaultGene; }
+
+    void clearAttunerDefaultGene() override
+    {
+        request("clearAttunerDefaultGene");
+        world.attunerDefaultGene.clear();
+    }
+
+    void startAttuning(std::string_view from, std::string_view to) override
+    {
+        request("startAttuning", from.empty() ? "unattuned" : from, to);
+        startProcess(Process::Attuning);
+    }
+
+    double maxInstability() const override { return world.maxInstability; }
+
+    double synthesisBasePercent(int genes) const override
+    {
+        const double* percent = findIn(world.synthesisBasePercent, genes);
+        return percent ? *percent : 0;
+    }
+
+    double synthesisChanceVariable() const override { return world.synthesisChanceVariable; }
+
+    std::int64_t synthesisCost(int genes) const override
+    {
+        const std::int64_t* cost = findIn(world.synthesisCosts, genes);
+        return cost ? *cost : 0;
+    }
+
+    int crittersRequired(int genes) const override
+    {
+        const int* count = findIn(world.crittersRequired, genes);
+        return count ? *count : 0;
+    }
+
+    double fiveGeneCooldown() const override { return world.fiveGeneCooldown; }
+
+    // The stand-in's rule: a species of that many genes that has each of them. The flag changes nothing here.
+    std::vector<MonsterTypeId> creatableMonsters(std::string_view genes, int count) const override
+    {
+        std::vector<MonsterTypeId> species;
+        for (const auto& [id, type] : world.monsterTypes) {
+            if (std::ssize(type.genes) == count && !type.boxMonster && !type.dipster && hasAll(type.genes, genes))
+                species.push_back(id);
+        }
+        return species;
+    }
+
+    bool canCreateMonster(std::string_view genes, int count, bool) const override
+    {
+        return !creatableMonsters(genes, count).empty();
+    }
+
+    LastSynthesis lastSynthesis() const override { return world.lastSynthesis; }
+
+    bool hasCrittersFor(std::string_view genes, UserMonsterId monster) const override
+    {
+        const MonsterType* type = findIn(world.monsterTypes, monsterType(monster));
+        const std::string_view monsterGenes = type ? std::string_view(type->genes) : "";
+        const int required = crittersRequired(static_cast<int>(monsterGenes.size() + genes.size()));
+        return std::ranges::all_of(genes, [&](char code) { return critters({&code, 1}) >= required; });
+    }
+
+    void startSynthesis(std::string_view genes, UserMonsterId monster) override
+    {
+        request("startSynthesis", genes.empty() ? "-" : genes, monster);
+        world.lastSynthesis = {.monster = monster, .genes = std::string(genes)};
+        startProcess(Process::Synthesizing);
+    }
+
     void testBreeding() override { request("testBreeding"); }
     void testCostumeBreeding() override { request("testCostumeBreeding"); }
     void testCrucibleEvolution() override { request("testCrucibleEvolution"); }
@@ -81,6 +196,23 @@ public:
     void testNucleus() override { request("testNucleus"); }
 
 private:
+    MonsterTypeId monsterType(UserMonsterId id) const
+    {
+        const UserMonster* monster = findIn(world.monsters, id);
+        return monster ? monster->type : MonsterTypeId::None;
+    }
+
+    // As the server answers: the selected structure gets busy.
+    void startProcess(Process process)
+    {
+        backend.nextFrame([this, process, label = world.selected] {
+            if (IslandObject* object = findIn(world.objects, label)) {
+                object->process = process;
+                object->secondsLeft = secondsOfAProcess;
+            }
+        });
+    }
+
     // The current island's first structure of the kind.
     const Structure* onIsland(EntityKind kind) const
     {

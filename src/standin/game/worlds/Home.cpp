@@ -124,6 +124,7 @@ World homeWorld()
     world.addStructure("breeding_busy", EntityKind::Breeding, "BREEDING_OCCUPIED");
     world.object("breeding_busy").process = Process::Breeding;
     world.object("breeding_busy").secondsLeft = 45 * 60;
+    addStoreShelf(world);
     return world;
 }
 

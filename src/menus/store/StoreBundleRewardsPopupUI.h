@@ -1,0 +1,32 @@
+#pragma once
+
+#include "menus/host/Rewards.h"
+#include "menus/script/ElementScript.h"
+#include "menus/toolkit/FadeTransition.h"
+
+#include <span>
+
+namespace menus {
+
+// What a bought bundle held: its rewards on a strip under a title, revealed on the celebration overlay "Rewards". The
+// host pushes the popup and hands it the contents through Setup; a tap once the overlay allows it closes it.
+class StoreBundleRewardsPopupUI : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onTick(double seconds) override { FadeTransition.Tick(seconds); }
+    void onDestroy() override;
+    void queuePop() override;
+
+    void Setup(std::span<const Reward> contents);
+    void Show(std::span<const Reward> contents);
+    void Hide();
+
+    Element root;
+    menus::FadeTransition FadeTransition;
+};
+
+} // namespace menus

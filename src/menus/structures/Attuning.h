@@ -1,0 +1,69 @@
+#pragma once
+
+#include "menus/host/Structures.h"
+#include "menus/script/ElementScript.h"
+#include "menus/toolkit/RisingPopup.h"
+
+#include <optional>
+
+namespace menus {
+
+struct MsgCritterCountUpdated;
+
+// The popup "attuning", the attuner's menu: the player picks a stock of critters (the unattuned ones, or those of one
+// gene) and the island whose gene they are to take, sees the price in the ethereal currency, and starts. Started, it
+// slides down, asks the host for the attunement, and only then removes itself.
+class Attuning : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    void onTick(double seconds) override;
+    void queuePop() override { hideMenu(); }
+
+    void CritterSelected(Element cell);
+    void selectNewIsland();
+    void startAttuning();
+    void updateQABuildUI();
+
+    const std::optional<std::string>& selectedStartGene() const { return selectedStartGene_; }
+    const std::optional<std::string>& selectedEndGene() const { return selectedEndGene_; }
+
+private:
+    void populateCritters();
+    Element makeCritter(int index, std::string_view gene, int count, double spacing) const;
+    void populateIslands();
+    void setCritterSelected(Element cell);
+    void setSelectedIsland(Element cell);
+    void updateAvailableCritters() const;
+    void updateAvailableIslands() const;
+    void updateAttuneAnimation();
+    Element findIslandWithGene(std::string_view gene) const;
+    void showMenu() const { rising_.rise(); }
+    void hideMenu() const { rising_.descend(); }
+    void reset();
+    void clearSelectedCritter();
+    void clearSelectedIsland();
+    void showAttuneAnimation(bool shown) const;
+
+    Element critterCell(int index) const;
+    Element islandCell(int index) const;
+    std::string islandGene(Element cell) const;
+
+    RisingPopup rising_;
+    std::optional<std::string> selectedStartGene_;
+    std::optional<std::string> selectedEndGene_;
+    Element selectedCritter_;
+    Element selectedIsland_;
+    std::optional<std::string> executeStartGene_;
+    std::optional<std::string> executeEndGene_;
+    bool isShowingAttuneAnim_ = false;
+    IslandId attunedIsland_ = 0;
+    int numCritters_ = 0;
+    int numIslands_ = 0;
+};
+
+} // namespace menus

@@ -1,0 +1,352 @@
+#include "menus/events/Goals.h"
+#include "menus/events/FillQuestDescription.h"
+#include "menus/events/GoalEntries.h"
+#include "menus/events/GoalEntry.h"
+
+#include "support/ScreenTest.h"
+
+namespace {
+
+class GoalsTest : public ScreenTest {
+protected:
+    GoalsTest() { world = goalsWorld(); }
+
+    Element goals() { return at("goals"); }
+    Goals& popup() { return goals().as<Goals>(); }
+    GoalEntries& list() { return at("goals/GoalEntries").as<GoalEntries>(); }
+    std::vector<std::string> rowsInOrder()
+    {
+        std::vector<std::pair<double, std::string>> rows;
+        for (const Element child : at("goals/GoalEntries").children())
+            rows.emplace_back(child.offset().y, child.name());
+        std::sort(rows.begin(), rows.end());
+        std::vector<std::string> names;
+        for (const auto& [y, name] : rows)
+            names.push_back(name);
+        return names;
+    }
+    QuestData& quest(int id) { return world.quests.at(QuestId{id}); }
+    void addQuests(int count, int firstId = 1000)
+    {
+        for (int i = 0; i < count; ++i) {
+            const QuestId id{firstId + i};
+            world.quests[id] = {.quest = {.id = id, .description = "Quest", .completion = 0.01 * i}};
+            world.questLists[2].push_back(id);
+        }
+    }
+};
+
+Quest questOf(int id, double completion, int priority = 0)
+{
+    return {.id = QuestId{id}, .completion = completion, .priority = priority};
+}
+
+TEST(QuestOrderTest, CompleteNewHelpableFurtherPriorityAndId)
+{
+    QuestHandlers helpable{.canHelpResult = true};
+    Quest a = questOf(1, 0.1);
+    a.complete = true;
+    Quest b = questOf(2, 0.9);
+    b.isNew = true;
+    Quest c = questOf(3, 0.5);
+    c.handlers = &helpable;
+    const Quest d = questOf(6, 0.9, 3);
+    const Quest e = questOf(4, 0.9, -1);
+    const Quest f = questOf(5, 0.9, 3);
+
+    std::vector<const Quest*> quests{&e, &d, &c, &f, &b, &a};
+    std::stable_sort(quests.begin(), quests.end(),
+                     [](const Quest* x, const Quest* y) { return GoalEntries::questCompare(*x, *y); });
+    std::vector<int> ids;
+    for (const Quest* quest : quests)
+        ids.push_back(static_cast<int>(raw(quest->id)));
+    EXPECT_THAT(ids, ElementsAre(1, 2, 3, 5, 6, 4));
+
+    // -1 yields to any priority, but a higher completion never yields to priority.
+    EXPECT_TRUE(GoalEntries::questCompare(questOf(8, 0.5, 7), questOf(7, 0.5, -1)));
+    EXPECT_TRUE(GoalEntries::questCompare(questOf(8, 0.3, 9), questOf(7, 0.2, 1)));
+}
+
+TEST_F(GoalsTest, SlidesInFromTheLeftWhileTheBackgroundDims)
+{
+    const double width = world.metrics.screenWidth;
+    open("goals");
+    EXPECT_DOUBLE_EQ(goals().getFloat("xOffset"), -width);
+    EXPECT_DOUBLE_EQ(at("goals/FadedBG/Sprite").getFloat("alpha"), 0);
+    EXPECT_TRUE(traced({"request setLastGoalTab TabAll", "sound audio/sfx/quest_icon_open.wav"}));
+
+    wait(0.35);
+    EXPECT_DOUBLE_EQ(goals().getFloat("xOffset"), 0);
+    EXPECT_DOUBLE_EQ(at("goals/FadedBG/Sprite").getFloat("alpha"), 0.5);
+    // The tabs work but stay hidden.
+    EXPECT_FALSE(at("goals/TabAll/Sprite").isVisible());
+    EXPECT_FALSE(at("goals/TabMain/Touch").isEnabled());
+}
+
+TEST_F(GoalsTest, AClosingRequestWhileOpeningRunsTheWholeWayBack)
+{
+    open("goals");
+    wait(0.1);
+    act([&] { engine().popups.closeTop(); });
+    EXPECT_FALSE(list().isBuilding());
+    frame();
+    EXPECT_LT(goals().getFloat("xOffset"), 0);
+    wait(0.4);
+    EXPECT_FALSE(find("goals"));
+    EXPECT_TRUE(traced({"request commitReadQuests"}));
+}
+
+TEST_F(GoalsTest, ListsTheVisibleQuestsInTheQuestOrder)
+{
+    open("goals");
+    // 107 waits for a higher level; 105 is weekly and new, so it is read before the build.
+    EXPECT_THAT(rowsInOrder(), ElementsAre("101", "102", "105", "106", "103", "104"));
+    EXPECT_TRUE(traced({"request markQuestRead 105", "request updateQuestBadges"}));
+    EXPECT_EQ(at("goals/GoalEntries").getString("FirstGoal"), "101");
+    EXPECT_EQ(at("goals/GoalEntries").getString("LastGoal"), "104");
+    EXPECT_TRUE(at("goals/ScrollBar/Sprite").isVisible());
+
+    // Selecting again leaves no row of the previous build behind.
+    act([&] { popup().selectTab(at("goals/TabAll")); });
+    EXPECT_EQ(at("goals/GoalEntries").children().size(), 6u);
+}
+
+TEST_F(GoalsTest, TheMainTabAdmitsTheCompleteAndTheFirstIncompleteQuests)
+{
+    world.maxMainQuests = 1;
+    open("goals");
+    act([&] { popup().selectTab(at("goals/TabMain")); });
+    EXPECT_THAT(rowsInOrder(), ElementsAre("101", "102", "105"));
+}
+
+TEST_F(GoalsTest, ALongListIsBuiltTwelveMillisecondsAtATime)
+{
+    world.quests.clear();
+    world.questLists[2].clear();
+    addQuests(40);
+    world.wallMillisecondsPerRead = 1; // each row takes a millisecond
+    open("goals");
+    EXPECT_EQ(list().questCount(), 12);
+    EXPECT_TRUE(list().isBuilding());
+    EXPECT_TRUE(at("goals/ScrollBar/Sprite").isVisible());
+
+    // A message between slices acts on the rows built so far.
+    post(msg::MsgRemoveQuest{QuestId{1039}}); // the furthest along: listed first
+    EXPECT_EQ(list().questCount(), 11);
+    frame();
+    EXPECT_EQ(list().questCount(), 23);
+    wait(0.1);
+    EXPECT_FALSE(list().isBuilding());
+    EXPECT_EQ(list().questCount(), 39);
+}
+
+TEST_F(GoalsTest, CanHelpIsAskedOncePerQuestAndBuildNotInTheOrder)
+{
+    int asked = 0;
+    for (int id : {103, 104})
+        quest(id).handlers->canHelp = [&asked](QuestHandlers&, const QuestHelpContext&) -> std::optional<bool> {
+            ++asked;
+            return std::nullopt; // no answer is no
+        };
+    quest(106).handlers.reset();
+    open("goals");
+    // Each row asks once more for its arrow.
+    EXPECT_EQ(asked, 4);
+    EXPECT_FALSE(at("goals/103/HelpArrow/Sprite").isVisible());
+    EXPECT_FALSE(world.quests.at(QuestId{106}).quest.handlers);
+}
+
+TEST_F(GoalsTest, TutorialLimitsAllowNoHelp)
+{
+    world.tutorial.disablesExtraFeatures = true;
+    open("goals");
+    EXPECT_FALSE(at("goals/103/HelpArrow/Sprite").isVisible());
+    EXPECT_FALSE(quest(103).handlers->canHelpResult.value());
+}
+
+TEST_F(GoalsTest, ATapOnAHelpableRowClosesThePopupThenSelects)
+{
+    enter("GOALS");
+    wait(0.4);
+    tap("goals/102/CollectButton");
+    answer(true);
+    wait(0.1);
+    tap("goals/101/CollectButton");
+    wait(0.1);
+    clearTrace();
+    tap("goals/103");
+    EXPECT_TRUE(traced({"request updateQuestBadges", "close goals", "request selectObject 2001"}));
+    wait(0.5);
+    EXPECT_EQ(context(), "BAKERY_IDLE");
+    EXPECT_FALSE(find("goals"));
+}
+
+TEST_F(GoalsTest, ADragAcrossARowIsAScrollNotATap)
+{
+    open("goals");
+    clearTrace();
+    const Element touch = at("goals/103/Touch");
+    for (const double distance : {11.0, 10.0}) {
+        act([&] {
+            layer().run(touch.id(), "onTouchDown", Touch{});
+            layer().run(touch.id(), "onTouchDrag", Touch{.step = {0, distance / 2}});
+            layer().run(touch.id(), "onTouchDrag", Touch{.step = {0, -distance / 2}});
+            layer().run(touch.id(), "onTouchUp", Touch{});
+        });
+        EXPECT_EQ(trace("close goals").size(), distance > 10 ? 0u : 1u) << distance;
+    }
+}
+
+TEST_F(GoalsTest, CollectingPlacesAnIslandObjectOnlyAfterAYes)
+{
+    open("goals");
+    wait(0.4);
+    tap("goals/102/CollectButton");
+    EXPECT_TRUE(traced({"confirm CONFIRM_ENTITY_REWARD_ISLAND CONFIRM_PLACEMENT_NOMOVE"}));
+    answer(false);
+    EXPECT_THAT(trace("request completeQuest"), IsEmpty());
+
+    tap("goals/102/CollectButton");
+    answer(true);
+    EXPECT_TRUE(traced({"request completeQuest 102"}));
+    wait(0.1);
+    EXPECT_FALSE(find("goals/102"));
+    EXPECT_DOUBLE_EQ(at("goals/105").offset().y, at("goals/101").height());
+}
+
+TEST_F(GoalsTest, QuestsComeAndGo)
+{
+    open("goals");
+    post(msg::MsgRemoveQuest{QuestId{999}});
+    post(msg::MsgAddQuest{QuestId{101}});
+    EXPECT_EQ(list().questCount(), 6);
+
+    world.quests[QuestId{150}] = {.quest = {.id = QuestId{150}, .description = "New", .complete = true}};
+    world.questLists[2].push_back(QuestId{150});
+    post(msg::MsgAddQuest{QuestId{150}});
+    EXPECT_EQ(list().questCount(), 7);
+    EXPECT_THAT(rowsInOrder(), ElementsAre("101", "102", "150", "105", "106", "103", "104"));
+
+    post(msg::MsgRemoveQuest{QuestId{102}});
+    EXPECT_FALSE(find("goals/102"));
+    EXPECT_THAT(rowsInOrder(), ElementsAre("101", "150", "105", "106", "103", "104"));
+}
+
+TEST_F(GoalsTest, ANewQuestIsReadOnceItsRowShowsInTheBand)
+{
+    world.quests.clear();
+    world.questLists[2].clear();
+    addQuests(8);
+    world.quests.at(QuestId{1000}).quest.isNew = true; // the least along, and new: listed first
+    world.quests.at(QuestId{1001}).quest.isNew = true;
+    world.quests.at(QuestId{1001}).quest.completion = 1; // listed second
+    for (int id = 1002; id < 1008; ++id)
+        world.quests.at(QuestId{id}).quest.completion = 0.9;
+    world.quests.at(QuestId{1000}).quest.priority = 0;
+    open("goals");
+    frame();
+    EXPECT_THAT(trace("request markQuestRead"),
+                ElementsAre("request markQuestRead 1001", "request markQuestRead 1000"));
+}
+
+TEST_F(GoalsTest, HelpOperationsFindCloseAndSelectInOrder)
+{
+    open("goals");
+    const EntityId bakery = world.structure("bakery").entity;
+    const StructureType bakeries{5};
+    const StructureType missing{9};
+    act([&] {
+        Goals& help = popup();
+        EXPECT_FALSE(help.hasStructure(std::span<const StructureType>{}));
+        EXPECT_TRUE(help.hasStructure(std::array{missing, bakeries}));
+        EXPECT_FALSE(help.hasStructureByEntity(EntityId{77}));
+        help.selectEntity(0);
+        help.selectEntity(-3);
+        help.selectStructure(std::array{missing, missing});
+    });
+    EXPECT_THAT(trace("close"), IsEmpty());
+    EXPECT_THAT(trace("request selectObject"), IsEmpty());
+
+    act([&] { popup().selectStructure(std::array{missing, bakeries}); });
+    EXPECT_TRUE(traced({"close goals", "request selectObject 2001"}));
+
+    world.storeEntities = {bakery};
+    const std::vector<EntityId> offered{EntityId{77}, bakery};
+    act([&] { popup().viewInMarket(offered, "STRUCTURES"); });
+    EXPECT_THAT(trace("request showStoreEntity"),
+                ElementsAre("request showStoreEntity " + std::to_string(raw(bakery)) + " STRUCTURES"));
+}
+
+TEST_F(GoalsTest, ARowStacksItsRewardsAndHidesWhatDoesNotApply)
+{
+    open("goals");
+    const Element rewards = at("goals/101/Rewards");
+    std::vector<std::string> names;
+    for (const Element entry : rewards.children())
+        names.push_back(entry.name());
+    EXPECT_THAT(names, ElementsAre("rewardEntryRewardCoins", "rewardEntryRewardDiamonds", "rewardEntryRewardRelics"));
+    const Element coins = rewards["rewardEntryRewardCoins"];
+    EXPECT_DOUBLE_EQ(coins.getFloat("yOffset"), -(coins.height() * 0.5 * 2));
+    EXPECT_DOUBLE_EQ(rewards["rewardEntryRewardRelics"].rect().y, rewards["rewardEntryRewardDiamonds"].rect().bottom());
+    EXPECT_EQ(coins.getString("RewardAmount"), "500");
+
+    // Complete: the collect button instead of the progress; a single marker hides the progress too.
+    EXPECT_FALSE(at("goals/101/Progress/ProgressBar").isVisible());
+    EXPECT_TRUE(at("goals/101/CollectButton/UpSprite").isVisible());
+    EXPECT_FALSE(at("goals/106/Progress/Label").isVisible());
+    EXPECT_FALSE(at("goals/106/CollectButton/UpSprite").isVisible());
+    EXPECT_EQ(at("goals/103/Progress/Label").getString("text"), "2/5");
+    EXPECT_DOUBLE_EQ(at("goals/103/Progress/ProgressBar").getFloat("maskWidth"),
+                     at("goals/103/Progress/ProgressBar").getFloat("FullMaskW") * 0.4);
+    EXPECT_EQ(at("goals/106/geneItem1").getString("SpriteName"), "gene_cold");
+}
+
+TEST_F(GoalsTest, AdminViewShowsControlsAndNoCollectButton)
+{
+    world.questAdminView = true;
+    open("goals");
+    EXPECT_FALSE(at("goals/101/CollectButton/UpSprite").isVisible());
+    bool controls = false;
+    for (const Element child : at("goals/103").children())
+        controls = controls || child.getString("Id") == "103";
+    EXPECT_TRUE(controls);
+}
+
+TEST_F(GoalsTest, AnErrorInTheFirstStepReachesTheTabSelection)
+{
+    quest(103).handlers->canHelp = [](QuestHandlers&, const QuestHelpContext&) -> std::optional<bool> {
+        throw std::runtime_error("broken help");
+    };
+    open("goals");
+    expectFault("broken help");
+    EXPECT_FALSE(list().isBuilding());
+}
+
+TEST_F(GoalsTest, TheDescriptionFillerReplacesEveryPlaceholderInOnePass)
+{
+    struct Case {
+        std::string_view description;
+        std::string_view filled;
+    };
+    constexpr Case cases[]{
+        {"Collect {0:num} coins", "Collect 500 coins"},
+        {"Collect { 0 : num } coins", "Collect 500 coins"},
+        {"Collect {0num} coins", "Collect 500 coins"},
+        {"Collect {0::num}{0:num}", "Collect 500500"},
+        {"Breed {1:object}", "Breed Bakery"},
+        {"{2:colour}", "'colour at 2'"},
+        {"{02:x}", "'x at 02'"},
+        {"{{0:num}}", "{500}"},
+        {"{0:num", "{0:num"},
+        {"{ :num} {x} {}", "{ :num} {x} {}"},
+        {"{3:{0:num}}", "{3:500}"},
+    };
+    const EntityId bakery = world.structure("bakery").entity;
+    world.entities.at(bakery).nameKey = "Bakery";
+    world.quests[QuestId{1}] = {.quest = {.id = QuestId{1}}, .properties = {{"0:num", 500}, {"1:object", raw(bakery)}}};
+    const Quest* quest = host().quests.find(QuestId{1});
+    for (const Case& each : cases)
+        EXPECT_EQ(FillQuestDescription(host(), *quest, each.description), each.filled) << each.description;
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+#include "StoreTest.h"
+
+namespace {
+
+using StoreItemTest = StoreTest;
+
+TEST_F(StoreItemTest, ATapSelectsTheItemUnlessTheRowWasDragged)
+{
+    const struct {
+        int touchStart;
+        int realStart;
+        bool selects;
+    } cases[] = {{0, 9, true}, {9, 0, true}, {0, 10, false}, {30, 20, false}};
+    for (const auto& row : cases) {
+        start();
+        openStore(StoreCategory::Monsters);
+        act([&] { at("storeItem0/Touch").set({{"touchStart", row.touchStart}, {"realStart", row.realStart}}); });
+        clearTrace();
+        tap("storeItem0");
+        EXPECT_EQ(traced({"request selectStoreItem storeItem0"}), row.selects)
+            << row.touchStart << ' ' << row.realStart;
+        EXPECT_EQ(at("storeItem0/Touch").getInt("touchStart"), row.selects ? 0 : row.touchStart);
+    }
+}
+
+TEST_F(StoreItemTest, TheIslandsOfOneKindLockCategoriesYetTheCellsExplainThemselves)
+{
+    const struct {
+        IslandId island;
+        StoreCategory category;
+        std::string notification; // empty where a tap selects
+    } cases[] = {
+        {goldIslandId, StoreCategory::Monsters, "GOLD_MONSTER_CATEGORY_LOCKED"},
+        {tribalIslandId, StoreCategory::Decorations, "TRIBAL_DECORATION_CATEGORY_LOCKED"},
+        {11, StoreCategory::Structures, "COMPOSER_STRUCTURE_CATEGORY_LOCKED"},
+        {11, StoreCategory::Monsters, ""}, // a composer island sells monsters
+        {1, StoreCategory::Decorations, ""},
+    };
+    for (const auto& row : cases) {
+        world = homeWorld();
+        world.islands[row.island].owned = true;
+        world.currentIsland = row.island;
+        start();
+        openStore(row.category);
+        const bool locked = !row.notification.empty();
+        EXPECT_DOUBLE_EQ(at("storeItem0/Sprite").getFloat("red"), locked ? 0.5 : 1) << row.island;
+        EXPECT_TRUE(canTap("storeItem0"));
+        clearTrace();
+        tap("storeItem0");
+        if (locked)
+            EXPECT_TRUE(traced({"notify " + row.notification}));
+        else
+            EXPECT_TRUE(traced({"request selectStoreItem storeItem0"}));
+    }
+}
+
+TEST_F(StoreItemTest, ALevelLockedCellHidesItsTitleAndPriceAndTakesNoTap)
+{
+    std::vector<ShelfItem>& monsters = shelf(StoreCategory::Monsters);
+    world.store.locked[StoreCategory::Monsters] = 0;
+    monsters[0].canBuyAnother = false; // locked in its own initialisation
+    monsters[0].item.requiredLevel = 30;
+    openStore(StoreCategory::Monsters);
+    EXPECT_EQ(cell(0).getInt("isLocked"), 1);
+    EXPECT_EQ(at("storeItem0/AnyCost/Text").getString("text"), "?");
+    EXPECT_TRUE(shown("storeItem0/LevelReq"));
+    const std::string requirement = at("storeItem0/LevelReq").getString("text");
+    EXPECT_THAT(requirement, testing::HasSubstr("30"));
+    EXPECT_THAT(requirement, testing::Not(testing::HasSubstr("XXX")));
+    EXPECT_FALSE(canTap("storeItem0"));
+}
+
+TEST_F(StoreItemTest, ABoxMonsterThatCannotBeBoughtAgainExplainsWhy)
+{
+    std::vector<ShelfItem>& monsters = shelf(StoreCategory::Monsters);
+    monsters[1].canBuyAnother = false;
+    monsters[1].item.boxMonster = true;
+    openStore(StoreCategory::Monsters);
+    EXPECT_EQ(cell(1).getInt("isLocked"), 1);
+    tap("storeItem1");
+    EXPECT_TRUE(traced({"notify NOTIFICATION_ALREADY_INACTIVE_BOX"}));
+}
+
+TEST_F(StoreItemTest, ARunOutAvailabilityIsReportedOnceAndDisablesTheCell)
+{
+    for (const IslandId island : {IslandId{1}, tribalIslandId}) {
+        world = homeWorld();
+        world.islands[island].owned = true;
+        world.currentIsland = island; // on the tribal island the dimmed cell keeps its touch
+        start();
+        openStore(StoreCategory::Decorations);
+        EXPECT_EQ(at("storeItem1/TempAvailText/AvailableUntil").getString("text"), "AVAILABLE_UNTIL");
+        EXPECT_TRUE(shown("storeItem1/TempAvailText/TimerText"));
+        wait(91);
+        EXPECT_EQ(trace("request storeItemExpired storeItem1").size(), 1u) << island;
+        EXPECT_EQ(at("storeItem1/TempAvailText/AvailableUntil").getString("text"), "TIMED_EVENT_EXPIRED");
+        EXPECT_FALSE(shown("storeItem1/TempAvailText/TimerText"));
+        EXPECT_DOUBLE_EQ(at("storeItem1/Sprite").getFloat("red"), 0.5);
+    }
+}
+
+TEST_F(StoreItemTest, AnEndedUnavailabilityEnablesAnOpenCellButNotALockedOne)
+{
+    std::vector<ShelfItem>& structures = shelf(StoreCategory::Structures);
+    for (ShelfItem& item : structures) {
+        item.item.timedUnavailability = true;
+        item.endsAt[StoreTimer::Unavailability] = world.startMilliseconds + 10'000;
+    }
+    openStore(StoreCategory::Structures); // its last cell is locked
+    wait(0.1);
+    EXPECT_FALSE(at("storeItem0/Touch").isEnabled());
+    EXPECT_EQ(at("storeItem0/TempAvailText/AvailableUntil").getString("text"), "UNAVAILABLE_UNTIL");
+
+    wait(10);
+    EXPECT_TRUE(at("storeItem0/Touch").isEnabled());
+    EXPECT_DOUBLE_EQ(at("storeItem0/Sprite").getFloat("red"), 1);
+    EXPECT_FALSE(at("storeItem2/Touch").isEnabled());
+    EXPECT_DOUBLE_EQ(at("storeItem2/Sprite").getFloat("red"), 0.5);
+    EXPECT_EQ(trace("request storeItemExpired storeItem2").size(), 1u);
+}
+
+TEST_F(StoreItemTest, AnEndedSaleTakesItsTagAwayAndBringsThePriceBack)
+{
+    ShelfItem& item = shelf(StoreCategory::Monsters)[3];
+    item.item.timedSale = true;
+    item.endsAt[StoreTimer::Sale] = world.startMilliseconds + 5'000;
+    openStore(StoreCategory::Monsters);
+    EXPECT_TRUE(find("storeItem3/saleTag"));
+    EXPECT_FALSE(shown("storeItem3/AnyCost/Text"));
+    EXPECT_EQ(at("storeItem3/TempAvailText/AvailableUntil").getString("text"), "ONSALE_UNTIL");
+
+    wait(5.5);
+    EXPECT_FALSE(find("storeItem3/saleTag"));
+    EXPECT_TRUE(shown("storeItem3/AnyCost/Text"));
+    EXPECT_FALSE(shown("storeItem3/TempAvailText/TimerText"));
+}
+
+TEST_F(StoreItemTest, HidingAndShowingKeepsALockedCellsLookAndItsOneLock)
+{
+    world.monsterTypes[MonsterTypeId{3}].titansoul = true;
+    world.monsterTypes[MonsterTypeId{3}].titansoulIsland = IslandKind::Mythical; // none of which can be awoken
+    ShelfItem& titansoul = shelf(StoreCategory::Monsters)[2];
+    titansoul.canBuyAnother = false;
+    titansoul.saleAmount = 10;
+    titansoul.item.timedSale = true;
+    titansoul.endsAt[StoreTimer::Sale] = world.startMilliseconds + 600'000;
+    openStore(StoreCategory::Monsters);
+    ASSERT_TRUE(find("storeItem2/ItemLock"));
+
+    const Color before = at("storeItem2/TempAvailText/TimerText").color();
+    for (int round = 0; round < 3; ++round) {
+        act([&] {
+            cell(2).run("hideItem");
+            cell(2).run("showItem");
+        });
+    }
+    frame();
+    int locks = 0;
+    for (const Element& child : cell(2).children())
+        locks += child.name() == "ItemLock";
+    EXPECT_EQ(locks, 1);
+    EXPECT_EQ(at("storeItem2/LevelReq").getString("text"), "REQUIRES_COMPLETING_CONUNDRUM");
+    EXPECT_DOUBLE_EQ(at("storeItem2/TempAvailText/TimerText").color().red, before.red * 0.5);
+    EXPECT_DOUBLE_EQ(at("storeItem2/Sprite").getFloat("red"), 0.5);
+    EXPECT_FALSE(at("storeItem2/Touch").isEnabled());
+
+    tap("storeItem2/ItemLock");
+    EXPECT_TRUE(traced({"notify NOTIFICATION_TITANSOUL_REQUIRES_CONUNDRUM"}));
+}
+
+TEST_F(StoreItemTest, AnAwakenerOfALaterCalendarNamesThePreviousOne)
+{
+    world.entities[EntityId{504}] = {.id = EntityId{504}, .kind = EntityKind::Awakener, .calendar = 3};
+    world.calendars[2] = {.id = 2, .nameKey = "CALENDAR_TWO"};
+    world.dailyLogin.calendarId = 2;
+    shelf(StoreCategory::Structures)
+        .push_back({.item = {.itemId = 504, .entity = EntityId{504}, .title = "STRUCTURE_AWAKENER"}});
+    world.store.locked[StoreCategory::Structures] = 1;
+    addLayouts(R"(<Translation key="NOTIFICATION_REQUIRES_PREVIOUS_CONUNDRUM" text="Finish ${ISLAND} first"/>)");
+    openStore(StoreCategory::Structures);
+
+    EXPECT_EQ(at("storeItem3/TitleFrame/Text").getString("text"), "?");
+    tap("storeItem3/ItemLock");
+    EXPECT_TRUE(traced({"notify Finish CALENDAR_TWO first"}));
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+#include "menus/structures/AttunerIslandEntry.h"
+#include "standin/engine/ShaderRegistry.h"
+#include "support/ScreenTest.h"
+
+#include <cmath>
+
+namespace {
+
+class AttunerTest : public ScreenTest {
+protected:
+    AttunerTest() { world = synthesizerWorld(); }
+
+    void openAttuner()
+    {
+        select("attuner");
+        tap("btn_attune");
+        wait(0.7);
+    }
+
+    Element critter(int index) { return at("attuning/critterEntry" + std::to_string(index)); }
+    Element island(int number) { return at("attuning/Island" + std::to_string(number) + "/Island"); }
+    bool isGrey(Element cell) { return cell["Sprite"].color() == Color{0.5, 0.5, 0.5}; }
+
+    std::vector<std::string> cellGenes()
+    {
+        std::vector<std::string> genes;
+        for (int index = 0; Element cell = find("attuning/critterEntry" + std::to_string(index)); ++index)
+            genes.push_back(cell.getString("gene").empty() ? "-" : cell.getString("gene"));
+        return genes;
+    }
+};
+
+TEST_F(AttunerTest, OpensOnTheUnattunedCrittersAndTheHostsDefaultIsland)
+{
+    world.attunerDefaultGene = "C";
+    openAttuner();
+    EXPECT_THAT(cellGenes(), ElementsAre("-", "A", "B", "C", "D")); // no E is held
+    EXPECT_TRUE(shown("attuning/critterEntry0/SelectedSprite"));
+    EXPECT_EQ(at("attuning/SelectedCritter/Sprite").getString("spriteName"), "critter_unattuned");
+    EXPECT_TRUE(shown("attuning/Island3/Island/SelectedSprite"));
+    EXPECT_EQ(at("attuning/Cost/Text").getString("text"), "40");
+    EXPECT_TRUE(traced({"request clearAttunerDefaultGene"}));
+    EXPECT_THAT(trace("sound audio/sfx/structure_attunement_select"), IsEmpty());
+    EXPECT_EQ(island(4).as<AttunerIslandEntry>().attunerGeneData.geneLetter, "D");
+    EXPECT_EQ(island(4)["Island"]["Sprite"].getString("sheetName"), "xml_resources/island_icons.xml");
+    EXPECT_EQ(island(4)["Island"]["Sprite"].getString("spriteName"), "island5");
+}
+
+TEST_F(AttunerTest, WithoutUnattunedCrittersOrAKnownDefaultNothingIsChosenAndTheDefaultIsClearedAllTheSame)
+{
+    world.critters[""] = 0;
+    world.attunerDefaultGene = "Z";
+    openAttuner();
+    EXPECT_THAT(cellGenes(), ElementsAre("A", "B", "C", "D"));
+    EXPECT_FALSE(shown("attuning/SelectedCritter/Sprite"));
+    EXPECT_FALSE(shown("attuning/critterEntry0/SelectedSprite"));
+    EXPECT_TRUE(traced({"request clearAttunerDefaultGene"}));
+    tap("attuning/AttuneButton");
+    EXPECT_TRUE(traced({"notify ATTUNING_ERROR_SELECT_GENES"}));
+}
+
+TEST_F(AttunerTest, TestersSeeEveryGeneWithItsArrows)
+{
+    world.build.qa = true;
+    world.critters[""] = 0;
+    openAttuner();
+    EXPECT_THAT(cellGenes(), ElementsAre("-", "A", "B", "C", "D", "E"));
+    EXPECT_FALSE(shown("attuning/critterEntry0/SelectedSprite")); // none to attune
+    EXPECT_TRUE(isGrey(critter(0)));
+    EXPECT_TRUE(isGrey(critter(5)));
+    EXPECT_FALSE(isGrey(critter(1)));
+    EXPECT_FALSE(shown("attuning/critterEntry0/UpArrow/Sprite"));
+    EXPECT_TRUE(shown("attuning/critterEntry1/UpArrow/Sprite"));
+
+    // With no unattuned critter left, none can be added; E has none to remove.
+    EXPECT_EQ(critter(1)["UpArrow"].getInt("isDisabled"), 1);
+    EXPECT_EQ(critter(1)["DownArrow"].getInt("isDisabled"), 0);
+    EXPECT_EQ(critter(5)["DownArrow"].getInt("isDisabled"), 1);
+    world.critters[""] = 2;
+    post(msg::MsgCritterCountUpdated{});
+    EXPECT_EQ(critter(1)["UpArrow"].getInt("isDisabled"), 0);
+    EXPECT_EQ(critter(0)["Text"].getString("text"), "2");
+}
+
+TEST_F(AttunerTest, AStockAndAnIslandOfOneGeneRuleEachOtherOut)
+{
+    openAttuner();
+    clearTrace();
+    tap("attuning/critterEntry1"); // A
+    EXPECT_TRUE(traced({"sound audio/sfx/structure_attunement_selectcritter.wav"}));
+    EXPECT_TRUE(shown("attuning/Island1/Island/DisabledSprite"));
+    EXPECT_FALSE(shown("attuning/Island2/Island/DisabledSprite"));
+
+    tap("attuning/Island1/Island");
+    EXPECT_TRUE(traced({"sound audio/sfx/structure_attunement_selectisland.wav"}));
+    EXPECT_TRUE(isGrey(critter(1)));
+    EXPECT_TRUE(shown("attuning/AttuneAnimation/Sprite"));
+
+    clearTrace();
+    tap("attuning/Island1/Island");
+    tap("attuning/critterEntry1");
+    EXPECT_THAT(trace("sound"), IsEmpty());
+
+    // The other way round: island B first, then the stock of B.
+    tap("attuning/Island2/Island");
+    tap("attuning/critterEntry2");
+    EXPECT_TRUE(isGrey(critter(2)));
+    EXPECT_TRUE(shown("attuning/Island2/Island/DisabledSprite"));
+}
+
+TEST_F(AttunerTest, StartingAsksForTheCurrencyThenSlidesDownAndAttunes)
+{
+    world.balances[Currency::Ethereal] = 10;
+    openAttuner();
+    tap("attuning/Island2/Island");
+    tap("attuning/AttuneButton");
+    EXPECT_TRUE(traced({"confirm GET_ETH NOTIFICATION_NOT_ENOUGH_ETH"}));
+    answer(true);
+    EXPECT_EQ(context(), "ATTUNING_MENU");
+
+    world.balances[Currency::Ethereal] = 100;
+    clearTrace();
+    tap("attuning/AttuneButton");
+    EXPECT_EQ(context(), "ATTUNER_ATTUNING");
+    close(); // a close request during the slide changes nothing
+    EXPECT_THAT(trace("request startAttuning"), IsEmpty());
+    wait(0.7);
+    EXPECT_THAT(trace("request startAttuning"), ElementsAre("request startAttuning unattuned B"));
+    EXPECT_FALSE(find("attuning"));
+}
+
+TEST_F(AttunerTest, AnotherAttunedIslandResetsTheChoices)
+{
+    openAttuner();
+    tap("attuning/Island2/Island");
+    world.attunedIsland = 3;
+    frame();
+    EXPECT_FALSE(shown("attuning/SelectedCritter/Sprite"));
+    EXPECT_FALSE(shown("attuning/critterEntry0/SelectedSprite"));
+    EXPECT_FALSE(shown("attuning/Island2/Island/SelectedSprite"));
+    EXPECT_FALSE(shown("attuning/SelectedIsland/Island/Gene"));
+    EXPECT_FALSE(shown("attuning/AttuneAnimation/Sprite"));
+    EXPECT_EQ(at("attuning/Cost/Text").getString("text"), "0");
+}
+
+TEST_F(AttunerTest, AChosenCellPulsesTheSharedColourise)
+{
+    openAttuner();
+    act([&] {
+        critter(0).run("setSelected", false);
+        critter(1).run("setSelected", true);
+    });
+    frame(0.25);
+    const auto* colorize = static_cast<const RecordedProgram*>(host().shaders.find("ShaderColorize"));
+    ASSERT_TRUE(colorize);
+    EXPECT_NEAR(colorize->valueOf("u_Factor")[0], 0.5 * std::sin(4 * 0.25) + 0.5, 1e-9);
+}
+
+} // namespace
