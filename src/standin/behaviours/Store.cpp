@@ -68,7 +68,8 @@ void storeCurrencyCell(const Behaviour& behaviour)
         const Element text = anyCost["Text"];
         const Element sprite = anyCost["Sprite"];
         const std::optional<Currency> paid = host.player.currencyOfKind(anyCost.getString("currencyType"));
-        const bool exchange = cell.getInt("ID") == -1;
+        // A price of 0 shows nothing.
+        const bool exchange = cell.getInt("ID") == -1 && cell.getInt("Cost") != 0;
         text.setVisible(exchange && paid);
         sprite.setVisible(exchange && paid);
         if (!exchange || !paid)
