@@ -32,7 +32,7 @@ struct MonsterType {
     bool evolvedForm = false; // what another species evolves into
     bool vezodo = false;
     bool titansoul = false;
-    IslandKind titansoulIsland = IslandKind::Ordinary; // whose awakening a titansoul needs
+    IslandId titansoulIsland = -1; // the island whose awakening a titansoul needs
     // Celestial stages, after the youth.
     bool adult = false;
     bool elder = false;

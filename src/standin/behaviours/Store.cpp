@@ -1,6 +1,7 @@
 #include "menus/host/Store.h"
 #include "menus/host/Host.h"
 #include "menus/host/Player.h"
+#include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Swiper.h"
 #include "standin/behaviours/Behaviours.h"
 
@@ -39,11 +40,19 @@ void storeRow(const Behaviour& behaviour)
         if (!moving && !row.getBool("moving"))
             return;
         row.setInt("moving", moving);
-        for (const Element& cell : row.children()) {
+        // Cell by cell, by name, so that a scrolling frame allocates nothing.
+        const auto mark = [&](Element cell) {
             const Element touch = cell.component("Touch");
             touch.setInt("dragging", moving);
             touch.setInt("realStart", moving ? row.getFloat("restingOffset") : 0);
             touch.setInt("touchStart", moving ? offset : 0);
+        };
+        MenuHelpers::ForEachElement(row, mark, {.entryName = "storeItem"});
+        static constexpr Name others[] = {"buyback", "currencyExchange", "diamondsToRelicsCurrencyExchange",
+                                          "coinsToEthCurrencyExchange", "diamondsToEthCurrencyExchange"};
+        for (const Name& name : others) {
+            if (const Element cell = row.child(name))
+                mark(cell);
         }
     });
 }
