@@ -106,6 +106,7 @@ TEST_F(MapBaseTest, OnTheBattleIslandTheTwoTracksTakeTurnsAndResume)
     world.currentIsland = 20;
     openMap();
     EXPECT_TRUE(trace("music play").empty());
+    EXPECT_TRUE(trace("music fade").empty()); // the battle music is not silenced until the crossfade
 
     act([&] { map().OnFirstMovement(); });
     wait(2);
