@@ -51,6 +51,10 @@ TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
     EXPECT_TRUE(info("Collected/CollectedEpics").isVisible());
     EXPECT_FALSE(info("Collected/CollectedSeasonals").isVisible());
     EXPECT_EQ(at("Main/ActivateButton/Text").getString("text"), "GO");
+    // The hidden seasonal count leaves no hole between the epics and the costumes.
+    const Rect epics = info("Collected/CollectedEpics").rect();
+    const Rect costumes = info("Collected/CollectedCostumes").rect();
+    EXPECT_NEAR(costumes.x - (epics.x + epics.width), 4 * host().metrics.hudScale, 1e-6);
 
     // Island 2's book has a scarce epic, and no scarce rare.
     const auto& pulsing = map().tickables.find<TweenerPingPong>("CollectedAlert")->targets;
