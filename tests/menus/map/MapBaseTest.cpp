@@ -239,3 +239,19 @@ TEST_F(MapBaseTest, TheSeasonalCardShowsItsThemeUntilTheTimeRunsOut)
 }
 
 } // namespace
+
+// Back on the normal islands, the row of the island selected before the switch is not marked, and a tap selects it.
+TEST_F(MapBaseTest, AMirrorSwitchLetsGoOfTheSelectedRow)
+{
+    openMap();
+    selectIsland(2);
+    tap("MirrorButton");
+    wait(1.6);
+    tap("MirrorButton");
+    wait(1.6);
+    EXPECT_EQ(map().selectedIsland, 0);
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+
+    tap("IslandList/entry1");
+    EXPECT_EQ(map().selectedIsland, 2);
+}
