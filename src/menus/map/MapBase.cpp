@@ -144,6 +144,7 @@ void MapBase::onInit()
         };
     }
 
+    selection.setUpCountsLayout();
     setUpExitHole();
     music.setUp();
     pins.CreatePulseFadeTransitions();

@@ -78,6 +78,9 @@ void MapModes::ToggleMirror()
 
     const Host& host = map_.host();
     WorldMap& scene = host.worldMap;
+    // The scene's deselection may call back later, when the other list is the current one: the list that holds the
+    // selected row lets it go now.
+    map_.selection.DeselectIsland();
     scene.deselectNode();
 
     if (!map_.isMinimized) {

@@ -63,8 +63,9 @@ void MapMusic::setUp()
 {
     if (map_.isFriendMode())
         return;
-    Audio& audio = map_.host().audio;
-    audio.fadeMusic(0, 0);
+    // Island 20's own music is an MP3 like the map songs, and plays on until the first crossfade passes its midpoint.
+    if (map_.openingIsland() != battleIslandId)
+        map_.host().audio.fadeMusic(0, 0);
     FadeTransition fade{.duration = crossfadeSeconds, .ease = ease::quadIn};
     fade.onUpdate = [this](double alpha, FadeTransition& self) { stepCrossfade(alpha, self); };
     crossfadeTransition = &map_.tickables.add("MusicCrossfadeTransition", std::move(fade));

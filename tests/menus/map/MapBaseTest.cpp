@@ -51,6 +51,10 @@ TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
     EXPECT_TRUE(info("Collected/CollectedEpics").isVisible());
     EXPECT_FALSE(info("Collected/CollectedSeasonals").isVisible());
     EXPECT_EQ(at("Main/ActivateButton/Text").getString("text"), "GO");
+    // The hidden seasonal count leaves no hole between the epics and the costumes.
+    const Rect epics = info("Collected/CollectedEpics").rect();
+    const Rect costumes = info("Collected/CollectedCostumes").rect();
+    EXPECT_NEAR(costumes.x - (epics.x + epics.width), 4 * host().metrics.hudScale, 1e-6);
 
     // Island 2's book has a scarce epic, and no scarce rare.
     const auto& pulsing = map().tickables.find<TweenerPingPong>("CollectedAlert")->targets;
@@ -106,6 +110,7 @@ TEST_F(MapBaseTest, OnTheBattleIslandTheTwoTracksTakeTurnsAndResume)
     world.currentIsland = 20;
     openMap();
     EXPECT_TRUE(trace("music play").empty());
+    EXPECT_TRUE(trace("music fade").empty()); // the battle music is not silenced until the crossfade
 
     act([&] { map().OnFirstMovement(); });
     wait(2);
@@ -234,3 +239,19 @@ TEST_F(MapBaseTest, TheSeasonalCardShowsItsThemeUntilTheTimeRunsOut)
 }
 
 } // namespace
+
+// Back on the normal islands, the row of the island selected before the switch is not marked, and a tap selects it.
+TEST_F(MapBaseTest, AMirrorSwitchLetsGoOfTheSelectedRow)
+{
+    openMap();
+    selectIsland(2);
+    tap("MirrorButton");
+    wait(1.6);
+    tap("MirrorButton");
+    wait(1.6);
+    EXPECT_EQ(map().selectedIsland, 0);
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+
+    tap("IslandList/entry1");
+    EXPECT_EQ(map().selectedIsland, 2);
+}
