@@ -1,6 +1,7 @@
 #include "menus/map/Scripts.h"
 
 #include "menus/map/IslandInfo.h"
+#include "menus/map/IslandInfoTab.h"
 #include "menus/map/MapBase.h"
 #include "menus/map/MapButton.h"
 #include "menus/map/MapIslandList.h"
@@ -15,6 +16,7 @@ void registerScripts(Registry& registry)
     registry.addScript<MapBase>("MapBase");
 
     registry.addScript<IslandInfo>("IslandInfo");
+    registry.addScript<IslandInfoTab>("IslandInfoTab");
 
     registry.addScript<MapButton>("MapButton");
     registry.addScript<MapIslandList>("MapIslandList");

@@ -91,3 +91,26 @@ TEST_F(IslandInfoTest, TheLockComesAndGoesOnTheIconFrame)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(IslandInfoTest, ASelectedTabComesToTheFrontAndADeselectedOneFallsBackToItsPlaceDimmed)
+{
+    start();
+    const Element popup = openLayout(R"(<Element name="Tab1" template="template_island_info_tab"/>
+                  <Element name="Tab3" template="template_island_info_tab"/>)");
+    const Element tab = popup["Tab3"];
+    act([&] { tab.run("deselectTab"); });
+    EXPECT_EQ(tab.priority(), 3);
+    EXPECT_EQ(tab["Sprite"].color(), (Color{0.9, 0.9, 0.9}));
+    EXPECT_EQ(tab["Overlay"]["Sprite"].color(), (Color{0.75, 0.75, 0.75}));
+
+    act([&] { tab.run("selectTab"); });
+    EXPECT_EQ(tab.priority(), -1);
+    EXPECT_EQ(tab["Sprite"].color(), color::white);
+    EXPECT_EQ(tab["Overlay"]["Sprite"].color(), color::white);
+    act([&] { popup["Tab1"].run("deselectTab"); });
+    EXPECT_EQ(popup["Tab1"].priority(), 1);
+}
+
+} // namespace
