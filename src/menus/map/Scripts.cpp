@@ -1,5 +1,7 @@
 #include "menus/map/Scripts.h"
 
+#include "menus/map/IslandInfo.h"
+#include "menus/map/IslandInfoTab.h"
 #include "menus/map/MapBase.h"
 #include "menus/map/MapButton.h"
 #include "menus/map/MapIslandList.h"
@@ -12,6 +14,10 @@ namespace menus::map {
 void registerScripts(Registry& registry)
 {
     registry.addScript<MapBase>("MapBase");
+
+    registry.addScript<IslandInfo>("IslandInfo");
+    registry.addScript<IslandInfoTab>("IslandInfoTab");
+
     registry.addScript<MapButton>("MapButton");
     registry.addScript<MapIslandList>("MapIslandList");
     registry.addScript<MapIslandListEntry>("MapIslandListEntry");
