@@ -310,10 +310,12 @@ struct World {
     std::set<int> lockedCampaigns;
     std::set<int> timedCampaigns;
     std::set<int> postActiveCampaigns;
+    std::map<int, double> campaignSecondsLeft; // of the timed ones, running with the frames
     std::set<int> completedCampaigns;
     std::map<int, int> campaignProgress;
     int selectedCampaign = 0;
     std::optional<VersusPlayer> versusPlayer;
+    int totalVersusAttempts = 3;
     std::map<int, std::vector<UserMonsterId>> loadouts;
     std::vector<UserMonsterId> battleMonsters;  // that may go to battle
     std::map<int, UserMonsterId> battleLoadout; // of the battle about to start, by slot
