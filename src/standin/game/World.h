@@ -238,6 +238,7 @@ struct World {
     std::string defaultContext = "DEFAULT";
     std::map<EntityId, Entity> entities;
     std::map<MonsterTypeId, MonsterType> monsterTypes;
+    MonsterTypeId goldEpicVezodoBase{669};
     std::map<UserMonsterId, UserMonster> monsters;
     std::map<UserStructureId, Structure> structures;
     std::map<std::string, IslandObject, std::less<>> objects; // by the labels that scenarios use
