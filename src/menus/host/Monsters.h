@@ -164,6 +164,8 @@ class Monsters : public Service {
 public:
     virtual const MonsterType* type(MonsterTypeId) const = 0;
     virtual const MonsterType* typeOfEntity(EntityId) const = 0;
+    // The one monster whose portrait the gold variants of the epic vezodo show.
+    virtual MonsterTypeId goldEpicVezodoBase() const = 0;
     virtual const UserMonster* find(UserMonsterId) const = 0;
     // The species on an island's page of the book of monsters.
     virtual std::span<const MonsterTypeId> bookPage(IslandId) const = 0;

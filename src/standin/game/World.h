@@ -250,6 +250,7 @@ struct World {
     std::string defaultContext = "DEFAULT";
     std::map<EntityId, Entity> entities;
     std::map<MonsterTypeId, MonsterType> monsterTypes;
+    MonsterTypeId goldEpicVezodoBase{669};
     std::map<UserMonsterId, UserMonster> monsters;
     std::map<UserStructureId, Structure> structures;
     std::map<std::string, IslandObject, std::less<>> objects; // by the labels that scenarios use
@@ -322,10 +323,12 @@ struct World {
     std::set<int> lockedCampaigns;
     std::set<int> timedCampaigns;
     std::set<int> postActiveCampaigns;
+    std::map<int, double> campaignSecondsLeft; // of the timed ones, running with the frames
     std::set<int> completedCampaigns;
     std::map<int, int> campaignProgress;
     int selectedCampaign = 0;
     std::optional<VersusPlayer> versusPlayer;
+    int totalVersusAttempts = 3;
     std::map<int, std::vector<UserMonsterId>> loadouts;
     std::vector<UserMonsterId> battleMonsters;  // that may go to battle
     std::map<int, UserMonsterId> battleLoadout; // of the battle about to start, by slot

@@ -27,9 +27,19 @@ public:
     void show() override { request("showHud"); }
 };
 
+// The wait for new versus attempts runs with the frames.
 class BattleService final : public Serves<Battles> {
 public:
-    using Serves::Serves;
+    explicit BattleService(Backend& owner) : Serves(owner)
+    {
+        backend.everyFrame([this](double seconds) {
+            if (world.versusPlayer)
+                world.versusPlayer->secondsUntilRefill =
+                    std::max(0.0, world.versusPlayer->secondsUntilRefill - seconds);
+            for (auto& [id, left] : world.campaignSecondsLeft)
+                left = std::max(0.0, left - seconds);
+        });
+    }
 
     const BattleStatus& status() const override { return world.battles; }
     bool hasVersusData(int campaignId) const override { return world.versusData.contains(campaignId); }
@@ -58,6 +68,20 @@ public:
     }
 
     const VersusPlayer* versusPlayer() const override { return world.versusPlayer ? &*world.versusPlayer : nullptr; }
+    int totalAttempts() const override { return world.totalVersusAttempts; }
+    void updateVersusStatus() override { request("updateVersusStatus"); }
+
+    // The wait is over: the attempts are full again on the next frame.
+    void refillAttempts(int campaignId, bool flag) override
+    {
+        request("refillAttempts", campaignId, flag);
+        backend.nextFrame([this, campaignId] {
+            if (!world.versusPlayer)
+                return;
+            world.versusPlayer->attemptsLeft = world.totalVersusAttempts;
+            engine.bus.post(msg::MsgBattleAttemptsRefreshed{campaignId, world.totalVersusAttempts});
+        });
+    }
 
     std::span<const UserMonsterId> loadout(int campaignId) const override
     {
