@@ -1,6 +1,7 @@
 #include "menus/events/Scripts.h"
 
 #include "menus/events/DCL.h"
+#include "menus/events/DCLAlert.h"
 #include "menus/events/DCLRewardEvo.h"
 #include "menus/events/FlipCardBase.h"
 #include "menus/events/FlipCardEntry.h"
@@ -33,6 +34,8 @@ void registerScripts(Registry& registry)
     registry.addScript<DCLViewButton>("DCLViewButton");
     registry.addScript<DCLRewardEvo>("DCLRewardEvo");
     registry.addScript<DCLTestPanel>("DCLTestPanel");
+    registry.addScript<DCLAlert>("DCLAlert");
+    registry.addScript<DCLCatchup>("DCLCatchup");
 }
 
 } // namespace menus::events

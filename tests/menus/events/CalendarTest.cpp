@@ -226,4 +226,59 @@ TEST_F(CalendarTest, TheTestPanelStepsThroughCalendarsThatExist)
     EXPECT_TRUE(traced({"request resetDailyLogin 2 1"}));
 }
 
+TEST_F(CalendarTest, TheBadgeShowsWhileTheIslandsCalendarHasSomethingToTake)
+{
+    const struct {
+        const char* name;
+        std::int64_t dueIn;
+        int catchUpLeft;
+        int playerCalendar;
+        bool shown;
+    } cases[] = {
+        {"a catch-up day left", 60'000, 1, 1, true},
+        {"waiting with none left", 60'000, 0, 1, false},
+        {"due", -1, 0, 1, true},
+        {"due exactly now", 0, 0, 1, false},
+        {"another calendar", -1, 1, 2, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        restart(activitiesWorld(), nullptr);
+        world.dailyLogin.nextCollectMilliseconds = world.startMilliseconds + row.dueIn;
+        world.dailyLogin.catchUpDays = world.dailyLogin.catchUpDaysUsed + row.catchUpLeft;
+        world.dailyLogin.calendarId = row.playerCalendar;
+        world.objects["awakener"].context = "AWAKENER";
+        restart(world);
+        select("awakener");
+        EXPECT_EQ(shown("btn_calendar/attachedTemplate/Sprite"), row.shown);
+    }
+}
+
+TEST_F(CalendarTest, ACatchUpSellsAnEarlyCollectAndHidesTheCalendarsButtons)
+{
+    restart(activitiesWorld(), [](World& changed) {
+        dueIn(changed, 60'000);
+        changed.dailyLogin.catchUpDays = 5;
+        changed.catchUpMaxDays = 5;
+        changed.balances[Currency::Diamonds] = 0;
+    });
+    openCalendar();
+    tap(std::string(popup) + "/MainPanel/CatchUpButton");
+    frame();
+    const std::string catchUp = "daily_cumulative_login_catchup";
+    ASSERT_EQ(topPopupName(), catchUp);
+    EXPECT_EQ(at(catchUp + "/BG/Contents/Text").getString("text"), "3 of 5 catch-up days left");
+    EXPECT_EQ(at(catchUp + "/BG/CatchUp/BuyPrice/Text").getString("text"), std::to_string(world.catchUpBaseCost + 2));
+
+    tap(catchUp + "/BG/CatchUp/BuyButton");
+    EXPECT_TRUE(traced({"request collectDailyLogin " + std::to_string(world.catchUpBaseCost + 2)}));
+    EXPECT_FALSE(find(catchUp));
+    EXPECT_FALSE(buttonShown("CollectButton"));
+    EXPECT_FALSE(buttonShown("CloseButton"));
+    // Short of diamonds: the offer is refused, and the buttons come back.
+    answer(false);
+    EXPECT_TRUE(buttonShown("CloseButton"));
+    EXPECT_TRUE(buttonShown("CatchUpButton"));
+}
+
 } // namespace
