@@ -146,6 +146,43 @@ void setButtonVisible(Element button, bool visible)
 
 } // namespace
 
+void placeOverlayTile(RewardsOverlay& overlay, Element tile, const Callback<void(Element)>& initialise)
+{
+    tile.place({.relativeTo = overlay.self(),
+                .offset = {0, -16 * overlay.metrics().hudScale},
+                .priority = 10,
+                .anchors = anchor::left,
+                .targetAnchors = anchor::center});
+    initialise(tile);
+    tile.init();
+    tile.setPositionBroadcast();
+    tile.postInit();
+    overlay.items.push_back(tile);
+}
+
+void addRewardTiles(RewardsOverlay& overlay, std::span<const Reward> rewards, int firstSlot)
+{
+    int slot = firstSlot;
+    for (const Reward& reward : rewards) {
+        const Element tile = overlay.self().create(DCLReward::templateName, "rewardItem" + std::to_string(slot));
+        placeOverlayTile(overlay, tile, [slot, &reward](Element made) { made.as<DCLReward>().Init(reward, slot); });
+        ++slot;
+    }
+
+    MenuHelpers::Row row;
+    for (const Element& tile : overlay.items)
+        row.emplace_back(tile);
+    MenuHelpers::CenterHorizontally(row);
+    // Where each tile's icon would start its flight.
+    for (const Element& tile : overlay.items) {
+        if (const Element particle = tile.child("RewardParticle")) {
+            const Rect box = tile.rect();
+            particle.setFloat("xOffset", box.x + box.width / 2);
+            particle.setFloat("yOffset", box.y + box.height / 2);
+        }
+    }
+}
+
 bool isEvolutionDay(const Host& host)
 {
     const DailyLoginState& login = host.calendar.dailyLogin();
@@ -344,43 +381,13 @@ DCL::Rewards::Rewards(DCL& owner) : popup(owner), element(owner.self()["Rewards"
         const bool evolution = isEvolutionDay(host);
         host.log("isEvoDay?", evolution ? "true" : "false");
 
-        const double hud = host.metrics.hudScale;
-        const auto placeTile = [&](Element tile, auto initialise) {
-            tile.place({.relativeTo = element,
-                        .offset = {0, -16 * hud},
-                        .priority = 10,
-                        .anchors = anchor::left,
-                        .targetAnchors = anchor::center});
-            initialise(tile);
-            tile.init();
-            tile.setPositionBroadcast();
-            tile.postInit();
-            shownOn.items.push_back(tile);
-        };
         int slot = 0;
         if (evolution) {
-            placeTile(element.create(DCLRewardEvo::templateName, "rewardItem" + std::to_string(slot)),
-                      [slot](Element tile) { tile.as<DCLRewardEvo>().Init(slot); });
+            const Element tile = element.create(DCLRewardEvo::templateName, "rewardItem" + std::to_string(slot));
+            placeOverlayTile(shownOn, tile, [slot](Element made) { made.as<DCLRewardEvo>().Init(slot); });
             ++slot;
         }
-        for (const Reward& reward : list) {
-            placeTile(element.create(DCLReward::templateName, "rewardItem" + std::to_string(slot)),
-                      [slot, &reward](Element tile) { tile.as<DCLReward>().Init(reward, slot); });
-            ++slot;
-        }
-
-        MenuHelpers::Row row;
-        for (const Element& tile : shownOn.items)
-            row.emplace_back(tile);
-        MenuHelpers::CenterHorizontally(row);
-        // Where each tile's icon would start its flight.
-        for (const Element& tile : shownOn.items) {
-            if (const Element particle = tile.child("RewardParticle")) {
-                const Rect box = tile.rect();
-                particle.setFloat("xOffset", box.x + box.width / 2);
-                particle.setFloat("yOffset", box.y + box.height / 2);
-            }
-        }
+        addRewardTiles(shownOn, list, slot);
     };
     adapted.claimText = [this](bool) {
         return std::string(isCompletion ? "COLOSSEYE_ACTIVATED" : "CLAIM_REWARDS_FROM_MARKET");

@@ -1,5 +1,6 @@
 #include "menus/events/Scripts.h"
 
+#include "menus/events/BuffCollect.h"
 #include "menus/events/DCL.h"
 #include "menus/events/DCLAlert.h"
 #include "menus/events/DCLRewardEvo.h"
@@ -36,6 +37,7 @@ void registerScripts(Registry& registry)
     registry.addScript<DCLTestPanel>("DCLTestPanel");
     registry.addScript<DCLAlert>("DCLAlert");
     registry.addScript<DCLCatchup>("DCLCatchup");
+    registry.addScript<BuffCollect>("BuffCollect");
 }
 
 } // namespace menus::events
