@@ -45,4 +45,13 @@ World activitiesWorld()
     return world;
 }
 
+// The activities with a catch-up day left and no diamonds to pay for it.
+World calendarWorld()
+{
+    World world = activitiesWorld();
+    world.dailyLogin.catchUpDays = world.dailyLogin.catchUpDaysUsed + 1;
+    world.balances[Currency::Diamonds] = 0;
+    return world;
+}
+
 } // namespace standin
