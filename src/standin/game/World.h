@@ -273,6 +273,11 @@ struct World {
     std::set<int> versusData; // the campaigns that the player has fought in
     DailyLoginState dailyLogin;
     std::map<int, LoginCalendar> calendars;
+    std::map<int, std::vector<Reward>> calendarRewards; // by the index of the reward collected; coins when absent
+    std::int64_t catchUpBaseCost = 10;
+    int catchUpMaxDays = 5;
+    // The layers of the animation files that menus ask about, by file.
+    std::map<std::string, std::map<std::string, Rect, std::less<>>, std::less<>> animationLayers;
     bool spinIndicator = false; // what the host posts when asked
     bool scratchIndicator = false;
 

@@ -5,6 +5,7 @@
 #include "standin/game/Services.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 
@@ -133,9 +134,14 @@ public:
     }
 };
 
+// A collect moves the player to the next day, or to the next calendar after the last; a day passes between collects.
 class CalendarService final : public Serves<Calendar> {
 public:
-    using Serves::Serves;
+    explicit CalendarService(Backend& owner) : Serves(owner)
+    {
+        for (const auto& [file, layers] : world.animationLayers)
+            engine.components.defineLayers(file, layers);
+    }
 
     const DailyLoginState& dailyLogin() const override { return world.dailyLogin; }
     const LoginCalendar* find(int id) const override { return findIn(world.calendars, id); }
@@ -153,6 +159,46 @@ public:
     {
         return "Closed_" + std::to_string(calendarId) + "_" + std::to_string(rewardIndex);
     }
+
+    void collect(std::int64_t diamondPrice) override
+    {
+        request("collectDailyLogin", diamondPrice);
+        if (diamondPrice > world.balances[Currency::Diamonds]) {
+            engine.dialogs.confirm({.id = "GET_DIAMONDS", .text = "NOT_ENOUGH_DIAMONDS"});
+            return;
+        }
+        world.balances[Currency::Diamonds] -= diamondPrice;
+        DailyLoginState& login = world.dailyLogin;
+        const LoginCalendar* calendar = find(login.calendarId);
+        msg::MsgUpdatePlayerDailyCumulativeLogin answer{.success = calendar != nullptr};
+        if (calendar) {
+            const auto rewards = world.calendarRewards.find(login.rewardIndex);
+            answer.rewards = rewards != world.calendarRewards.end()
+                                 ? rewards->second
+                                 : std::vector<Reward>{{.type = LootType::Coins, .amount = 100}};
+            if (diamondPrice > 0)
+                ++login.catchUpDaysUsed;
+            constexpr std::int64_t aDay = 86'400'000;
+            login.nextCollectMilliseconds = world.startMilliseconds + std::llround(engine.trace.now * 1000) + aDay;
+            if (++login.rewardIndex >= calendar->rewardCount()) {
+                answer.completed = true;
+                ++login.calendarId;
+                login.rewardIndex = 0;
+            }
+        }
+        backend.nextFrame([this, answer] { engine.post(answer); });
+    }
+
+    void resetForQa(int calendarId, int rewardIndex) override
+    {
+        request("resetDailyLogin", calendarId, rewardIndex);
+        world.dailyLogin.calendarId = calendarId;
+        world.dailyLogin.rewardIndex = rewardIndex;
+        backend.nextFrame([this] { engine.post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true}); });
+    }
+
+    std::int64_t catchUpBaseCost() const override { return world.catchUpBaseCost; }
+    int catchUpMaxDays() const override { return world.catchUpMaxDays; }
 };
 
 } // namespace
