@@ -152,3 +152,21 @@ TEST_F(HatchFanfareTest, SkipLeavesWithoutTheBookAndAMissingRecordStillCloses)
     frame();
     EXPECT_NE(topPopupName(), "monster_hatch_fanfare");
 }
+
+TEST_F(HatchFanfareTest, AnEpicVezodoOnTheGoldIslandStartsWithTheFlash)
+{
+    World fresh = collectorWorld();
+    MonsterType& vezodo = fresh.monsterTypes[pebblit];
+    vezodo.rarity = Rarity::Epic;
+    vezodo.vezodo = true;
+    fresh.island().kind = IslandKind::Gold;
+    restart(std::move(fresh));
+    openFanfare(pebblit);
+    EXPECT_FALSE(shown("EggImage/Sprite"));
+    EXPECT_EQ(at("PostNotificationTop/Text").getString("text"), "NOTIFICATION_POWERED_UP_MONSTER");
+    EXPECT_TRUE(traced({"sound audio/sfx/monster_level_up.wav"}));
+    // No whitening first: the flash is full after its own 0.33 s.
+    wait(0.4);
+    EXPECT_TRUE(shown("BGPattern/Sprite"));
+    EXPECT_FALSE(shown("EggImage/Glow"));
+}
