@@ -48,6 +48,9 @@ struct MonsterType {
     std::string menuAnimationName; // in its entity's animation file
     bool flippedInBattle = false;
     int beds = 1; // that it takes up in a versus team
+    bool celestial = false;
+    double height = 0;    // of its animation, in its own units
+    std::string classKey; // a localisation key
 
     bool hasKeyword(std::string_view keyword) const
     {
