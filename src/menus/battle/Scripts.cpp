@@ -1,12 +1,16 @@
 #include "menus/battle/Scripts.h"
 
+#include "menus/battle/BattleAttemptsUI.h"
 #include "menus/battle/BattleCampaignInfoPaneUI.h"
 #include "menus/battle/BattleCampaignPopupUI.h"
 #include "menus/battle/BattleCampaignProgressUI.h"
 #include "menus/battle/BattleMonsterSelectUI.h"
 #include "menus/battle/BattleProgressUI.h"
 #include "menus/battle/BattleVersusFriendsInfoPaneUI.h"
+#include "menus/battle/BattleVersusFriendsPopupUI.h"
 #include "menus/battle/BattleVersusInfoPaneUI.h"
+#include "menus/battle/BattleVersusPopupUI.h"
+#include "menus/battle/BattleVersusProgressUI.h"
 #include "menus/script/Registry.h"
 
 namespace menus::battle {
@@ -20,6 +24,14 @@ void registerScripts(Registry& registry)
     registry.addScript<BattleVersusInfoPaneUI>("BattleVersusInfoPaneUI");
     registry.addScript<BattleVersusFriendsInfoPaneUI>("BattleVersusFriendsInfoPaneUI");
     registry.addScript<BattleMonsterSelectUI>("BattleMonsterSelectUI");
+
+    // The versus season: attempts and tiers.
+    registry.addScript<BattleAttemptsUI>("BattleAttemptsUI");
+    registry.addScript<BattleVersusProgressUI>("BattleVersusProgressUI");
+    registry.addScript<BattleVersusProgressEntry>("BattleVersusProgressEntry");
+    registry.addScript<BattleVersusProgressRewards>("BattleVersusProgressRewards");
+    registry.addScript<BattleVersusPopupUI>("BattleVersusPopupUI");
+    registry.addScript<BattleVersusFriendsPopupUI>("BattleVersusFriendsPopupUI");
 }
 
 } // namespace menus::battle

@@ -4,6 +4,7 @@
 #include "menus/collection/book/BOMUnownedAvail.h"
 #include "menus/collection/book/BookOfMonsters.h"
 #include "menus/collection/book/BookOfMonstersPaged.h"
+#include "menus/collection/fanfare/HatchFanfare.h"
 #include "menus/script/Registry.h"
 
 namespace menus::collection {
@@ -15,6 +16,9 @@ void registerScripts(Registry& registry)
     registry.addScript<BOMEntry>("BOMEntry");
     registry.addScript<BOMUnownedAvail>("BOMUnownedAvail");
     registry.addScript<BOMHelpers>("BOMHelpers");
+
+    // Fanfares and the popups that follow them.
+    registry.addScript<HatchFanfare>("MonsterHatchFanfare");
 }
 
 } // namespace menus::collection

@@ -41,15 +41,23 @@ std::optional<Placeholder> readPlaceholder(std::string_view text, std::size_t br
     };
 
     skip(isSpace);
-    const std::string_view index = skip(isDigit);
+    std::string_view index = skip(isDigit);
     if (index.empty())
         return std::nullopt;
+    const std::size_t afterIndex = at;
     skip(isSpace);
     skip([](char c) { return c == ':'; });
     skip(isSpace);
-    const std::string_view target = skip(isAlphanumeric);
-    if (target.empty())
-        return std::nullopt;
+    std::string_view target = skip(isAlphanumeric);
+    if (target.empty()) {
+        // Without a target of its own, the index gives up its last digit to be the target: "{12}" is index 1 and
+        // target 2.
+        if (index.size() < 2)
+            return std::nullopt;
+        target = index.substr(index.size() - 1);
+        index.remove_suffix(1);
+        at = afterIndex;
+    }
     skip(isSpace);
     if (at >= text.size() || text[at] != '}')
         return std::nullopt;

@@ -115,12 +115,16 @@ void FlipCardBase::ShowFlyingIconToHud(int card)
     const std::string prize(game().prizeSprite());
     counter_ = self()[prize + "Counter"];
 
-    // An amount of -1 is none, so the counter keeps its text.
+    // An amount of -1 is none, so the counter keeps its text; so does a text that is no number, or a sum that no
+    // 64 bits hold.
     std::string shown = counter_["Text"].getString("text");
     std::erase(shown, ',');
     const std::int64_t amount = game().cardAmount(card);
     const std::optional<std::int64_t> read = readWholeNumber(shown);
-    counterValue_ = read && amount != -1 ? std::optional(*read + amount) : std::nullopt;
+    std::int64_t sum = 0;
+    counterValue_.reset();
+    if (read && amount != -1 && !__builtin_add_overflow(*read, amount, &sum))
+        counterValue_ = sum;
 
     const Point end = counter_.rect().center();
     const Element particle = self()["RewardParticle"];

@@ -219,13 +219,16 @@ void Goals::deselectTabs()
     forEachTab([this](Element tab, const Tab& look) { deselectOne(tab, look); });
 }
 
+// Hiding needs no look of its own, so it reaches every tab that layout data adds.
 void Goals::hideTabs()
 {
-    forEachTab([](Element tab, const Tab&) {
+    for (const Element tab : self().children()) {
+        if (!tab.name().starts_with("Tab"))
+            continue;
         tab["Sprite"].setVisible(false);
         tab["Text"].setVisible(false);
         tab["Touch"].setEnabled(false);
-    });
+    }
 }
 
 GoalEntries& Goals::list() const

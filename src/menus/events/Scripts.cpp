@@ -1,5 +1,9 @@
 #include "menus/events/Scripts.h"
 
+#include "menus/events/BuffCollect.h"
+#include "menus/events/DCL.h"
+#include "menus/events/DCLAlert.h"
+#include "menus/events/DCLRewardEvo.h"
 #include "menus/events/FlipCardBase.h"
 #include "menus/events/FlipCardEntry.h"
 #include "menus/events/FlipRetryMenu.h"
@@ -23,6 +27,17 @@ void registerScripts(Registry& registry)
     registry.addScript<FlipRetryMenu>("FlipRetryMenu");
 
     registry.addModule<GoalHelp>();
+
+    // The daily login calendar.
+    registry.addScript<DCL>("DCL");
+    registry.addScript<DCLPanel>("DCLPanel");
+    registry.addScript<DCLBoard>("DCLBoard");
+    registry.addScript<DCLViewButton>("DCLViewButton");
+    registry.addScript<DCLRewardEvo>("DCLRewardEvo");
+    registry.addScript<DCLTestPanel>("DCLTestPanel");
+    registry.addScript<DCLAlert>("DCLAlert");
+    registry.addScript<DCLCatchup>("DCLCatchup");
+    registry.addScript<BuffCollect>("BuffCollect");
 }
 
 } // namespace menus::events

@@ -18,6 +18,9 @@ public:
 
     virtual void fadeMusic(double level, double seconds) = 0;
     virtual void fadeMidi(double level, double seconds) = 0;
+    // The island's own tune, and the music track.
+    virtual void stopMidi() = 0;
+    virtual void stopMusic() = 0;
 };
 
 } // namespace menus

@@ -3,6 +3,8 @@
 #include "menus/host/Ids.h"
 #include "menus/host/Service.h"
 
+#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -38,8 +40,29 @@ struct CampaignBattle {
     std::vector<Opponent> monsters;
 };
 
-// A tier of a versus season, which bounds the player's team.
+// What a battle, a tier or a season gives. A missing value counts 0.
+struct BattleReward {
+    CostumeId costume = CostumeId::None;
+    std::int64_t diamonds = 0;
+    std::int64_t coins = 0;
+    std::int64_t medals = 0;
+    std::int64_t battleXp = 0;
+    std::int64_t food = 0;
+    std::int64_t starpower = 0;
+    std::int64_t relics = 0;
+    std::int64_t keys = 0;
+    EntityId trophy = EntityId::None; // a trophy structure
+    bool unlocksLimitedQuests = false;
+    bool unlocksVersus = false;
+};
+
+// A tier of a versus season, which bounds the player's team. The season's tiers come first, from the entry tier up;
+// the champion tiers follow, the best last.
 struct VersusTier {
+    int stars = 0; // that fill it
+    bool isChampion = false;
+    int champions = 0; // that a champion tier holds
+    std::optional<BattleReward> reward;
     int maxTeamSize = 0;
     int maxBeds = 0; // that the team's monsters may take up together
     std::vector<SlotRequirement> requirements;
@@ -64,6 +87,8 @@ struct Campaign {
     std::string requirementsText;
     std::vector<CampaignBattle> battles;
     std::vector<VersusTier> tiers;
+    int seasonTiers = 0;                // of the tiers, those below the champion tiers
+    std::optional<BattleReward> reward; // for completing a versus season
 };
 
 // Where the battle island's monsters train.
@@ -83,6 +108,9 @@ public:
     virtual bool isTimed(int campaignId) const = 0; // an event with an end
     // Its active time is over, though the host still lists it.
     virtual bool isPostActive(int campaignId) const = 0;
+    // A versus season stays active until its end; the seconds left are 0 or less after it.
+    virtual bool isActive(int campaignId) const = 0;
+    virtual double secondsLeft(int campaignId) const = 0;
     // The two eligibility tests of a team's slot. The slot's test of UserMonsterId::None says whether it may stay
     // empty.
     virtual bool meetsCampaign(int campaignId, UserMonsterId) const = 0;
@@ -92,6 +120,8 @@ public:
     virtual const Gym& gym() const = 0;
     virtual bool disablesTraining() const = 0;
 
+    // The file of the battle music that the player's battle data plays.
+    virtual std::string musicFile() const = 0;
     virtual bool isMuted() const = 0;
     virtual void mute() = 0;
     virtual void unmute() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "menus/host/Ids.h"
+#include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
 #include <span>
@@ -27,6 +28,10 @@ struct ActionLook {
 struct VersusPlayer {
     int tier = -1; // below 0 while the player has none
     int attemptsLeft = 0;
+    bool seasonCompleted = false;
+    int stars = 0; // won in the current tier
+    int championRank = 0;
+    double secondsUntilRefill = 0; // of the attempts
 };
 
 // Each kind keeps its own preferred team. A battle against a friend is a versus battle.
@@ -52,6 +57,12 @@ public:
     virtual void clearNewCampaign() = 0;
     // Null without one.
     virtual const VersusPlayer* versusPlayer() const = 0;
+    // The number of versus attempts, the same in every campaign.
+    virtual int totalAttempts() const = 0;
+    // Asks the host to bring the versus season's standing up to date, as at a season's end.
+    virtual void updateVersusStatus() = 0;
+    // Answered by msg::MsgBattleAttemptsRefreshed.
+    virtual void refillAttempts(int campaignId, bool flag) = 0;
 
     // The saved team of a campaign, by slot; UserMonsterId::None for an empty one.
     virtual std::span<const UserMonsterId> loadout(int campaignId) const = 0;
@@ -66,5 +77,15 @@ public:
     // Against the friend that the host has chosen.
     virtual void startFriendBattle() = 0;
 };
+
+namespace msg {
+
+struct MsgBattleAttemptsRefreshed {
+    static constexpr Name type = "game::msg::MsgBattleAttemptsRefreshed";
+    int campaignId = 0;
+    int attempts = 0;
+};
+
+} // namespace msg
 
 } // namespace menus

@@ -5,6 +5,9 @@
 #include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
+#include <optional>
+#include <string_view>
+
 namespace menus {
 
 class ShaderProgram;
@@ -49,6 +52,10 @@ public:
     virtual double nodeRotation(NodeId animation, std::string_view node) const = 0;
     // Stops it and plays it from its start.
     virtual void resetAnimation(NodeId animation) = 0;
+    // Where the animation's named layer stands and how large it is, in the animation's units; none for a layer that
+    // the animation lacks.
+    virtual std::optional<Rect> layerRect(NodeId animation, std::string_view layer) const = 0;
+    virtual void setAnimationTime(NodeId animation, double seconds) = 0;
 };
 
 namespace msg {

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "menus/host/Currency.h"
 #include "menus/host/Ids.h"
 #include "menus/host/Service.h"
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace menus {
 
@@ -28,6 +31,27 @@ enum class IslandKind {
 inline constexpr IslandId goldIslandId = 6;
 inline constexpr IslandId tribalIslandId = 9;
 inline constexpr IslandId amberIslandId = 22;
+inline constexpr IslandId coldIslandId = 2;
+inline constexpr IslandId composerIslandId = 11;
+inline constexpr IslandId battleIslandId = 20;
+
+// What the player's island object has ready, as the island list's stickers show it.
+struct IslandReadiness {
+    bool hasAwakener = false; // a structure that offers a daily login calendar
+    bool collect = false;     // monster income
+    bool castle = false;      // an upgrade of the castle
+    bool upgrade = false;     // of a structure
+    bool baking = false;
+    bool breeding = false;
+    bool synthesis = false;
+    bool attunement = false;
+    bool nursery = false;
+    bool mine = false;
+    bool training = false;
+    bool evolving = false;
+    bool rottenEggs = false;
+    bool fuzing = false;
+};
 
 struct Island {
     IslandId id = 0;
@@ -47,6 +71,18 @@ struct Island {
     int hotelMonsters = 0;
     int monstersStanding = 0; // outside the hotel
     bool torchFlagged = false;
+    bool mirror = false;
+
+    // The price, and what it takes to buy it.
+    IslandId lockIsland = 0; // to be owned first, or 0
+    std::int64_t cost = 0;
+    std::int64_t saleCost = 0; // while onSale
+    bool onSale = false;
+    Currency currency = Currency::Coins;
+
+    std::string bedsText;   // empty when there is none
+    int collectedTypes = 0; // distinct monster types, of typesTotal
+    int typesTotal = 0;
     int unlockLevel = 0;
     std::string torchImage = "tiki_plant01.png"; // in "gfx/structures/"
 
@@ -72,6 +108,22 @@ public:
     virtual std::string kindAsText(IslandKind) const = 0;
 
     virtual void endFirstTimeTutorial(IslandId) = 0;
+
+    // --- The world map's ---
+
+    enum class Order { Custom, Default };
+    // The normal or the mirror islands, in the player's saved order or in the game's.
+    virtual std::vector<IslandId> order(bool mirror, Order = Order::Custom) const = 0;
+    // Whether the islands needed before it are owned, and whether the player's level allows it.
+    virtual bool hasPreviousIslands(IslandId) const = 0;
+    virtual bool canUnlock(IslandId) const = 0;
+    virtual bool canAfford(IslandId) const = 0;
+    // Null when the player has no island object for it.
+    virtual const IslandReadiness* readiness(IslandId) const = 0;
+    // The host asks, buys and acts on the answer.
+    virtual void confirmPurchase(IslandId, std::int64_t cost, Currency) = 0;
+    // Takes the player to the island, from the map.
+    virtual void activateFromMap(IslandId) = 0;
 
     // The first object on the current island of a kind, by the id that selects it (see Selection::selectObject); 0
     // when there is none.

@@ -32,7 +32,7 @@ struct MonsterType {
     bool evolvedForm = false; // what another species evolves into
     bool vezodo = false;
     bool titansoul = false;
-    IslandKind titansoulIsland = IslandKind::Ordinary; // whose awakening a titansoul needs
+    IslandId titansoulIsland = -1; // the island whose awakening a titansoul needs
     // Celestial stages, after the youth.
     bool adult = false;
     bool elder = false;
@@ -48,6 +48,9 @@ struct MonsterType {
     std::string menuAnimationName; // in its entity's animation file
     bool flippedInBattle = false;
     int beds = 1; // that it takes up in a versus team
+    bool celestial = false;
+    double height = 0;    // of its animation, in its own units
+    std::string classKey; // a localisation key
 
     bool hasKeyword(std::string_view keyword) const
     {
@@ -164,6 +167,8 @@ class Monsters : public Service {
 public:
     virtual const MonsterType* type(MonsterTypeId) const = 0;
     virtual const MonsterType* typeOfEntity(EntityId) const = 0;
+    // The one monster whose portrait the gold variants of the epic vezodo show.
+    virtual MonsterTypeId goldEpicVezodoBase() const = 0;
     virtual const UserMonster* find(UserMonsterId) const = 0;
     // The species on an island's page of the book of monsters.
     virtual std::span<const MonsterTypeId> bookPage(IslandId) const = 0;

@@ -135,6 +135,8 @@ public:
     virtual std::int64_t property(QuestId, std::string_view index, std::string_view name) const = 0;
     // The quest of a goal row's name.
     virtual QuestId idOfName(std::string_view rowName) const = 0;
+    // Whether the player holds a quest of that name.
+    virtual bool holds(std::string_view questName) const = 0;
     virtual bool adminViewMode() const = 0;
 
     virtual void setLastGoalTab(std::string_view tab) = 0;

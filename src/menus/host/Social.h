@@ -3,15 +3,21 @@
 #include "menus/host/Ids.h"
 #include "menus/host/Service.h"
 
+#include <string>
+
 namespace menus {
 
 // An island of the friend whom the player is visiting.
 struct FriendIsland {
     ThemeId activeTheme = noTheme;
+    bool unlitTorches = false;
+    bool lightTorchFlag = false; // the friend asks for torches to be lit
+    std::string torchImage;      // of the torch sticker on the map
 };
 
 // The player's place in the tribe.
 struct TribeStatus {
+    std::string name; // of the player's tribe
     bool isChief = false;
     double secondsLeft = 0; // of the time in which its monsters can be fed
     bool showsPlaceButton = true;

@@ -85,6 +85,8 @@ public:
     virtual const Structure* find(UserStructureId) const = 0;
     // The current island's, or null.
     virtual const Structure* awakener() const = 0;
+    // Wakes (1) or puts to sleep (0) an awakener.
+    virtual void setAwakeStatus(UserStructureId awakener, int status) = 0;
     virtual const Structure* fuzer() const = 0;
     // The species in the egg of the player's nursery at that index, from 0: None when it is empty, nothing past the
     // last nursery.

@@ -14,6 +14,7 @@ struct Theme {
     IslandId island = 0;
     bool seasonal = false;
     bool owned = false;
+    std::string nameKey;
     bool timedAvailable = false; // on offer now, for a limited time
     double secondsLeft = 0;      // of that offer
     std::string modifiersText;   // translated; empty for a theme that changes only the look

@@ -36,6 +36,8 @@ public:
     virtual void visitTopTribe(RankStep) = 0;
     // From the map, back to the friend's island that the player was on.
     virtual void revisitFriend() = 0;
+    // From the map, to another of the friend's islands.
+    virtual void visitFriendIsland(IslandId) = 0;
     // Back to the list of top islands that the player came from.
     virtual void returnToTopIslands() = 0;
 

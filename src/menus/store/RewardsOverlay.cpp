@@ -60,9 +60,9 @@ void RewardsOverlay::onInit()
     program.setVector4("u_TexParams", 1, 1, patternRepeats * width / height, patternRepeats);
     pattern.attachProgram(program);
 
-    faders_ = {{backdrop}, {pattern, look.patternMaxFade}};
+    Faders = {{backdrop}, {pattern, look.patternMaxFade}};
     if (look.hasClaimNote)
-        faders_.push_back({self()["ClaimInfo"]["Text"]});
+        Faders.push_back({self()["ClaimInfo"]["Text"]});
 
     const Element label = self()["ContinueLabel"]["Text"];
     continueFade_ = {.duration = continueSeconds, .delayOnShow = continueDelaySeconds};
@@ -72,8 +72,8 @@ void RewardsOverlay::onInit()
     topBar().setFloat("xOffset", width);
     Slide::OnInit(topBar(), {.duration = transitionSeconds, .startX = width});
     Slide::OnInit(bottomBar(), {.duration = transitionSeconds, .startX = -width});
-    faders_.push_back({topBar()["Sprite"]});
-    faders_.push_back({bottomBar()["Sprite"]});
+    Faders.push_back({topBar()["Sprite"]});
+    Faders.push_back({bottomBar()["Sprite"]});
 
     fade_ = {.duration = transitionSeconds};
     fade_.onUpdate = [this](double alpha, FadeTransition&) { updateAlpha(alpha); };
@@ -89,7 +89,7 @@ void RewardsOverlay::onInit()
 void RewardsOverlay::updateAlpha(double alpha)
 {
     // A maximum, not a share: the pattern never rises above its own.
-    for (const Faded& faded : faders_) {
+    for (const Faded& faded : Faders) {
         const double value = std::min(alpha, faded.maxFade);
         faded.element.setAlpha(value);
         faded.element.run("updateAlpha", value);
@@ -102,7 +102,7 @@ void RewardsOverlay::updateAlpha(double alpha)
 
 void RewardsOverlay::fadedOut()
 {
-    for (const Faded& faded : faders_)
+    for (const Faded& faded : Faders)
         faded.element.setVisible(false);
     Cleanup();
     if (onFadedOut)
@@ -148,7 +148,7 @@ void RewardsOverlay::Show(std::span<const Reward> rewards)
         dimmer->Show();
     Slide::Show(topBar());
     Slide::Show(bottomBar());
-    for (const Faded& faded : faders_)
+    for (const Faded& faded : Faders)
         faded.element.setVisible(true);
 
     if (look.hasClaimNote) {

@@ -63,7 +63,7 @@ private:
     Element topBar() const { return self()["RewardsTopBar"]; }
     Element bottomBar() const { return self()["RewardsBottomBar"]; }
 
-    std::vector<Faded> faders_;
+    std::vector<Faded> Faders;
     FadeTransition fade_;
     FadeTransition continueFade_;
 };

@@ -2,6 +2,8 @@
 
 #include "menus/host/Player.h"
 #include "menus/host/Store.h"
+#include "menus/host/Text.h"
+#include "menus/toolkit/Placeholders.h"
 
 #include <algorithm>
 
@@ -54,6 +56,10 @@ void StoreCurrencyItem::onInit()
     exchangeReset_.setInt("relicExchangeItem", 0);
 
     cell.setInt("isLocked", 0);
+    cell.setInt("displayTempAvailText", 0);
+    // What a lock shows; the currency category knows only the player's level.
+    levelReq_.setText(replacePlaceholders(host().text.translate("NOTIFICATION_REQUIRES_LEVEL"),
+                                          {{"XXX", cell.getInt("RequiresLevel")}}));
     disableAllCosts();
     enableAndPopulateCosts();
 

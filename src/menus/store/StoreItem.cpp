@@ -46,7 +46,8 @@ bool hasWhiteSpace(std::string_view text)
 }
 
 // The kinds whose price shows as it is, outside the currency category.
-constexpr std::string_view plainPriceKinds[] = {"diamond", "starpower", "key", "relics", "medals"};
+constexpr Currency plainPriceKinds[] = {Currency::Diamonds, Currency::Starpower, Currency::Keys, Currency::Relics,
+                                        Currency::Medals};
 
 // Which islands lock which categories, and the words of the key that explains it.
 struct CategoryLock {
@@ -411,8 +412,10 @@ void StoreItem::setCurrency()
     std::optional<Currency> shown;
     const bool coinsOrShards = kind == kindText(Currency::Coins) || kind == kindText(Currency::Ethereal);
     if (!in(StoreCategory::Currency)) {
-        if (std::find(std::begin(plainPriceKinds), std::end(plainPriceKinds), kind) != std::end(plainPriceKinds)) {
-            shown = host.player.currencyOfKind(kind);
+        const std::optional<Currency> currency = host.player.currencyOfKind(kind);
+        if (currency &&
+            std::find(std::begin(plainPriceKinds), std::end(plainPriceKinds), *currency) != std::end(plainPriceKinds)) {
+            shown = currency;
         } else if (coinsOrShards) {
             shown = host.player.currencyOfKind(kind);
             if (!in(StoreCategory::Islands))
@@ -770,9 +773,13 @@ void StoreItem::addTitansoulLock()
     const MonsterType* type = record ? host.monsters.type(MonsterTypeId{record->itemId}) : nullptr;
     if (!type || !type->titansoul)
         return;
-    // The host answers for the kind of island, so an island that the player lacks can awaken nothing.
-    host.log.write("Needs: " + host.islands.kindAsText(type->titansoulIsland));
-    const bool canAwaken = host.islands.canAwaken(type->titansoulIsland);
+    // An island that the player lacks awakens nothing.
+    const Island* needed = host.islands.find(type->titansoulIsland);
+    if (needed && !needed->owned)
+        needed = nullptr;
+    host.log.write("Needs: " + std::to_string(type->titansoulIsland) + " " +
+                   (needed ? host.islands.kindAsText(needed->kind) : std::string("none")));
+    const bool canAwaken = needed && host.islands.canAwaken(needed->kind);
     if (canAwaken || self().getInt("currentAmount") != 0)
         return;
 
@@ -947,9 +954,15 @@ void StoreItem::initTimerLabel()
             label.setText(text);
             label.set({{"multiline", 0}, {"size", 0.3 * metrics().hudScale}, {"autoScale", 1}});
             label.setVisible(true);
-            return;
+            break;
         }
     }
+    // A gene-less monster that the player may buy shows the label too, until the post-initialisation sets it by the
+    // timers alone.
+    const Element cell = self();
+    if (in(StoreCategory::Monsters) && cell.getInt("numGenes") == 0 && !cell.getBool("BoxMonster") &&
+        host().player.level() >= cell.getInt("RequiresLevel"))
+        label.setVisible(true);
 }
 
 double StoreItem::remainingSeconds(bool withUnavailability) const
@@ -1003,6 +1016,7 @@ void StoreItem::tickTimers()
     Store& store = host().store;
 
     if (remaining > 0) {
+        expiryReported_ = false; // a timer that the host set anew reports its own end
         timerText_.setText(host().text.timeLeft(remaining));
         if (currency)
             refreshSaleAmount();

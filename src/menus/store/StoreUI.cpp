@@ -49,14 +49,14 @@ constexpr FilterGroupRow filterGroups[] = {
     {.group = StoreUI::FilterGroup::Costume, .category = StoreCategory::Costumes, .buttons = costumeFilters},
 };
 
-// The currency filter buttons by the filter that each stands for.
-constexpr std::pair<std::string_view, std::string_view> currencyFilterNames[] = {
-    {"coins", "CoinsFilter"},
-    {"diamond", "DiamondFilter"},
-    {"food", "FoodFilter"},
-    {"key", "KeysFilter"},
-    {"currency_exchange", "CurrencyExchangeFilter"},
+// The currency filter buttons by the kind that each stands for; the exchange's has its own filter.
+constexpr std::pair<Currency, std::string_view> currencyFilterButtons[] = {
+    {Currency::Coins, "CoinsFilter"},
+    {Currency::Diamonds, "DiamondFilter"},
+    {Currency::Food, "FoodFilter"},
+    {Currency::Keys, "KeysFilter"},
 };
+constexpr std::string_view exchangeFilter = "currency_exchange";
 
 constexpr std::string_view currencyCounters[] = {"IslandCurrencyCounter", "DiamondCounter", "KeyCounter",
                                                  "RelicCounter"};
@@ -424,7 +424,7 @@ int StoreUI::makeExchangeCells(Element row, Element& previous)
         cell.setString("ItemTitle", exchange.title);
         cell.setString("Cost", std::to_string(paid[index]));
         cell.setString("Type", host.player.currencyLook(exchange.paid).kind);
-        cell.setString("Filter", "currency_exchange");
+        cell.setString("Filter", exchangeFilter);
         cell.setString("AnimationFile", "currency.bin");
         cell.setString("AnimationName", exchange.animation);
         cell.setInt("RequiresLevel", 0);
@@ -445,7 +445,7 @@ int StoreUI::makeExchangeCells(Element row, Element& previous)
 
         placeAfter(cell, row, previous, exchangeCellPriority);
         if (made++ == 0)
-            host.store.setFilterStart("currency_exchange", cell.getFloat("xOffset"));
+            host.store.setFilterStart(exchangeFilter, cell.getFloat("xOffset"));
         if (const Element anyCost = cell.child("AnyCost"))
             anyCost["Text"].init();
         cell.init();
@@ -555,10 +555,13 @@ void StoreUI::gotMsgStoreCategoryChanged(const msg::MsgStoreCategoryChanged&)
             continue;
         showFilterGroup(row.group, true);
         if (row.group == FilterGroup::Currency) {
-            for (const auto& [filter, button] : currencyFilterNames) {
-                if (host.store.filter() == filter)
+            const std::string& filter = host.store.filter();
+            for (const auto& [currency, button] : currencyFilterButtons) {
+                if (filter == host.player.currencyLook(currency).kind)
                     self()[Name(button)].run("select");
             }
+            if (filter == exchangeFilter)
+                self()["CurrencyExchangeFilter"].run("select");
         }
     }
 }

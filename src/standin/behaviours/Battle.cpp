@@ -43,12 +43,53 @@ void battleMonsterEntry(const Behaviour& behaviour)
     behaviour.on("updateClipping", [entry] { MenuHelpers::SetClipFrom(entry, entry); });
 }
 
+// The tier badge: a name over a row of stars, "currentStars" of "totalStars" won. It shows what its owner wrote by the
+// end of the owner's initialisation; later changes wait for "populate", "update" and "center".
+void tierBadge(const Behaviour& behaviour)
+{
+    const Element badge = behaviour.self;
+    const auto stars = [badge] { return badge["Stars"]; };
+    const auto populate = [badge, stars] {
+        badge["Name"].setText(badge.getString("tierName"));
+        MenuHelpers::ForEachEntry(stars(), [](Element star) { star.remove(); }, {.entryName = "star"});
+        for (int i = 0; i < badge.getInt("totalStars"); ++i) {
+            const Element star = stars().create("template_battle_tier_star", {"star", i});
+            star.place({.anchors = menus::anchor::left, .targetAnchors = menus::anchor::center});
+            star.init();
+            star.postInit();
+        }
+    };
+    const auto update = [badge, stars] {
+        badge["Name"].setText(badge.getString("tierName"));
+        const int won = badge.getInt("currentStars");
+        MenuHelpers::ForEachEntry(stars(),
+                                  [won](Element star, int i) { star.component("Sprite").setAlpha(i < won ? 1 : 0.3); },
+                                  {.entryName = "star"});
+    };
+    const auto center = [stars] {
+        MenuHelpers::Row row;
+        MenuHelpers::ForEachEntry(stars(), [&](Element star) { row.emplace_back(star); }, {.entryName = "star"});
+        MenuHelpers::CenterHorizontally(row);
+    };
+    behaviour.on("populate", populate);
+    behaviour.on("update", update);
+    behaviour.on("center", center);
+    behaviour.on("onPostInit", [populate, update, center] {
+        populate();
+        update();
+        center();
+    });
+    behaviour.on("show", [badge] { badge.setVisible(true); });
+    behaviour.on("hide", [badge] { badge.setVisible(false); });
+}
+
 } // namespace
 
 void addBattleBehaviours(Behaviours& behaviours)
 {
     behaviours["battleMonsterEntry"] = battleMonsterEntry;
     behaviours["teamSlot"] = teamSlot;
+    behaviours["tierBadge"] = tierBadge;
 }
 
 } // namespace standin

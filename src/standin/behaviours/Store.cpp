@@ -1,6 +1,7 @@
 #include "menus/host/Store.h"
 #include "menus/host/Host.h"
 #include "menus/host/Player.h"
+#include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Swiper.h"
 #include "standin/behaviours/Behaviours.h"
 
@@ -39,11 +40,19 @@ void storeRow(const Behaviour& behaviour)
         if (!moving && !row.getBool("moving"))
             return;
         row.setInt("moving", moving);
-        for (const Element& cell : row.children()) {
+        // Cell by cell, by name, so that a scrolling frame allocates nothing.
+        const auto mark = [&](Element cell) {
             const Element touch = cell.component("Touch");
             touch.setInt("dragging", moving);
             touch.setInt("realStart", moving ? row.getFloat("restingOffset") : 0);
             touch.setInt("touchStart", moving ? offset : 0);
+        };
+        MenuHelpers::ForEachElement(row, mark, {.entryName = "storeItem"});
+        static constexpr Name others[] = {"buyback", "currencyExchange", "diamondsToRelicsCurrencyExchange",
+                                          "coinsToEthCurrencyExchange", "diamondsToEthCurrencyExchange"};
+        for (const Name& name : others) {
+            if (const Element cell = row.child(name))
+                mark(cell);
         }
     });
 }
@@ -68,7 +77,8 @@ void storeCurrencyCell(const Behaviour& behaviour)
         const Element text = anyCost["Text"];
         const Element sprite = anyCost["Sprite"];
         const std::optional<Currency> paid = host.player.currencyOfKind(anyCost.getString("currencyType"));
-        const bool exchange = cell.getInt("ID") == -1;
+        // A price of 0 shows nothing.
+        const bool exchange = cell.getInt("ID") == -1 && cell.getInt("Cost") != 0;
         text.setVisible(exchange && paid);
         sprite.setVisible(exchange && paid);
         if (!exchange || !paid)

@@ -12,6 +12,7 @@ HostActions allHostActions()
     addVisitActions(actions);
     addStoreActions(actions);
     addStructureActions(actions);
+    addMapActions(actions);
     return actions;
 }
 

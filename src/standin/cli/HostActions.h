@@ -29,5 +29,6 @@ void addBattleActions(HostActions&);
 void addVisitActions(HostActions&);
 void addStoreActions(HostActions&);
 void addStructureActions(HostActions&);
+void addMapActions(HostActions&);
 
 } // namespace standin

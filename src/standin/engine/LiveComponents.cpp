@@ -278,6 +278,37 @@ Point LiveComponents::layerPosition(NodeId id, std::string_view layer) const
     return {node->real(name + ".x"), node->real(name + ".y")};
 }
 
+void LiveComponents::defineLayers(std::string_view file, std::map<std::string, Rect, std::less<>> layers)
+{
+    fileLayers_[std::string(file)] = std::move(layers);
+}
+
+std::optional<Rect> LiveComponents::layerRect(NodeId id, std::string_view layer) const
+{
+    const Node* node = engine_.tree.find(id);
+    if (!node)
+        return std::nullopt;
+    const auto file = fileLayers_.find(node->text("animationName"));
+    if (file == fileLayers_.end())
+        return std::nullopt;
+    const auto found = file->second.find(layer);
+    if (found == file->second.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void LiveComponents::setAnimationTime(NodeId id, double seconds)
+{
+    if (State* state = stateOf(id, NodeKind::Animation))
+        state->animationTime = seconds;
+}
+
+std::optional<double> LiveComponents::animationTime(NodeId id) const
+{
+    const auto state = states_.find(id);
+    return state != states_.end() ? state->second.animationTime : std::nullopt;
+}
+
 double LiveComponents::nodeRotation(NodeId id, std::string_view name) const
 {
     const Node* node = engine_.tree.find(id);

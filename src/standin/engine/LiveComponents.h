@@ -49,6 +49,12 @@ public:
     double nodeRotation(NodeId, std::string_view node) const override;
     // The program that a script has given an animation's layer, if any.
     ShaderProgram* layerProgram(NodeId animation, std::string_view layer) const;
+    // The layers of an animation file, by name, wherever an animation shows it ("animationName").
+    void defineLayers(std::string_view file, std::map<std::string, Rect, std::less<>> layers);
+    std::optional<Rect> layerRect(NodeId, std::string_view layer) const override;
+    void setAnimationTime(NodeId, double seconds) override;
+    // What a script set last, if anything.
+    std::optional<double> animationTime(NodeId animation) const;
 
 private:
     // One direction of a swipe's motion.
@@ -68,6 +74,7 @@ private:
         std::optional<double> animationLeft;
         std::map<std::string, std::string, std::less<>> layers;
         std::map<std::string, ShaderProgram*, std::less<>> layerPrograms;
+        std::optional<double> animationTime;
     };
 
     // Null unless the node is of that kind.
@@ -78,6 +85,7 @@ private:
     static bool coast(const Node& swipe, Axis&, Name size, double seconds);
 
     Engine& engine_;
+    std::map<std::string, std::map<std::string, Rect, std::less<>>, std::less<>> fileLayers_;
     std::map<NodeId, State> states_;
     std::vector<NodeId> finished_; // kept for its capacity
     bool touchInput_ = true;

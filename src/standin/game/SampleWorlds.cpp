@@ -12,12 +12,14 @@ constexpr SampleWorld worlds[] = {
     {"underlings", "box monsters asleep and awake on the underling island", underlingWorld},
     {"synthesizer", "critters to attune and to synthesize monsters with", synthesizerWorld},
     {"activities", "the home player with a calendar day due, a promotion and an awakener", activitiesWorld},
+    {"calendar", "the activities, with a catch-up day left and no diamonds", calendarWorld},
     {"gold-shopper", "the home player on the gold island, whose store sells no monsters", goldShopperWorld},
     {"structures", "every kind of structure on the first island", structuresWorld},
     {"collector", "the home player's book of monsters, paged on the first island and single on the seasonal one",
      collectorWorld},
     {"goals", "the home player with quests to help with and to collect, the tribe's quests and a memory game",
      goalsWorld},
+    {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
 };
 
 } // namespace

@@ -24,6 +24,7 @@ World battleWorld();
 World soulLinkedWorld();
 World underlingWorld();
 World activitiesWorld();
+World calendarWorld();
 World goldShopperWorld();
 
 // The store's items, which every world sells.
@@ -32,5 +33,6 @@ World structuresWorld();
 World collectorWorld();
 World goalsWorld();
 World synthesizerWorld();
+World mapWorld();
 
 } // namespace standin

@@ -38,7 +38,7 @@ Metrics screenOf(double width, double height)
         .windowScaleX = across / 2,
         .windowScaleY = down / 2,
         .backgroundScale = std::max(across, down),
-        .mapScale = fitting,
+        .mapScale = fitting / 2, // the map is laid out for a screen twice the reference size
         .battleScale = fitting,
     };
 }

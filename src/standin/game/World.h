@@ -91,6 +91,14 @@ struct StoreShelf {
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
 
+// The world map's scene, as the menu has set it up.
+struct MapScene {
+    std::vector<std::string> pointsOfInterest; // full names
+    bool mirror = false;
+    bool minimized = false;
+    double focusDelay = 0.5; // seconds from the request to the end of an animated focus
+};
+
 // How the book of monsters sees one species.
 struct BookEntry {
     BookPosition position;
@@ -213,6 +221,10 @@ struct World {
     bool mapInFriendMode = false;
     bool mapMotionSick = false;
     bool mapEnteredFromIslandWorld = true;
+    MapScene mapScene;
+    std::set<std::string, std::less<>> loadingOverlays = {"load_map"}; // that the stand-in shows over a screen switch
+    std::map<IslandId, IslandReadiness> islandReadiness;               // of the player's island objects
+    std::string battleMusic = "audio/music/battle_theme";
     std::optional<StoreCategory> storeCategory; // that the store shows
     StoreShelf store;
     IslandId bookIsland = 1;
@@ -238,6 +250,7 @@ struct World {
     std::string defaultContext = "DEFAULT";
     std::map<EntityId, Entity> entities;
     std::map<MonsterTypeId, MonsterType> monsterTypes;
+    MonsterTypeId goldEpicVezodoBase{669};
     std::map<UserMonsterId, UserMonster> monsters;
     std::map<UserStructureId, Structure> structures;
     std::map<std::string, IslandObject, std::less<>> objects; // by the labels that scenarios use
@@ -260,6 +273,11 @@ struct World {
     std::set<int> versusData; // the campaigns that the player has fought in
     DailyLoginState dailyLogin;
     std::map<int, LoginCalendar> calendars;
+    std::map<int, std::vector<Reward>> calendarRewards; // by the index of the reward collected; coins when absent
+    std::int64_t catchUpBaseCost = 10;
+    int catchUpMaxDays = 5;
+    // The layers of the animation files that menus ask about, by file.
+    std::map<std::string, std::map<std::string, Rect, std::less<>>, std::less<>> animationLayers;
     bool spinIndicator = false; // what the host posts when asked
     bool scratchIndicator = false;
 
@@ -310,10 +328,12 @@ struct World {
     std::set<int> lockedCampaigns;
     std::set<int> timedCampaigns;
     std::set<int> postActiveCampaigns;
+    std::map<int, double> campaignSecondsLeft; // of the timed ones, running with the frames
     std::set<int> completedCampaigns;
     std::map<int, int> campaignProgress;
     int selectedCampaign = 0;
     std::optional<VersusPlayer> versusPlayer;
+    int totalVersusAttempts = 3;
     std::map<int, std::vector<UserMonsterId>> loadouts;
     std::vector<UserMonsterId> battleMonsters;  // that may go to battle
     std::map<int, UserMonsterId> battleLoadout; // of the battle about to start, by slot

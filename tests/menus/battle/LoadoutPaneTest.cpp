@@ -202,7 +202,6 @@ TEST_F(LoadoutPaneTest, AVersusStartNeedsAttemptsAndThePlayersRecord)
         {"template_battle_versus_friends_infopane", 2, true, {"request startFriendBattle"}},
         {"template_battle_versus_friends_infopane", 0, true, {"push battle_versus_refill_confirmation"}},
     };
-    addLayouts("<Popup name='battle_versus_refill_confirmation' template='plain_popup'/>");
     for (const auto& row : cases) {
         SCOPED_TRACE(row.pane);
         world.campaigns.resize(4);
@@ -226,6 +225,7 @@ TEST_F(LoadoutPaneTest, AVersusStartNeedsAttemptsAndThePlayersRecord)
 
 TEST_F(LoadoutPaneTest, AFriendPaneWithoutASeasonHasNoSlotsAndCannotStart)
 {
+    world.battles.versusCampaignId = 0;
     openVersusPane("template_battle_versus_friends_infopane");
     EXPECT_FALSE(find(slot(0)));
     EXPECT_FALSE(startable());

@@ -93,12 +93,14 @@ TEST_F(BookInfoTest, NineRulesHideBuying)
         {"a titansoul that can come",
          [](World& w) {
              w.monsterTypes[pebblit].titansoul = true;
+             w.monsterTypes[pebblit].titansoulIsland = 1;
              w.awakenableKinds = {IslandKind::Ordinary};
          },
          true},
         {"a titansoul already here",
          [](World& w) {
              w.monsterTypes[pebblit].titansoul = true;
+             w.monsterTypes[pebblit].titansoulIsland = 1;
              w.awakenableKinds = {IslandKind::Ordinary};
              w.addMonster("titan", pebblit, "MONSTER");
          },
@@ -107,6 +109,7 @@ TEST_F(BookInfoTest, NineRulesHideBuying)
          [](World& w) {
              w.monsterTypes[pebblit].titansoul = true;
              w.monsterTypes[mudlark].titansoul = true;
+             w.monsterTypes[pebblit].titansoulIsland = 1;
              w.awakenableKinds = {IslandKind::Ordinary};
              w.nurseryEggs = {MonsterTypeId::None, mudlark};
          },

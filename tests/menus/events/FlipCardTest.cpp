@@ -98,8 +98,20 @@ TEST_F(FlipCardTest, TheBoardStandsBetweenItsMargins)
 
 TEST_F(FlipCardTest, ThePrizeFliesToItsCounterOnceAndAddsTheAmount)
 {
-    for (const std::int64_t amount : {std::int64_t{250}, std::int64_t{-1}}) {
-        world.memoryGame.levels[0].cards[0].amount = amount;
+    struct Case {
+        std::int64_t amount;
+        std::string_view shown; // the counter's text when the prize sets off
+        std::string_view after;
+    };
+    // No amount, a text that is no number, and a sum beyond 64 bits each leave the counter's text.
+    const Case cases[]{{250, "125,000", "125,250"},
+                       {250, "-9,223,372,036,854,775,808", "-9,223,372,036,854,775,558"},
+                       {-1, "125,000", "125,000"},
+                       {250, "lots", "lots"},
+                       {250, "9,223,372,036,854,775,807", "9,223,372,036,854,775,807"}};
+    for (const Case& each : cases) {
+        world.memoryGame.level = 1; // whose prize is coins
+        world.memoryGame.levels[0].cards[0].amount = each.amount;
         start();
         open("flip_card_game");
         frame();
@@ -110,10 +122,11 @@ TEST_F(FlipCardTest, ThePrizeFliesToItsCounterOnceAndAddsTheAmount)
             wait(0.3);
         }
         EXPECT_EQ(counter.getString("text"), "125,000");
+        act([&] { counter.setText(each.shown); });
         wait(1.1);
         EXPECT_EQ(trace("request playCardSound 0").size(), 2u); // its turn, and the first arrival
         EXPECT_TRUE(traced({"request endLevelSequenceDone"}));
-        EXPECT_EQ(counter.getString("text"), amount == -1 ? "125,000" : "125,250") << amount;
+        EXPECT_EQ(counter.getString("text"), each.after) << each.shown;
         EXPECT_FALSE(at("flip_card_game/RewardParticle/Sprite").isVisible());
     }
 }

@@ -312,6 +312,25 @@ TEST_F(GoalsTest, AdminViewShowsControlsAndNoCollectButton)
     EXPECT_TRUE(controls);
 }
 
+TEST_F(GoalsTest, DebugBuildsShowDataIdsAndAdminsMayAskForARebuild)
+{
+    for (const bool privileged : {false, true}) {
+        world.build.debug = privileged;
+        world.build.admin = privileged;
+        open("goals");
+        wait(0.5);
+        EXPECT_EQ(at("goals/101/GoalDesc").getString("text"),
+                  privileged ? "(Q_FEED)Feed your monsters 3 times" : "Feed your monsters 3 times");
+
+        clearTrace();
+        post(msg::MsgRequestQuestRepopulation{});
+        EXPECT_EQ(trace("request markAllQuestsRead").size(), privileged ? 1u : 0u) << privileged;
+        EXPECT_EQ(list().questCount(), 6);
+        close();
+        wait(0.5);
+    }
+}
+
 TEST_F(GoalsTest, AnErrorInTheFirstStepReachesTheTabSelection)
 {
     quest(103).handlers->canHelp = [](QuestHandlers&, const QuestHelpContext&) -> std::optional<bool> {
@@ -340,6 +359,9 @@ TEST_F(GoalsTest, TheDescriptionFillerReplacesEveryPlaceholderInOnePass)
         {"{0:num", "{0:num"},
         {"{ :num} {x} {}", "{ :num} {x} {}"},
         {"{3:{0:num}}", "{3:500}"},
+        {"{12}", "'2 at 1'"},
+        {"{ 012 }", "'2 at 01'"},
+        {"{12:}", "{12:}"},
     };
     const EntityId bakery = world.structure("bakery").entity;
     world.entities.at(bakery).nameKey = "Bakery";

@@ -109,6 +109,7 @@ TEST_F(HelpRoutingTest, WithoutTheFaqTheIslandHelpListsTheIslandsNewsAndLetsTheP
         start();
         tap("btn_info");
         tap("btn_help");
+        wait(0.5); // the info slides out
         EXPECT_EQ(context(), "ISLAND_HELP");
         EXPECT_EQ(topPopupName(), "help_newslist");
         EXPECT_EQ(engine().popups.count(), 2U);

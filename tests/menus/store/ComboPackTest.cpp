@@ -1,4 +1,4 @@
-#include "support/ScreenTest.h"
+#include "StoreTest.h"
 
 namespace {
 
@@ -31,6 +31,26 @@ TEST_F(ComboPackTest, ABundlePackShowsItsStripInPlaceOfTheCurrenciesAndAnAnniver
     close();
     wait(0.5);
     EXPECT_EQ(topPopupName(), "MenuReduxElement_Root");
+}
+
+using ComboPackStoreTest = StoreTest;
+
+// The store's own offer writes the pack's texts and prices, from the promotion that the picked cell names.
+TEST_F(ComboPackStoreTest, ThePickedPackWritesItsTitleAndPricesAndLogsItsAmounts)
+{
+    openStore(StoreCategory::Currency);
+    tap("storeItem1");
+    wait(1);
+    ASSERT_EQ(topPopupName(), "combo_pack_store");
+    EXPECT_EQ(at("TitleText/Text").getString("text"), "Spring combo");
+    EXPECT_EQ(at("DescriptionText/Text").getString("text"), "Coins and keys for the new season");
+    EXPECT_EQ(at("TagValue/Text").getString("text"), "$9.99");
+    EXPECT_EQ(at("OldValue/Text").getString("text"), "$19.99");
+    EXPECT_EQ(at("PercentageLabel/Text").getString("text"), "50% off");
+    EXPECT_NE(context(), "MAP");
+    EXPECT_TRUE(traced({"log Amount diamond 0", "log Hiding Diamonds", "log Amount coins 500", "log Amount key 20",
+                        "log Amount relic 0"}));
+    EXPECT_TRUE(shown("Keys/Sprite"));
 }
 
 } // namespace

@@ -211,6 +211,15 @@ TEST_F(StoreFrameTest, TheCountersFollowTheCategoryAndTheIsland)
     const double quarter = (world.metrics.screenWidth - 2 * world.metrics.deviceMarginX) / 4;
     EXPECT_EQ(at("DiamondCounter/BackingSprite").getInt("width"), static_cast<int>(quarter));
     EXPECT_TRUE(shown("CurrencyExchangeFilter"));
+    // The button of the store's filter is selected, by the host's name of its kind.
+    for (const auto& [filter, button] :
+         {std::pair{"diamond", "DiamondFilter"}, {"currency_exchange", "CurrencyExchangeFilter"}}) {
+        act([&] { world.store.filter = filter; });
+        post(msg::MsgStoreCategoryChanged{});
+        frame();
+        EXPECT_DOUBLE_EQ(at(std::string(button) + "/UpSprite").getFloat("blue"), 0.6) << button;
+    }
+    EXPECT_DOUBLE_EQ(at("CoinsFilter/UpSprite").getFloat("blue"), 1);
 
     act([&] { world.storeCategory.reset(); });
     post(msg::MsgStoreCategoryChanged{});

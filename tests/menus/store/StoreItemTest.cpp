@@ -96,6 +96,14 @@ TEST_F(StoreItemTest, ARunOutAvailabilityIsReportedOnceAndDisablesTheCell)
         EXPECT_EQ(at("storeItem1/TempAvailText/AvailableUntil").getString("text"), "TIMED_EVENT_EXPIRED");
         EXPECT_FALSE(shown("storeItem1/TempAvailText/TimerText"));
         EXPECT_DOUBLE_EQ(at("storeItem1/Sprite").getFloat("red"), 0.5);
+        if (island != tribalIslandId)
+            continue;
+        // The host sets the availability anew; its end is reported in its turn.
+        act([&] { shelf(StoreCategory::Decorations)[1].endsAt[StoreTimer::Availability] += 10'000; });
+        wait(5);
+        EXPECT_EQ(trace("request storeItemExpired storeItem1").size(), 1u);
+        wait(10);
+        EXPECT_EQ(trace("request storeItemExpired storeItem1").size(), 2u);
     }
 }
 
@@ -138,7 +146,7 @@ TEST_F(StoreItemTest, AnEndedSaleTakesItsTagAwayAndBringsThePriceBack)
 TEST_F(StoreItemTest, HidingAndShowingKeepsALockedCellsLookAndItsOneLock)
 {
     world.monsterTypes[MonsterTypeId{3}].titansoul = true;
-    world.monsterTypes[MonsterTypeId{3}].titansoulIsland = IslandKind::Mythical; // none of which can be awoken
+    world.monsterTypes[MonsterTypeId{3}].titansoulIsland = 1; // whose kind cannot be awoken
     ShelfItem& titansoul = shelf(StoreCategory::Monsters)[2];
     titansoul.canBuyAnother = false;
     titansoul.saleAmount = 10;
@@ -166,6 +174,29 @@ TEST_F(StoreItemTest, HidingAndShowingKeepsALockedCellsLookAndItsOneLock)
 
     tap("storeItem2/ItemLock");
     EXPECT_TRUE(traced({"notify NOTIFICATION_TITANSOUL_REQUIRES_CONUNDRUM"}));
+}
+
+TEST_F(StoreItemTest, ATitansoulIsLockedUnlessThePlayersIslandOfItsKindCanAwaken)
+{
+    const struct {
+        bool owned;
+        bool kindAwakens;
+        bool locked;
+    } cases[] = {{true, true, false}, {true, false, true}, {false, true, true}};
+    for (const auto& row : cases) {
+        world = homeWorld();
+        world.monsterTypes[MonsterTypeId{3}].titansoul = true;
+        world.monsterTypes[MonsterTypeId{3}].titansoulIsland = 2;
+        world.islands[2].owned = row.owned;
+        world.islands[2].kind = IslandKind::Mythical;
+        if (row.kindAwakens)
+            world.awakenableKinds = {IslandKind::Mythical};
+        start();
+        openStore(StoreCategory::Monsters);
+        act([&] { cell(2).run("setLocked"); });
+        EXPECT_EQ(static_cast<bool>(find("storeItem2/ItemLock")), row.locked) << row.owned << row.kindAwakens;
+        EXPECT_EQ(at("storeItem2/LevelReq").getString("text") == "REQUIRES_COMPLETING_CONUNDRUM", row.locked);
+    }
 }
 
 TEST_F(StoreItemTest, AnAwakenerOfALaterCalendarNamesThePreviousOne)

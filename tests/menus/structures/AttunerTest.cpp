@@ -126,6 +126,7 @@ TEST_F(AttunerTest, StartingAsksForTheCurrencyThenSlidesDownAndAttunes)
     EXPECT_THAT(trace("request startAttuning"), IsEmpty());
     wait(0.7);
     EXPECT_THAT(trace("request startAttuning"), ElementsAre("request startAttuning unattuned B"));
+    EXPECT_TRUE(traced({"request startAttuning unattuned B", "remove attuning"})); // asked while still there
     EXPECT_FALSE(find("attuning"));
 }
 

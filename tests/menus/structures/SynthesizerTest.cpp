@@ -120,6 +120,7 @@ TEST_F(SynthesizerTest, StartChecksSlotsCurrencyAndCrittersInTurnAndKeepsWhatThe
     EXPECT_THAT(trace("request startSynthesis"), IsEmpty());
     wait(0.7);
     EXPECT_THAT(trace("request startSynthesis"), ElementsAre("request startSynthesis ABD 0"));
+    EXPECT_TRUE(traced({"remove synthesizing", "request startSynthesis ABD 0"})); // gone before the host starts
     EXPECT_FALSE(find("synthesizing"));
     EXPECT_EQ(context(), "SYNTHESIZING_MENU");
 }

@@ -118,8 +118,9 @@ struct HideRule {
 bool isTitansoulTaken(const BuyFacts& facts)
 {
     const Host& host = facts.host;
+    const Island* needed = host.islands.find(facts.species.titansoulIsland);
     return host.monsters.countOnIsland(host.islands.current().id, facts.species.id) >= 1 ||
-           BOMHelpers::hasTitansoulInNursery(host) || !host.islands.canAwaken(facts.species.titansoulIsland);
+           BOMHelpers::hasTitansoulInNursery(host) || !needed || !host.islands.canAwaken(needed->kind);
 }
 
 // Buying is hidden by the first rule that holds.

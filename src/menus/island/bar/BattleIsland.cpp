@@ -225,6 +225,11 @@ void show_battle_campaign_menu(ContextBar& bar)
     bar.switchTo("BATTLE_CAMPAIGN_MENU");
 }
 
+void show_battle_versus_menu(ContextBar& bar)
+{
+    bar.switchTo("BATTLE_VERSUS_MENU");
+}
+
 void battle_team_menu_oninit(ContextBar& bar)
 {
     bar.pushOnce("battle_team_select_popup");
@@ -283,6 +288,7 @@ void addBattleIsland(HandlerTable& handlers)
     handlers.add("show_battle_type_select", show_battle_type_select);
     handlers.add("battle_type_select_oninit", battle_type_select_oninit);
     handlers.add("show_battle_campaign_menu", show_battle_campaign_menu);
+    handlers.add("show_battle_versus_menu", show_battle_versus_menu);
     handlers.add("battle_team_menu_oninit", battle_team_menu_oninit);
     addRows<BattleMenu>(handlers, battleMenus, setUpBattleMenu);
 }

@@ -25,6 +25,13 @@ public:
     bool isLocked(int campaignId) const override { return world.lockedCampaigns.contains(campaignId); }
     bool isTimed(int campaignId) const override { return world.timedCampaigns.contains(campaignId); }
     bool isPostActive(int campaignId) const override { return world.postActiveCampaigns.contains(campaignId); }
+    bool isActive(int campaignId) const override { return !world.postActiveCampaigns.contains(campaignId); }
+
+    double secondsLeft(int campaignId) const override
+    {
+        const double* left = findIn(world.campaignSecondsLeft, campaignId);
+        return left ? *left : 0;
+    }
 
     // Any monster of the player's serves any campaign; the slots ask for a level.
     bool meetsCampaign(int, UserMonsterId id) const override { return world.monsters.contains(id); }
@@ -42,6 +49,7 @@ public:
     const Gym& gym() const override { return world.gym; }
     bool disablesTraining() const override { return world.battleTrainingDisabled; }
 
+    std::string musicFile() const override { return world.battleMusic; }
     bool isMuted() const override { return world.battleIslandMuted; }
 
     void mute() override

@@ -5,6 +5,7 @@
 #include "standin/game/Services.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace standin {
 
@@ -27,9 +28,19 @@ public:
     void show() override { request("showHud"); }
 };
 
+// The wait for new versus attempts runs with the frames.
 class BattleService final : public Serves<Battles> {
 public:
-    using Serves::Serves;
+    explicit BattleService(Backend& owner) : Serves(owner)
+    {
+        backend.everyFrame([this](double seconds) {
+            if (world.versusPlayer)
+                world.versusPlayer->secondsUntilRefill =
+                    std::max(0.0, world.versusPlayer->secondsUntilRefill - seconds);
+            for (auto& [id, left] : world.campaignSecondsLeft)
+                left = std::max(0.0, left - seconds);
+        });
+    }
 
     const BattleStatus& status() const override { return world.battles; }
     bool hasVersusData(int campaignId) const override { return world.versusData.contains(campaignId); }
@@ -58,6 +69,20 @@ public:
     }
 
     const VersusPlayer* versusPlayer() const override { return world.versusPlayer ? &*world.versusPlayer : nullptr; }
+    int totalAttempts() const override { return world.totalVersusAttempts; }
+    void updateVersusStatus() override { request("updateVersusStatus"); }
+
+    // The wait is over: the attempts are full again on the next frame.
+    void refillAttempts(int campaignId, bool flag) override
+    {
+        request("refillAttempts", campaignId, flag);
+        backend.nextFrame([this, campaignId] {
+            if (!world.versusPlayer)
+                return;
+            world.versusPlayer->attemptsLeft = world.totalVersusAttempts;
+            engine.bus.post(msg::MsgBattleAttemptsRefreshed{campaignId, world.totalVersusAttempts});
+        });
+    }
 
     std::span<const UserMonsterId> loadout(int campaignId) const override
     {
@@ -109,9 +134,14 @@ public:
     }
 };
 
+// A collect moves the player to the next day, or to the next calendar after the last; a day passes between collects.
 class CalendarService final : public Serves<Calendar> {
 public:
-    using Serves::Serves;
+    explicit CalendarService(Backend& owner) : Serves(owner)
+    {
+        for (const auto& [file, layers] : world.animationLayers)
+            engine.components.defineLayers(file, layers);
+    }
 
     const DailyLoginState& dailyLogin() const override { return world.dailyLogin; }
     const LoginCalendar* find(int id) const override { return findIn(world.calendars, id); }
@@ -129,6 +159,46 @@ public:
     {
         return "Closed_" + std::to_string(calendarId) + "_" + std::to_string(rewardIndex);
     }
+
+    void collect(std::int64_t diamondPrice) override
+    {
+        request("collectDailyLogin", diamondPrice);
+        if (diamondPrice > world.balances[Currency::Diamonds]) {
+            engine.dialogs.confirm({.id = "GET_DIAMONDS", .text = "NOT_ENOUGH_DIAMONDS"});
+            return;
+        }
+        world.balances[Currency::Diamonds] -= diamondPrice;
+        DailyLoginState& login = world.dailyLogin;
+        const LoginCalendar* calendar = find(login.calendarId);
+        msg::MsgUpdatePlayerDailyCumulativeLogin answer{.success = calendar != nullptr};
+        if (calendar) {
+            const auto rewards = world.calendarRewards.find(login.rewardIndex);
+            answer.rewards = rewards != world.calendarRewards.end()
+                                 ? rewards->second
+                                 : std::vector<Reward>{{.type = LootType::Coins, .amount = 100}};
+            if (diamondPrice > 0)
+                ++login.catchUpDaysUsed;
+            constexpr std::int64_t aDay = 86'400'000;
+            login.nextCollectMilliseconds = world.startMilliseconds + std::llround(engine.trace.now * 1000) + aDay;
+            if (++login.rewardIndex >= calendar->rewardCount()) {
+                answer.completed = true;
+                ++login.calendarId;
+                login.rewardIndex = 0;
+            }
+        }
+        backend.nextFrame([this, answer] { engine.post(answer); });
+    }
+
+    void resetForQa(int calendarId, int rewardIndex) override
+    {
+        request("resetDailyLogin", calendarId, rewardIndex);
+        world.dailyLogin.calendarId = calendarId;
+        world.dailyLogin.rewardIndex = rewardIndex;
+        backend.nextFrame([this] { engine.post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true}); });
+    }
+
+    std::int64_t catchUpBaseCost() const override { return world.catchUpBaseCost; }
+    int catchUpMaxDays() const override { return world.catchUpMaxDays; }
 };
 
 } // namespace

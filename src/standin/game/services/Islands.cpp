@@ -1,11 +1,33 @@
+#include "menus/host/Player.h"
 #include "standin/game/Backend.h"
+#include "standin/game/ScreenSwitch.h"
 #include "standin/game/Services.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace standin {
 
 namespace {
+
+// The custom orders that the map stores: ids, each followed by ", ".
+std::vector<IslandId> parseOrder(std::string_view text)
+{
+    std::vector<IslandId> ids;
+    const char* at = text.data();
+    const char* end = at + text.size();
+    while (at < end) {
+        IslandId id = 0;
+        const auto [next, error] = std::from_chars(at, end, id);
+        if (error != std::errc())
+            break;
+        ids.push_back(id);
+        at = next;
+        while (at < end && (*at == ',' || *at == ' '))
+            ++at;
+    }
+    return ids;
+}
 
 class IslandService final : public Serves<Islands> {
 public:
@@ -69,6 +91,63 @@ private:
         return static_cast<int>(std::count_if(world.islands.begin(), world.islands.end(),
                                               [](const auto& entry) { return entry.second.owned; }));
     }
+
+    // The game's order is by id; a stored order comes first, and islands that it leaves out follow it.
+    std::vector<IslandId> order(bool mirror, Order which) const override
+    {
+        std::vector<IslandId> ids;
+        if (which == Order::Custom) {
+            const auto stored = findIn(world.settings, mirror ? "mapCustomSortingMirror" : "mapCustomSorting");
+            for (const IslandId id : parseOrder(stored ? *stored : ""))
+                if (const Island* island = find(id); island && island->mirror == mirror)
+                    ids.push_back(id);
+        }
+        for (const auto& [id, island] : world.islands)
+            if (island.mirror == mirror && std::find(ids.begin(), ids.end(), id) == ids.end())
+                ids.push_back(id);
+        return ids;
+    }
+
+    bool hasPreviousIslands(IslandId id) const override
+    {
+        const Island* island = find(id);
+        const Island* before = island ? find(island->lockIsland) : nullptr;
+        return !before || before->owned;
+    }
+
+    bool canUnlock(IslandId id) const override
+    {
+        const Island* island = find(id);
+        return island && world.player.level >= island->unlockLevel;
+    }
+
+    bool canAfford(IslandId id) const override
+    {
+        const Island* island = find(id);
+        if (!island)
+            return false;
+        const auto balance = findIn(world.balances, island->currency);
+        return balance && *balance >= (island->onSale ? island->saleCost : island->cost);
+    }
+
+    const IslandReadiness* readiness(IslandId id) const override { return findIn(world.islandReadiness, id); }
+
+    void confirmPurchase(IslandId id, std::int64_t cost, Currency currency) override
+    {
+        request("confirmIslandPurchase", id, cost, static_cast<int>(currency));
+    }
+
+    void activateFromMap(IslandId id) override
+    {
+        request("activateIslandFromMap", id);
+        backend.nextFrame([this, id] {
+            world.islands[id].owned = true;
+            world.currentIsland = id;
+            world.selected.clear();
+            enterScreen(backend, Screen::Island);
+        });
+    }
+
     bool canAwaken(IslandKind kind) const override { return world.awakenableKinds.contains(kind); }
 };
 

@@ -22,6 +22,8 @@ public:
     const MonsterType* type(MonsterTypeId id) const override { return findIn(world.monsterTypes, id); }
     const UserMonster* find(UserMonsterId id) const override { return findIn(world.monsters, id); }
 
+    MonsterTypeId goldEpicVezodoBase() const override { return world.goldEpicVezodoBase; }
+
     const MonsterType* typeOfEntity(EntityId entity) const override
     {
         for (const auto& [id, type] : world.monsterTypes) {

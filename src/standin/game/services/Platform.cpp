@@ -55,6 +55,8 @@ public:
 
     void fadeMusic(double level, double seconds) override { engine.trace.add("music", "fade", level, seconds); }
     void fadeMidi(double level, double seconds) override { engine.trace.add("music", "fadeMidi", level, seconds); }
+    void stopMidi() override { engine.trace.add("music", "stopMidi"); }
+    void stopMusic() override { engine.trace.add("music", "stop"); }
 
 private:
     static constexpr double trackSeconds = 120;

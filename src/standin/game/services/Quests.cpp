@@ -3,6 +3,7 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace standin {
@@ -47,6 +48,12 @@ public:
         std::int64_t id = 0;
         std::from_chars(rowName.data(), rowName.data() + rowName.size(), id);
         return QuestId{id};
+    }
+
+    bool holds(std::string_view questName) const override
+    {
+        return std::ranges::any_of(world.quests,
+                                   [questName](const auto& held) { return held.second.quest.name == questName; });
     }
 
     bool adminViewMode() const override { return world.questAdminView; }

@@ -17,6 +17,8 @@ public:
         if (load.goHome)
             backend.nextFrame([this] { world.visit.reset(); });
         enter(Screen::Island);
+        if (world.loadingOverlays.contains(load.overlay))
+            backend.nextFrame([this, overlay = std::string(load.overlay)] { showOverlay(overlay); });
     }
 
     void showWorldMap(MapMode mode) override
@@ -47,6 +49,38 @@ public:
     }
 
 private:
+    // Over the new screen: the bar fills in its two phases, one step a frame, and then the overlay fades out.
+    void showOverlay(const std::string& name)
+    {
+        const NodeId overlay = engine.popups.push(name);
+        struct Step {
+            double completion;
+            int state;
+        };
+        constexpr Step steps[] = {{0, 0}, {1, 1}, {0.5, 2}, {1, 2}, {1, 3}};
+        for (std::size_t i = 0; i <= std::size(steps); ++i)
+            later(i + 1, [this, overlay, step = i < std::size(steps) ? steps[i] : Step{-1, -1}] {
+                if (!engine.tree.findAlive(overlay))
+                    return;
+                if (step.state < 0) {
+                    engine.layer().runWith(overlay, "FadeOut", {});
+                    return;
+                }
+                const Argument arguments[]{Argument(step.completion), Argument(step.state)};
+                engine.layer().runWith(overlay, "updateLoader", arguments);
+            });
+    }
+
+    void later(std::size_t frames, Callback<void()> action)
+    {
+        if (frames == 0) {
+            action();
+            return;
+        }
+        backend.nextFrame(
+            [this, frames, action = std::move(action)]() mutable { later(frames - 1, std::move(action)); });
+    }
+
     static std::string_view nameOf(StoreCategory category)
     {
         constexpr std::string_view names[] = {"monsters", "structures", "decorations",    "islands",     "currency",

@@ -32,6 +32,12 @@ public:
     }
 
     const Structure* awakener() const override { return onIsland(EntityKind::Awakener); }
+    void setAwakeStatus(UserStructureId id, int status) override
+    {
+        request("setAwakeStatus", id, status);
+        if (Structure* awakener = findIn(world.structures, id))
+            awakener->awake = status == 1;
+    }
     const Structure* fuzer() const override { return onIsland(EntityKind::Fuzer); }
 
     void applyTorchState(UserStructureId id, NodeId) override { request("applyTorchState", id); }

@@ -37,6 +37,12 @@ public:
         travel(world.visit.value_or(VisitedIsland{.friendIsland = 1}), "FRIEND_DEFAULT");
     }
 
+    void visitFriendIsland(IslandId island) override
+    {
+        request("visitFriendIsland", island);
+        travel(VisitedIsland{.friendIsland = island}, "FRIEND_DEFAULT");
+    }
+
     void returnToTopIslands() override
     {
         request("returnToTopIslands");

@@ -60,6 +60,31 @@ void addCampaigns(World& world, UserMonsterId fighter)
     world.loadouts[2] = {fighter, UserMonsterId::None};
 }
 
+// A versus season of two tiers below two champion tiers. The player has won two stars of the entry tier and has no
+// attempt left for a few seconds more.
+void addVersusSeason(World& world, UserMonsterId fighter)
+{
+    Campaign season = campaign(5, "CAMPAIGN_VERSUS", 30);
+    season.seasonTiers = 2;
+    season.tiers = {
+        {.stars = 3, .reward = BattleReward{.coins = 100, .battleXp = 10}, .maxTeamSize = 3, .maxBeds = 6},
+        {.stars = 4,
+         .reward = BattleReward{.diamonds = 5, .medals = 10, .battleXp = 20},
+         .maxTeamSize = 3,
+         .maxBeds = 6},
+        {.isChampion = true, .champions = 50, .reward = BattleReward{.keys = 2}, .maxTeamSize = 3, .maxBeds = 6},
+        {.isChampion = true, .champions = 5, .reward = BattleReward{.relics = 1}, .maxTeamSize = 3, .maxBeds = 6},
+    };
+    season.reward = BattleReward{.costume = CostumeId{301}, .coins = 1000};
+    world.campaigns.push_back(season);
+    world.timedCampaigns.insert(5);
+    world.campaignSecondsLeft[5] = 3 * 86400;
+    world.battles.versusCampaignId = 5;
+    world.versusData = {5};
+    world.versusPlayer = VersusPlayer{.tier = 0, .attemptsLeft = 0, .stars = 2, .secondsUntilRefill = 3};
+    world.loadouts[5] = {fighter, UserMonsterId::None};
+}
+
 } // namespace
 
 World battleWorld()
@@ -82,6 +107,7 @@ World battleWorld()
     scrapper.trainingSecondsLeft = 600;
     world.battleMonsters = {fighter.id, brawler.id, scrapper.id};
     addCampaigns(world, fighter.id);
+    addVersusSeason(world, fighter.id);
 
     world.addStructure("gym", EntityKind::BattleGym, "BATTLE_GYM");
     world.addStructure("battle_hotel", EntityKind::Hotel, "BATTLE_HOTEL");

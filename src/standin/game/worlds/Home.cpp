@@ -50,8 +50,10 @@ void addIslands(World& world)
     };
     for (IslandId id = 1; id <= lastIsland; ++id)
         add(id);
-    for (const IslandId id : mirroredIslands)
+    for (const IslandId id : mirroredIslands) {
         add(id + mirrorIslandOffset);
+        world.islands[id + mirrorIslandOffset].mirror = true;
+    }
     for (const auto& [id, kind] : specialIslands)
         world.islands[id].kind = kind;
     world.islands[24].etherealAtelier = true;

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "menus/script/ElementScript.h"
+#include "menus/toolkit/FadeTransition.h"
+#include "menus/toolkit/MenuElementPositionOffsetTransition.h"
+
+namespace menus {
+
+// The popup "battle_versus_popup": the season card, on which the player climbs the season's tiers, and the champion
+// card, which opens once the season is completed. A tapped card rises above a fade layer and slides beside the
+// loadout pane. Each close request takes one layer away: the monster picker, then the card's view, then the popup.
+// While it is up it asks the host every frame whether the season still runs, and closes itself once it is over.
+class BattleVersusPopupUI : public ElementScript {
+public:
+    // What the friend form does differently.
+    struct Form {
+        bool championCard = true;
+        std::string_view context;
+    };
+    static constexpr Form versusForm{.championCard = true, .context = "BATTLE_VERSUS_MENU"};
+
+    explicit BattleVersusPopupUI(Element self, const Form& form = versusForm) : ElementScript(self), form_(form) {}
+
+    static void describe(HandlerTable&);
+    void onInit() override;
+    void onPostInit() override;
+    void onTick(double seconds) override;
+    void queuePop() override;
+
+    void showSeasonInfo();
+    void hideSeasonInfo();
+    void showChampionInfo();
+    void hideChampionInfo();
+
+    void seasonCardOnInit();
+    void seasonCardOnPostInit();
+    void seasonCardOnTick(double seconds);
+    void seasonCardShow();
+    void seasonCardHide();
+    void championCardOnInit();
+    void championCardOnPostInit();
+    void championCardOnTick(double seconds);
+    void championCardShow();
+    void championCardHide();
+    void lockCard(Element card);
+
+protected:
+    Element frame() const { return self()["Frame"]; }
+    Element seasonCard() const { return self()["SeasonCard"]; }
+    Element championCard() const { return self().find("ChampionCard"); }
+    Element pane() const { return self()["InfoPane"]; }
+    bool seasonCompleted() const;
+    double infoX(Element card) const;
+    void showInfo(Element card);
+    void hideInfo(Element card);
+    void cardIsBack(Element card);
+    void countdown(Element card);
+    void setCardsTouchable(bool) const;
+    void closeWhole();
+
+    Form form_;
+    FadeTransition fade_;
+    MenuElementPositionOffsetTransition::TickOptions frameSlide_;
+    MenuElementPositionOffsetTransition::TickOptions cardSlide_;
+};
+
+} // namespace menus

@@ -1,0 +1,77 @@
+#include "menus/events/BuffCollect.h"
+
+#include "menus/events/DCL.h"
+#include "menus/host/Audio.h"
+#include "menus/host/Host.h"
+#include "menus/store/RewardsOverlay.h"
+#include "menus/toolkit/BasicFader.h"
+
+namespace menus {
+
+namespace {
+
+constexpr std::string_view slideSound = "audio/sfx/menu_slide.wav";
+
+} // namespace
+
+void BuffCollect::describe(HandlerTable& handlers)
+{
+    handlers.add("Show", &BuffCollect::Show);
+    handlers.add("Hide", &BuffCollect::Hide);
+}
+
+RewardsOverlay& BuffCollect::overlay() const
+{
+    return self()["Rewards"].as<RewardsOverlay>();
+}
+
+void BuffCollect::onInit()
+{
+    popup = self();
+    self().setInt("BuffId", 0);
+
+    RewardsOverlay& adapted = overlay();
+    adapted.look = {.backdrop = "gfx/menu/gradient_bg_titansoul",
+                    .pattern = "gfx/menu/bg_symbols_titansoul",
+                    .additivePattern = true,
+                    .patternMaxFade = 0.2,
+                    .hasClaimNote = false};
+    adapted.showSound.clear();
+    adapted.onShowStart = [this](std::span<const Reward>) { overlay().Cleanup(); };
+    adapted.makeTiles = [this](std::span<const Reward> rewards) {
+        overlay().items.clear();
+        addRewardTiles(overlay(), rewards);
+    };
+    adapted.onTap = [this] {
+        self()["Rewards"]["Fade"]["Touch"].setEnabled(false);
+        overlay().Hide();
+    };
+    adapted.onFadedOut = [this] { popup.remove(); };
+}
+
+void BuffCollect::queuePop()
+{
+    // Before a Show there is no overlay to end, only the dimmer.
+    if (overlay().isShowing)
+        overlay().Hide();
+    else
+        Hide();
+}
+
+void BuffCollect::Show()
+{
+    if (auto* dimmer = self()["Fade"].script<BasicFader>())
+        dimmer->Show();
+    host().audio.playSound(slideSound);
+    const Reward buff{.type = LootType::Buff, .id = self().getInt("BuffId"), .amount = 1};
+    overlay().Show(std::span(&buff, 1));
+}
+
+void BuffCollect::Hide()
+{
+    if (auto* dimmer = self()["Fade"].script<BasicFader>())
+        dimmer->Hide();
+    host().audio.playSound(slideSound);
+}
+
+} // namespace menus

@@ -1,0 +1,849 @@
+#include "menus/events/DCL.h"
+
+#include "menus/events/DCLRewardEvo.h"
+#include "menus/gamedata/DCLReward.h"
+#include "menus/gamedata/IslandAwakening.h"
+#include "menus/host/Audio.h"
+#include "menus/host/BuildFlags.h"
+#include "menus/host/Clock.h"
+#include "menus/host/Components.h"
+#include "menus/host/Host.h"
+#include "menus/host/Islands.h"
+#include "menus/host/Metrics.h"
+#include "menus/host/Quests.h"
+#include "menus/host/Structures.h"
+#include "menus/host/Text.h"
+#include "menus/script/Runtime.h"
+#include "menus/store/RewardsOverlay.h"
+#include "menus/toolkit/BasicFader.h"
+#include "menus/toolkit/MenuHelpers.h"
+#include "menus/toolkit/Placeholders.h"
+#include "menus/toolkit/Tooltip.h"
+#include "menus/toolkit/shaders/Catalogue.h"
+
+#include <algorithm>
+#include <numbers>
+
+namespace menus {
+
+namespace {
+
+constexpr std::string_view slideSound = "audio/sfx/menu_slide.wav";
+constexpr std::string_view unlockSound = "audio/sfx/colossalcalendar_unlockpiece.wav";
+constexpr std::string_view completeSound = "audio/sfx/colossalcalendar_complete.wav";
+constexpr std::string_view firstVisit = "FIRST_COLOSSAL_CALENDAR_VISIT";
+constexpr std::string_view numberTemplate = "template_daily_cumulative_login_number";
+constexpr std::string_view completeAnimation = "calendar_complete";
+constexpr double finishedPictureSeconds = 2;
+constexpr double pieceAnimationSeconds = 0.88;
+
+// The piece flies in on a spiral, its shadow below it closing in half a second before it lands; the picture then
+// rests, and rests once more after the last piece.
+constexpr double spiralSeconds = 3;
+constexpr double spiralTurns = 4.5 * std::numbers::pi;
+constexpr double spiralFactor = 20; // times the HUD scale
+constexpr double restSeconds = 2.5;
+constexpr double shadowSeconds = spiralSeconds - 0.5;
+constexpr double shadowDrop = 32;
+constexpr double tooltipStepLimit = 0.033;
+
+// A day number's shift from the middle of its piece, in units of the board animation.
+struct NumberOffset {
+    std::string_view layer;
+    double x;
+    double y;
+};
+
+struct Decorations {
+    int calendarId;
+    std::string_view sheet;
+    std::array<std::string_view, 3> sprites; // "Deco01", "Deco02", "Deco03"
+    std::string_view motes;                  // empty for none
+    std::string_view moteImage;
+    std::span<const NumberOffset> numberOffsets;
+};
+
+constexpr std::array<std::string_view, 3> plantDecorations{"plant_BG_deco_upper_left", "plant_BG_deco_lower_left",
+                                                           "plant_BG_deco_upper_right"};
+
+constexpr NumberOffset plantNumbers[]{
+    {"piece_08", 0, 8},  {"piece_09", 6, -8}, {"piece_11", -4, 9}, {"piece_14", 4, 11},   {"piece_16", -2, 18},
+    {"piece_18", 0, 10}, {"piece_21", 0, 8},  {"piece_22", 0, 8},  {"piece_24", -12, -8}, {"piece_28", -11, 18},
+};
+constexpr NumberOffset coldNumbers[]{
+    {"piece_07", 0, 14}, {"piece_08", -4, 16}, {"piece_09", 6, -8}, {"piece_11", -4, 9}, {"piece_13", 6, 4},
+    {"piece_14", 4, 11}, {"piece_16", -2, 18}, {"piece_18", 0, 10}, {"piece_21", 0, 4},  {"piece_22", 0, 8},
+    {"piece_23", -4, 8}, {"piece_24", -6, 0},  {"piece_25", -4, 8}, {"piece_26", 6, 0},  {"piece_28", -6, 4},
+};
+constexpr NumberOffset airNumbers[]{
+    {"piece_05", 0, 4},         {"piece_06", -6, 0},   {"piece_08", 0, 8},   {"piece_09", -4, 4},
+    {"piece_11", 0, 9},         {"piece_12", -16, 10}, {"piece_14", 4, 11},  {"piece_16", -2, 18},
+    {"piece_18", 0, 10},        {"piece_21", -6, 2},   {"piece_22", -8, -8}, {"piece_24", -6, -8},
+    {"piece_25", -16, 12},      {"piece_27", 8, 14},   {"piece_28", -6, 4},  {"piece_special_01", -12, 0},
+    {"piece_special_03", 8, 8},
+};
+constexpr NumberOffset waterNumbers[]{
+    {"piece_02", 0, 8},   {"piece_08", 0, 8},   {"piece_11", 0, 14}, {"piece_13", -6, 2},         {"piece_14", 0, -6},
+    {"piece_17", -6, 10}, {"piece_19", -10, 0}, {"piece_21", -8, 8}, {"piece_special_03", -4, 8},
+};
+constexpr NumberOffset earthNumbers[]{
+    {"piece_07", 0, 8},    {"piece_08", 0, 8}, {"piece_11", 0, 8}, {"piece_13", -10, 0},
+    {"piece_16", -10, 10}, {"piece_17", 0, 8}, {"piece_23", 0, 8},
+};
+
+// Calendars 2 and 3 draw the plant decorations on their own sheets.
+const Decorations decoration_settings[]{
+    {1, "xml_resources/colossal_calendar_plant_sheet.xml", plantDecorations, "particles/particle_motes.psi",
+     "gfx/particles/particle_mote", plantNumbers},
+    {2, "xml_resources/colossal_calendar_cold_sheet.xml", plantDecorations, "particles/particle_snow.psi",
+     "gfx/particles/particle_snowflake", coldNumbers},
+    {3, "xml_resources/colossal_calendar_air_sheet.xml", plantDecorations, "", "", airNumbers},
+    {4,
+     "xml_resources/colossal_calendar_water_sheet.xml",
+     {"water_BG_deco_upper_left", "water_BG_deco_lower_left", "water_BG_deco_upper_right"},
+     "particles/particle_motes.psi",
+     "gfx/particles/particle_bubble",
+     waterNumbers},
+    {5,
+     "xml_resources/colossal_calendar_earth_sheet.xml",
+     {"earth_BG_deco_upper_left", "earth_BG_deco_lower_left", "earth_BG_deco_upper_right"},
+     "particles/particle_motes.psi",
+     "gfx/particles/particle_mote",
+     earthNumbers},
+};
+
+const Decorations* decorationsOf(int calendarId)
+{
+    const auto found = std::ranges::find(decoration_settings, calendarId, &Decorations::calendarId);
+    return found != std::end(decoration_settings) ? &*found : nullptr;
+}
+
+Point numberOffset(int calendarId, std::string_view layer)
+{
+    if (const Decorations* row = decorationsOf(calendarId)) {
+        const auto found = std::ranges::find(row->numberOffsets, layer, &NumberOffset::layer);
+        if (found != row->numberOffsets.end())
+            return {found->x, found->y};
+    }
+    return {};
+}
+
+int awakenerCalendar(const Host& host)
+{
+    const Structure* awakener = host.structures.awakener();
+    return awakener ? awakener->calendarId : 0;
+}
+
+int calendarIdOf(const LoginCalendar* calendar)
+{
+    return calendar ? calendar->id : 0;
+}
+
+void setButtonVisible(Element button, bool visible)
+{
+    button.run(visible ? "setVisible" : "setInvisible");
+}
+
+} // namespace
+
+void placeOverlayTile(RewardsOverlay& overlay, Element tile, const Callback<void(Element)>& initialise)
+{
+    tile.place({.relativeTo = overlay.self(),
+                .offset = {0, -16 * overlay.metrics().hudScale},
+                .priority = 10,
+                .anchors = anchor::left,
+                .targetAnchors = anchor::center});
+    initialise(tile);
+    tile.init();
+    tile.setPositionBroadcast();
+    tile.postInit();
+    overlay.items.push_back(tile);
+}
+
+void addRewardTiles(RewardsOverlay& overlay, std::span<const Reward> rewards, int firstSlot)
+{
+    int slot = firstSlot;
+    for (const Reward& reward : rewards) {
+        const Element tile = overlay.self().create(DCLReward::templateName, "rewardItem" + std::to_string(slot));
+        placeOverlayTile(overlay, tile, [slot, &reward](Element made) { made.as<DCLReward>().Init(reward, slot); });
+        ++slot;
+    }
+
+    MenuHelpers::Row row;
+    for (const Element& tile : overlay.items)
+        row.emplace_back(tile);
+    MenuHelpers::CenterHorizontally(row);
+    // Where each tile's icon would start its flight.
+    for (const Element& tile : overlay.items) {
+        if (const Element particle = tile.child("RewardParticle")) {
+            const Rect box = tile.rect();
+            particle.setFloat("xOffset", box.x + box.width / 2);
+            particle.setFloat("yOffset", box.y + box.height / 2);
+        }
+    }
+}
+
+bool isEvolutionDay(const Host& host)
+{
+    const DailyLoginState& login = host.calendar.dailyLogin();
+    if (awakenerCalendar(host) != login.calendarId)
+        return false;
+    const LoginCalendar* calendar = host.calendar.find(login.calendarId);
+    const int period = calendar ? calendar->rewardCount() / 4 : 0;
+    return period > 0 && login.rewardIndex % period == 0;
+}
+
+// --- The popup ---
+
+void DCL::describe(HandlerTable& handlers)
+{
+    handlers.add("Show", &DCL::Show);
+    handlers.add("Hide", &DCL::Hide);
+    handlers.add("RefreshState", &DCL::RefreshState);
+    handlers.add("HideButtons", &DCL::HideButtons);
+    handlers.add("onClose", &DCL::onClose);
+    handlers.add("DoPuzzleTest", &DCL::DoPuzzleTest);
+    handlers.add("DoRewardTest", &DCL::DoRewardTest);
+}
+
+void DCL::onInit()
+{
+    root = self();
+    self().runtime().publish(publishedName, self());
+    rewards_ = std::make_shared<Rewards>(*this);
+    RefreshState();
+    subscribe("gotMsgUpdatePlayerDailyCumulativeLogin", &DCL::gotMsgUpdatePlayerDailyCumulativeLogin);
+    subscribe("gotMsgConfirmationSubmission", &DCL::gotMsgConfirmationSubmission);
+}
+
+void DCL::onPostInit()
+{
+    if (host().quests.holds(firstVisit))
+        host().dialogs.notify(firstVisit);
+    if (!host().build.qa && !host().build.debug)
+        self()["QA_TestPanel"].remove();
+    Show();
+}
+
+void DCL::onDestroy()
+{
+    if (self().runtime().published(publishedName) == self())
+        self().runtime().publish(publishedName, Element());
+}
+
+DCL::Rewards& DCL::rewards()
+{
+    return *rewards_;
+}
+
+int DCL::calendarId() const
+{
+    return awakenerCalendar(host());
+}
+
+void DCL::onTick(double)
+{
+    const Element message = self()["MainPanel"]["NextCollectMessage"]["Text"];
+    if (!message.isVisible())
+        return;
+    const double remaining =
+        static_cast<double>(playerState.nextCollectMilliseconds - host().clock.serverMilliseconds()) / 1000;
+    if (remaining > 0) {
+        message.setText(replacePlaceholders(host().text.translate("NEXT_COLLECT_MESSAGE"),
+                                            {{"${TIME}", host().text.timeLeft(remaining)}}));
+        return;
+    }
+    // Ready without a refresh.
+    const Element panel = self()["MainPanel"];
+    message.setVisible(false);
+    panel["NextCollectFrame"]["Sprite"].setVisible(false);
+    setButtonVisible(panel["CollectButton"], true);
+    setButtonVisible(panel["CatchUpButton"], false);
+}
+
+void DCL::queuePop()
+{
+    if (rewards().overlay().isShowing)
+        rewards().Hide();
+    else
+        Hide();
+}
+
+void DCL::Show()
+{
+    if (auto* dimmer = self()["Fade"].script<BasicFader>())
+        dimmer->Show();
+    self()["MainPanel"].as<DCLPanel>().Show();
+    host().audio.playSound(slideSound);
+}
+
+void DCL::Hide()
+{
+    const Element dimmer = self()["Fade"];
+    self()["MainPanel"].as<DCLPanel>().Hide();
+    if (auto* fader = dimmer.script<BasicFader>())
+        fader->Hide();
+    host().audio.playSound(slideSound);
+}
+
+void DCL::RefreshState()
+{
+    const int id = calendarId();
+    playerState = host().calendar.dailyLogin();
+    const int recordId = calendarIdOf(host().calendar.find(id));
+
+    const Element panel = self()["MainPanel"];
+    const auto show = [&panel](std::string_view name, std::string_view part, bool visible) {
+        panel[name][part].setVisible(visible);
+    };
+    const bool active = recordId > 0 && recordId == playerState.calendarId;
+    if (active) {
+        const bool waiting = playerState.nextCollectMilliseconds - host().clock.serverMilliseconds() > 0;
+        show("TitleFrame", "Sprite", true);
+        show("TitleText", "Text", true);
+        if (waiting)
+            host().log("show next collect!");
+        show("NextCollectMessage", "Text", waiting);
+        show("NextCollectFrame", "Sprite", waiting);
+        setButtonVisible(panel["CollectButton"], !waiting);
+        setButtonVisible(panel["CatchUpButton"], waiting && playerState.catchUpDaysUsed < playerState.catchUpDays);
+    } else {
+        show("TitleFrame", "Sprite", false);
+        show("TitleText", "Text", false);
+        setButtonVisible(panel["CollectButton"], false);
+        setButtonVisible(panel["CatchUpButton"], false);
+        show("NextCollectMessage", "Text", false);
+        show("NextCollectFrame", "Sprite", false);
+    }
+    setButtonVisible(panel["CloseButton"], true);
+    setButtonVisible(panel["HelpButton"], active);
+    show("CompletedMessage", "Text", !active);
+    show("CompletedMessageDetails", "Text", !active);
+    panel["CloseButton"].setFloat("xOffset", 4 * metrics().hudScale);
+}
+
+void DCL::HideButtons()
+{
+    const Element panel = self()["MainPanel"];
+    for (const std::string_view button : {"CollectButton", "CloseButton", "HelpButton", "CatchUpButton"})
+        setButtonVisible(panel[button], false);
+}
+
+void DCL::DoPuzzleTest()
+{
+    self()["MainPanel"].as<DCLPanel>().PlayRevealEffect([this] { host().log("done!"); });
+}
+
+void DCL::DoRewardTest()
+{
+    host().log("Do Reward Test!");
+}
+
+void DCL::gotMsgUpdatePlayerDailyCumulativeLogin(const msg::MsgUpdatePlayerDailyCumulativeLogin& answer)
+{
+    host().log("Got Server Response:", answer.success ? "true" : "false");
+    DCLPanel& panel = self()["MainPanel"].as<DCLPanel>();
+    if (!answer.success) {
+        root.remove();
+        host().dialogs.notify("PROBLEM_CLAIMING_REWARD");
+    } else if (answer.completed) {
+        panel.PlayRevealEffect([this] { rewards().ShowCompletion(); });
+    } else if (!answer.rewards.empty()) {
+        std::vector<Reward> list = answer.rewards;
+        panel.PlayRevealEffect([this, list = std::move(list)] { rewards().Show(list, false); });
+    } else {
+        RefreshState();
+        panel.populate();
+    }
+}
+
+void DCL::gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission& answer)
+{
+    if (answer.messageID == "GET_DIAMONDS" && !answer.choice)
+        RefreshState();
+}
+
+// --- The rewards overlay ---
+
+DCL::Rewards::Rewards(DCL& owner) : popup(owner), element(owner.self()["Rewards"])
+{
+    RewardsOverlay& adapted = overlay();
+    adapted.look = {.backdrop = "gfx/menu/gradient_bg_colosseye",
+                    .pattern = "gfx/menu/bg_symbols_colosseye",
+                    .additivePattern = true,
+                    .patternMaxFade = 0.8};
+    adapted.showSound.clear();
+    adapted.onShowStart = [this](std::span<const Reward>) { overlay().Cleanup(); };
+    adapted.makeTiles = [this](std::span<const Reward> list) {
+        const Host& host = popup.host();
+        RewardsOverlay& shownOn = overlay();
+        shownOn.items.clear();
+        const bool evolution = isEvolutionDay(host);
+        host.log("isEvoDay?", evolution ? "true" : "false");
+
+        int slot = 0;
+        if (evolution) {
+            const Element tile = element.create(DCLRewardEvo::templateName, "rewardItem" + std::to_string(slot));
+            placeOverlayTile(shownOn, tile, [slot](Element made) { made.as<DCLRewardEvo>().Init(slot); });
+            ++slot;
+        }
+        addRewardTiles(shownOn, list, slot);
+    };
+    adapted.claimText = [this](bool) {
+        return std::string(isCompletion ? "COLOSSEYE_ACTIVATED" : "CLAIM_REWARDS_FROM_MARKET");
+    };
+    adapted.onTap = [this] {
+        element["Fade"]["Touch"].setEnabled(false);
+        Hide();
+    };
+}
+
+RewardsOverlay& DCL::Rewards::overlay() const
+{
+    return element.as<RewardsOverlay>();
+}
+
+void DCL::Rewards::Show(std::vector<Reward> list, bool completion)
+{
+    isCompletion = completion;
+    shown = std::move(list);
+    overlay().Show(shown);
+}
+
+void DCL::Rewards::ShowCompletion()
+{
+    if (const Structure* awakener = popup.host().structures.awakener())
+        Show({{.type = LootType::Structure, .id = static_cast<int>(awakener->entity), .amount = 1}}, true);
+}
+
+void DCL::Rewards::Hide()
+{
+    RewardsOverlay& shownOn = overlay();
+    if (!isCompletion) {
+        shownOn.Hide();
+        popup.RefreshState();
+        const Element panel = popup.self()["MainPanel"];
+        panel.as<DCLPanel>().populate();
+        const Element view = popup.self()["ViewButton"];
+        view["Sprite"].setVisible(true);
+        view["Touch"].setEnabled(true);
+        return;
+    }
+
+    // The island wakes after the popup has gone; its status is set before the cutscene starts.
+    shownOn.isShowing = false;
+    const Host& host = popup.host();
+    Runtime& runtime = popup.self().runtime();
+    popup.Hide();
+    const Structure* awakener = host.structures.awakener();
+    if (!awakener)
+        return;
+    const Island& island = host.islands.current();
+    const auto awakening = runtime.load<IslandAwakening>();
+    if (!awakening || !awakening->HasCutscene(island.id, island.activeTheme))
+        return;
+    host.structures.setAwakeStatus(awakener->id, 1);
+    awakening->PlayShowCutscene(island.id, island.activeTheme);
+}
+
+// --- The panel and its board ---
+
+void DCLPanel::describe(HandlerTable& handlers)
+{
+    handlers.add("Show", &DCLPanel::Show);
+    handlers.add("Hide", &DCLPanel::Hide);
+    handlers.add("onDoneHide", &DCLPanel::onDoneHide);
+    handlers.add("populate", &DCLPanel::populate);
+    handlers.add("setupBackground", &DCLPanel::setupBackground);
+}
+
+DCL& DCLPanel::popup() const
+{
+    return self().parent().as<DCL>();
+}
+
+void DCLPanel::onInit()
+{
+    isShowingTooltip = false;
+    willShowTooltip = false;
+    tooltipDelay = 0;
+    hideTooltip = false;
+    if (const Program outline = findShader(host(), Shader::Outline)) {
+        outline.setColor("tintA", {0, 0, 0}, 1);
+        outline.setColor("tintB", {0.05, 0.05, 0.05}, 1);
+    }
+
+    // The free collect; the button's own touch-up runs first.
+    self()["CollectButton"]["Touch"].after("onTouchUp", [this] {
+        DCL& owner = popup();
+        owner.HideButtons();
+        const Element view = owner.self()["ViewButton"];
+        view["Sprite"].setVisible(false);
+        view["Touch"].setEnabled(false);
+        host().calendar.collect(0);
+    });
+}
+
+void DCLPanel::onTick(double seconds)
+{
+    const double step = std::min(seconds, tooltipStepLimit);
+    const Element tooltip = self()["Tooltip"];
+    if (!isShowingTooltip && willShowTooltip && tooltipDelay > 0) {
+        tooltipDelay -= step;
+        if (tooltipDelay <= 0) {
+            willShowTooltip = false;
+            isShowingTooltip = true;
+            if (auto* shown = tooltip.script<Tooltip>())
+                shown->Show();
+        }
+    }
+    if (hideTooltip && (isShowingTooltip || willShowTooltip)) {
+        isShowingTooltip = false;
+        willShowTooltip = false;
+        if (auto* shown = tooltip.script<Tooltip>())
+            shown->Hide();
+    }
+    hideTooltip = false;
+}
+
+void DCLPanel::Show()
+{
+    self().setOffset({0, 0});
+}
+
+void DCLPanel::Hide()
+{
+    self().setOffset({0, 2 * metrics().screenHeight});
+    onDoneHide();
+}
+
+void DCLPanel::onDoneHide()
+{
+    const DCL::Rewards& rewards = popup().rewards();
+    if (!(rewards.overlay().isShowing && !rewards.isCompletion))
+        popup().root.remove();
+}
+
+void DCLPanel::populate()
+{
+    const Element layout = board();
+    for (const std::string& name : number_cache) {
+        if (const Element label = layout.child(name))
+            label.remove();
+    }
+    number_cache.clear();
+    isFinalPiece = false;
+    targetNode.clear();
+
+    const DailyLoginState& login = host().calendar.dailyLogin();
+    const int id = popup().calendarId();
+    const LoginCalendar* calendar = host().calendar.find(id);
+    const int recordId = calendarIdOf(calendar);
+    const Element sprite = boardSprite();
+    Components& components = host().components;
+
+    if (recordId > 0 && login.calendarId <= recordId) {
+        setupBackground(recordId);
+        if (!calendar->layout.empty()) {
+            host().log("using layout:", calendar->layout);
+            const std::string file = "xml_bin/" + calendar->layout;
+            for (const std::string_view name : {"Sprite", "Reveal", "Shadow"})
+                layout[name].setString("animationName", file);
+            sprite.setString("animation", "calendar_idle");
+            layout["Reveal"].setVisible(false);
+            layout["Shadow"].setVisible(false);
+        }
+        const Program outline = findShader(host(), Shader::Outline);
+        const int count = calendar->rewardCount();
+        for (int i = 0; i < count; ++i) {
+            const std::string& layer = calendar->rewardLayers[static_cast<std::size_t>(i)];
+            if (!components.layerRect(sprite.id(), layer))
+                continue;
+            const bool uncollected = recordId > login.calendarId || login.rewardIndex <= i;
+            if (!uncollected) {
+                components.setLayerProgram(sprite.id(), layer, nullptr);
+                continue;
+            }
+            components.setLayerProgram(sprite.id(), layer, outline);
+            addNumber(layer, i, recordId);
+            if (recordId == login.calendarId && i == login.rewardIndex) {
+                targetNode = layer;
+                isFinalPiece = i == count - 1;
+            }
+        }
+        components.resetAnimation(sprite.id());
+    } else if (recordId > 0) {
+        setupBackground(recordId);
+        if (!calendar->layout.empty()) {
+            host().log("using layout:", calendar->layout);
+            sprite.setString("animationName", "xml_bin/" + calendar->layout);
+        }
+        sprite.setString("animation", completeAnimation);
+        components.setAnimationTime(sprite.id(), finishedPictureSeconds);
+    } else {
+        host().log("No calendar?");
+    }
+}
+
+void DCLPanel::addNumber(std::string_view layer, int index, int calendarId)
+{
+    const Element layout = board();
+    const Element sprite = boardSprite();
+    const Rect piece = *host().components.layerRect(sprite.id(), layer);
+    const Point shift = numberOffset(calendarId, layer);
+    const Point scale = sprite.scale();
+    const std::string name = std::string(layer) + "_number";
+
+    const Element label = layout.create(numberTemplate, name);
+    label.place({.relativeTo = layout, .anchors = anchor::center});
+    label.init();
+    label.setPositionBroadcast();
+    label.postInit();
+    label.setFloat("xOffset", (piece.x + shift.x + piece.width / 2) * scale.x);
+    label.setFloat("yOffset", (piece.y + shift.y + piece.height / 2) * scale.y);
+
+    const Element number = label["Number"];
+    number.setText(std::to_string(index + 1));
+    const double hud = metrics().hudScale;
+    if (layer.find("special") != std::string_view::npos) {
+        number.setColor({0.34, 0.72, 0});
+        number.setFloat("size", 0.375 * hud);
+    } else if (layer.find("final") != std::string_view::npos) {
+        number.setColor({1, 0.64, 0});
+        number.setFloat("size", 0.6 * hud);
+        if (const Program shiny = findShader(host(), Shader::ShinyFont1))
+            number.attachProgram(shiny);
+    } else {
+        number.setColor({0.45, 0.45, 0.45});
+        number.setFloat("size", 0.25 * hud);
+    }
+    number_cache.push_back(name);
+}
+
+void DCLPanel::setupBackground(int calendarId)
+{
+    const Decorations* row = decorationsOf(calendarId);
+    if (!row)
+        return;
+    const Element decorations = self()["Decorations"];
+    const std::string_view names[]{"Deco01", "Deco02", "Deco03"};
+    for (std::size_t i = 0; i < std::size(names); ++i) {
+        const Element deco = decorations[names[i]];
+        deco.setString("spriteName", row->sprites[i]);
+        deco.setString("sheetName", row->sheet);
+    }
+    if (!row->motes.empty() && !row->moteImage.empty()) {
+        for (const std::string_view holder : {"MotesLeft", "MotesRight"}) {
+            const Element particles = decorations[holder]["Particles"];
+            particles.setString("psi", row->motes);
+            particles.setString("image", row->moteImage);
+        }
+    }
+}
+
+void DCLPanel::PlayRevealEffect(Callback<void()> done)
+{
+    revealDone_ = std::move(done);
+    const std::optional<Rect> piece =
+        targetNode.empty() ? std::nullopt : host().components.layerRect(boardSprite().id(), targetNode);
+    if (!piece) {
+        // Nothing to move: the answer goes on at once.
+        revealEnded();
+        return;
+    }
+
+    const std::string layer = targetNode;
+    const std::string animation = "calendar_" + layer;
+    const Element layout = board();
+    const Element reveal = layout["Reveal"];
+    const Element shadow = layout["Shadow"];
+    Components& components = host().components;
+    reveal.setVisible(true);
+    reveal.setString("animation", animation);
+    components.setAnimationTime(reveal.id(), pieceAnimationSeconds);
+
+    DCLBoard& timers = layout.as<DCLBoard>();
+    const double hud = metrics().hudScale;
+    timers.Spiral = menus::Spiral{.centerX = piece->x + piece->width / 2,
+                                  .centerY = piece->y + piece->height / 2,
+                                  .startRadians = spiralTurns,
+                                  .endRadians = 0,
+                                  .factorStart = spiralFactor * hud,
+                                  .factorEnd = 0,
+                                  .duration = spiralSeconds,
+                                  .ease = ease::linear,
+                                  .easeR = ease::quadIn};
+    timers.Spiral->onUpdate = [reveal](double x, double y, menus::Spiral&) { reveal.setOffset({x, y}); };
+    timers.Spiral->onDoneShow = [this, layer](menus::Spiral&) { pieceArrived(layer); };
+
+    timers.Tweener = menus::Tweener{.duration = restSeconds};
+    timers.Tweener->onDone = [this] { revealEnded(); };
+
+    shadow.setVisible(true);
+    shadow.setString("animation", animation);
+    components.setAnimationTime(shadow.id(), pieceAnimationSeconds);
+    timers.ShadowTween = menus::Tweener{.duration = shadowSeconds};
+    timers.ShadowTween->onUpdate = [&timers, shadow](double progress) {
+        shadow.setOffset({timers.Spiral->x, timers.Spiral->y + shadowDrop * (1 - progress)});
+    };
+    timers.ShadowTween->onDone = [shadow] { shadow.setVisible(false); };
+
+    timers.Spiral->Show();
+    timers.ShadowTween->activate();
+    timers.Spiral->Tick(0);
+    timers.ShadowTween->Tick(0);
+}
+
+void DCLPanel::pieceArrived(const std::string& layer)
+{
+    const Element layout = board();
+    const Element sprite = boardSprite();
+    layout["Reveal"].setString("animation", "calendar_" + layer);
+    host().audio.playSound(unlockSound);
+    host().components.setLayerProgram(sprite.id(), layer, nullptr);
+    host().components.resetAnimation(sprite.id());
+    const std::string label = layer + "_number";
+    if (const Element number = layout.child(label))
+        number.remove();
+    std::erase(number_cache, label);
+    layout.as<DCLBoard>().Tweener->activate();
+}
+
+void DCLPanel::revealEnded()
+{
+    const Element layout = board();
+    layout["Reveal"].setVisible(false);
+    if (isFinalPiece) {
+        boardSprite().setString("animation", completeAnimation);
+        host().audio.playSound(completeSound);
+        isFinalPiece = false;
+        layout.as<DCLBoard>().Tweener->activate();
+        return;
+    }
+    if (revealDone_) {
+        const Callback<void()> done = std::move(revealDone_);
+        revealDone_ = {};
+        done();
+    }
+}
+
+void DCLBoard::onTick(double seconds)
+{
+    if (Spiral)
+        Spiral->Tick(seconds);
+    if (Tweener)
+        Tweener->Tick(seconds);
+    if (ShadowTween)
+        ShadowTween->Tick(seconds);
+}
+
+// --- The view button ---
+
+void DCLViewButton::describe(HandlerTable& handlers)
+{
+    handlers.add("Refresh", &DCLViewButton::Refresh);
+}
+
+void DCLViewButton::onInit()
+{
+    handle(self()["Touch"], "onTouchUp", [this] {
+        inViewMode = !inViewMode;
+        Refresh();
+        DCL& popup = self().parent().as<DCL>();
+        if (!inViewMode) {
+            popup.RefreshState();
+            return;
+        }
+        popup.HideButtons();
+        const Element panel = popup.self()["MainPanel"];
+        panel["TitleFrame"]["Sprite"].setVisible(false);
+        panel["TitleText"]["Text"].setVisible(false);
+        panel["NextCollectMessage"]["Text"].setVisible(false);
+        panel["NextCollectFrame"]["Sprite"].setVisible(false);
+        panel["CompletedMessage"]["Text"].setVisible(false);
+        panel["CompletedMessageDetails"]["Text"].setVisible(false);
+    });
+}
+
+void DCLViewButton::onPostInit()
+{
+    inViewMode = false;
+    Refresh();
+}
+
+void DCLViewButton::Refresh()
+{
+    self()["Sprite"].setString("spriteName", inViewMode ? "button_show_hud" : "button_hide_hud");
+}
+
+} // namespace menus
+
+namespace menus {
+
+void DCLTestPanel::describe(HandlerTable& handlers)
+{
+    handlers.add("refresh", &DCLTestPanel::refresh);
+}
+
+void DCLTestPanel::readPlayer()
+{
+    const DailyLoginState& login = host().calendar.dailyLogin();
+    calendarId = login.calendarId;
+    const LoginCalendar* record = host().calendar.find(calendarId);
+    calendarData = record ? *record : LoginCalendar{};
+    rewardIdx = login.rewardIndex;
+}
+
+void DCLTestPanel::onPostInit()
+{
+    readPlayer();
+    handle(self()["Up"]["Touch"], "onTouchUp", [this] { up(); });
+    handle(self()["Down"]["Touch"], "onTouchUp", [this] { down(); });
+    handle(self()["Info"]["Touch"], "onTouchUp", [this] { host().calendar.resetForQa(calendarId, rewardIdx); });
+    subscribe("gotMsgUpdatePlayerDailyCumulativeLoginAlso", &DCLTestPanel::gotMsgUpdatePlayerDailyCumulativeLoginAlso);
+    refresh();
+}
+
+void DCLTestPanel::up()
+{
+    if (rewardIdx + 1 >= calendarData.rewardCount()) {
+        const LoginCalendar* next = host().calendar.find(calendarId + 1);
+        if (next && next->id > 0) {
+            calendarId += 1;
+            calendarData = *next;
+            rewardIdx = 0;
+        }
+    } else {
+        ++rewardIdx;
+    }
+    refresh();
+}
+
+void DCLTestPanel::down()
+{
+    if (rewardIdx <= 0) {
+        const LoginCalendar* previous = host().calendar.find(calendarId - 1);
+        if (previous && previous->id > 0) {
+            calendarId -= 1;
+            calendarData = *previous;
+            rewardIdx = calendarData.rewardCount() - 1;
+        }
+    } else {
+        --rewardIdx;
+    }
+    refresh();
+}
+
+void DCLTestPanel::gotMsgUpdatePlayerDailyCumulativeLoginAlso(const msg::MsgUpdatePlayerDailyCumulativeLogin&)
+{
+    readPlayer();
+    refresh();
+}
+
+void DCLTestPanel::refresh()
+{
+    self()["Info"]["Label"].setText("Day\n" + std::to_string(rewardIdx + 1) + "/" +
+                                    std::to_string(calendarData.rewardCount()));
+}
+
+} // namespace menus

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "menus/host/Calendar.h"
+#include "menus/host/Dialogs.h"
+#include "menus/script/ElementScript.h"
+#include "menus/toolkit/Spiral.h"
+#include "menus/toolkit/Tweener.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace menus {
+
+class RewardsOverlay;
+
+// The daily login calendar of the current island's awakener: a puzzle board whose pieces are the calendar's days. The
+// popup says when the next reward can be collected, collects it for free once its time has come, and answers the
+// host's result by flying the new piece into the board and then revealing the rewards on its overlay ("Rewards").
+// After the last piece the overlay closes the popup and wakes the island.
+//
+// While it exists it is published as `dcl_popup`, through which the catch-up popup hides its buttons.
+class DCL final : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static constexpr std::string_view publishedName = "dcl_popup";
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    void onDestroy() override;
+    void onTick(double seconds) override;
+    void queuePop() override;
+
+    void Show();
+    void Hide();
+    void RefreshState();
+    void HideButtons();
+    void onClose() { Hide(); }
+    void DoPuzzleTest();
+    void DoRewardTest();
+
+    void gotMsgUpdatePlayerDailyCumulativeLogin(const msg::MsgUpdatePlayerDailyCumulativeLogin&);
+    void gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission&);
+
+    // The calendar that the current island's awakener names, 0 without an awakener.
+    int calendarId() const;
+
+    Element root;
+    DailyLoginState playerState;
+
+    // The rewards overlay, adapted to the calendar.
+    struct Rewards;
+    Rewards& rewards();
+
+private:
+    std::shared_ptr<Rewards> rewards_;
+};
+
+// The reveal overlay's own tiles: each made a child of the overlay, in a row under its middle, and kept in its items.
+void placeOverlayTile(RewardsOverlay&, Element tile, const Callback<void(Element)>& initialise);
+// One reward tile for each, numbered from the slot, then the whole row centred.
+void addRewardTiles(RewardsOverlay&, std::span<const Reward>, int firstSlot = 0);
+
+// The calendar's evolution day falls on every quarter of its rewards: with N rewards and r collected, r mod (N / 4) is
+// 0. A calendar of fewer than four rewards has none.
+bool isEvolutionDay(const Host&);
+
+struct DCL::Rewards {
+    explicit Rewards(DCL& popup);
+
+    // Each is a show of the reveal overlay: the calendar's look, its own tiles, the evolution tile first on an
+    // evolution day.
+    void Show(std::vector<Reward> list, bool completion);
+    // The awakener itself, after the last piece; nothing without an awakener.
+    void ShowCompletion();
+    void Hide();
+
+    RewardsOverlay& overlay() const;
+
+    DCL& popup;
+    Element element;
+    bool isCompletion = false;
+    std::vector<Reward> shown;
+};
+
+// The popup's panel ("MainPanel"): it stands in place at once, and its board builds when it is post-initialised.
+class DCLPanel final : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override { populate(); }
+    void onTick(double seconds) override;
+
+    void Show();
+    void Hide();
+    void onDoneHide();
+    void populate();
+    void setupBackground(int calendarId);
+    void PlayRevealEffect(Callback<void()> done);
+
+    std::string targetNode; // empty for none
+    bool isFinalPiece = false;
+    bool isShowingTooltip = false;
+    bool willShowTooltip = false;
+    double tooltipDelay = 0;
+    bool hideTooltip = false;
+
+private:
+    Element board() const { return self()["Layout"]; }
+    Element boardSprite() const { return board()["Sprite"]; }
+    DCL& popup() const;
+    void addNumber(std::string_view layer, int day, int calendarId);
+    void pieceArrived(const std::string& layer);
+    void revealEnded();
+
+    std::vector<std::string> number_cache;
+    Callback<void()> revealDone_;
+};
+
+// The board ("Layout"): it runs the timers of the reveal.
+class DCLBoard final : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    void onTick(double seconds) override;
+
+    std::optional<menus::Spiral> Spiral;
+    std::optional<menus::Tweener> Tweener;
+    std::optional<menus::Tweener> ShadowTween;
+};
+
+// Hides everything but the board and its decorations, and brings it back.
+class DCLViewButton final : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    void Refresh();
+
+    bool inViewMode = false;
+};
+
+} // namespace menus
+
+namespace menus {
+
+// For testers: steps through the calendars' days and asks the host to put the player there.
+class DCLTestPanel final : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onPostInit() override;
+    void refresh();
+    void up();
+    void down();
+    void gotMsgUpdatePlayerDailyCumulativeLoginAlso(const msg::MsgUpdatePlayerDailyCumulativeLogin&);
+
+    int calendarId = 0;
+    LoginCalendar calendarData;
+    int rewardIdx = 0;
+
+private:
+    void readPlayer();
+};
+
+} // namespace menus

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "menus/host/Calendar.h"
+#include "menus/script/ElementScript.h"
+
+namespace menus {
+
+// The badge on the awakener's calendar button: shown while the island's calendar, the player's own, has a reward due
+// or catch-up days left.
+class DCLAlert final : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override { Refresh(); }
+    void Refresh();
+    void gotMsgUpdatePlayerDailyCumulativeLogin(const msg::MsgUpdatePlayerDailyCumulativeLogin&) { Refresh(); }
+};
+
+// Sells one early collect for diamonds: the price rises by one with every catch-up day used.
+class DCLCatchup final : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    void queuePop() override { Hide(); }
+
+    void Show();
+    void Hide();
+    void onClose() { Hide(); }
+    std::int64_t price() const;
+
+    Element popup;
+};
+
+} // namespace menus

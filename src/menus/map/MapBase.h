@@ -1,0 +1,84 @@
+#pragma once
+
+#include "menus/map/MapModes.h"
+#include "menus/map/MapMusic.h"
+#include "menus/map/MapPins.h"
+#include "menus/map/MapPointsOfInterest.h"
+#include "menus/map/MapSelection.h"
+#include "menus/map/TimerRegistry.h"
+#include "menus/script/ElementScript.h"
+
+#include <vector>
+
+namespace menus {
+
+class MapIslandList;
+
+// The menu over the world map's scene: the island lists, the selected island's title and panel, travel through the
+// exit hole, the map songs, the modes and options, and the points of interest. Each of those is a member with its own
+// job; this script builds the screen, steps the one registry of timed objects, and answers the host, the bar and the
+// layout by name.
+class MapBase : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    void onTick(double seconds) override;
+
+    // --- By name: the scene's, the bar's and the layout's ---
+    void SelectIslandByNodeName(std::string_view name) { selection.SelectIslandByNodeName(name); }
+    void OnDoneFocus() { selection.OnDoneFocus(); }
+    void OnFirstMovement() { selection.OnFirstMovement(); }
+    void EnableMinimize(int enabled) { modes.EnableMinimize(enabled != 0); }
+    void SelectPointOfInterest(std::string_view name, std::string_view title, std::string_view body)
+    {
+        pointsOfInterest.SelectPointOfInterest(name, title, body);
+    }
+    void UnselectPointOfInterest() { pointsOfInterest.UnselectPointOfInterest(); }
+    void DeselectIsland() { selection.DeselectIsland(); }
+    void HideIslandInfo() { selection.HideIslandInfo(); }
+    void HideOptions() { modes.HideOptions(); }
+    void PreviousIsland() { selection.PreviousIsland(); }
+    void NextIsland() { selection.NextIsland(); }
+    void ActivateIsland() { selection.ActivateIsland(); }
+    void HoleTest() { selection.HoleTest(); }
+    void ToggleMinimize() { modes.ToggleMinimize(); }
+
+    // The island the map opens on: the one the player (or the visited friend) is on, the composer kind as island 11.
+    IslandId openingIsland() const;
+    // The list of the current mode.
+    Element currentListElement() const;
+    MapIslandList& currentList() const;
+    MapIslandList& listOf(bool mirror) const;
+    bool isFriendMode() const;
+
+    // The state that the members share.
+    IslandId selectedIsland = 0;
+    bool isMirrorMode = false;
+    bool isMinimized = false;
+    bool sortingMode = false;
+    bool showingOptions = false;
+    bool islandInfoHidden = true;
+    double focusOffsetX = 0;
+    double focusOffsetY = 0;
+    std::vector<IslandId> seasonalIslands, seasonalIslandsMirror, saleIslands, saleIslandsMirror;
+    int seasonalIslandIdx = 0;
+    int saleIslandIdx = 0;
+
+    TimerRegistry tickables;
+    MapPins pins{*this};
+    MapMusic music{*this};
+    MapSelection selection{*this};
+    MapModes modes{*this};
+    MapPointsOfInterest pointsOfInterest{*this};
+
+private:
+    void buildRegistry();
+    void buildAlertLists();
+    void setUpExitHole();
+};
+
+} // namespace menus

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "menus/script/ElementScript.h"
+#include "menus/toolkit/ElementFader.h"
+
+#include <memory>
+
+namespace menus {
+
+// The "load_map" overlay, which covers the way back from the map to the island the player is on. The host drives its
+// loader bar and fades it out; it removes itself when the fade has ended.
+class MapLoad : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onPostInit() override;
+
+    void FadeOut();
+    // A bar in two phases: the first fills a quarter, the second the rest. State 3 is full; other states change
+    // nothing.
+    void updateLoader(double completion, int state) const;
+
+private:
+    std::unique_ptr<ElementFader> fader_;
+};
+
+} // namespace menus

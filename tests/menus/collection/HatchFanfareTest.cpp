@@ -1,0 +1,172 @@
+#include "BookTest.h"
+
+#include <gmock/gmock.h>
+
+using testing::IsEmpty;
+
+// The hatch fanfare over the collector's first island, whose book has a page for each rarity.
+class HatchFanfareTest : public BookTest {
+protected:
+    // As the host opens it for a hatched monster.
+    Element openFanfare(MonsterTypeId id, int costume = 0)
+    {
+        start();
+        const Element fanfare = open("monster_hatch_fanfare");
+        act([&] {
+            fanfare.set({{"MonsterID", static_cast<int>(raw(id))}, {"CostumeID", costume}});
+            fanfare.run("setupMonster");
+        });
+        frame();
+        return fanfare;
+    }
+
+    void tapEgg(int times)
+    {
+        for (int i = 0; i < times; ++i) {
+            tap("EggImage");
+            frame();
+        }
+    }
+
+    std::optional<std::string> crack()
+    {
+        return engine().components.remappedLayer(at("EggImage/Sprite").id(), "crack");
+    }
+};
+
+TEST_F(HatchFanfareTest, SevenTapsCrackTheEggAndATapAfterTheRevealHandsTheMonsterToTheBook)
+{
+    openFanfare(rareMossback, 3);
+    EXPECT_TRUE(shown("EggImage/Sprite"));
+    EXPECT_FALSE(shown("BGPattern/Sprite"));
+
+    tapEgg(1);
+    EXPECT_EQ(crack(), "egg_crack_02.png");
+    tapEgg(5);
+    EXPECT_EQ(crack(), "egg_crack_07.png");
+    EXPECT_EQ(trace("sound audio/sfx/menu_click_small.wav").size(), 6U);
+
+    clearTrace();
+    tapEgg(1);
+    EXPECT_EQ(crack(), "egg_crack_07.png"); // the seventh shows no frame of its own
+    EXPECT_FALSE(at("EggImage/Touch").isEnabled());
+
+    // The whitening ends at 1 s with the flash, which is full at 1.33 s.
+    wait(1.2);
+    EXPECT_TRUE(traced({"sound audio/sfx/monster_level_up.wav"}));
+    wait(0.3);
+    EXPECT_FALSE(shown("EggImage/Sprite"));
+    EXPECT_TRUE(shown("BGPattern/Sprite"));
+    EXPECT_EQ(at("BGPattern/Sprite").getString("spriteName"), "gfx/menu/bg_symbols_rare");
+    EXPECT_TRUE(shown("MonsterAnim/Sprite"));
+
+    // Before the reveal has ended a tap does nothing.
+    wait(1);
+    tap("Fade");
+    frame();
+    EXPECT_THAT(trace("sound audio/sfx/menu_click.wav"), IsEmpty());
+
+    wait(2);
+    EXPECT_TRUE(shown("NewLabel/Sprite"));
+    EXPECT_TRUE(traced({"sound audio/sfx/happy_hearts.wav"}));
+    tap("Fade");
+    wait(0.5);
+    EXPECT_TRUE(
+        traced({"sound audio/sfx/menu_click.wav", "analytics book_o_monsters island=0", "push book_o_monsters_paged"}));
+    EXPECT_EQ(context(), "BLANK");
+    EXPECT_EQ(topPopupName(), "book_o_monsters_paged");
+    const Element book = at("MonsterList").parent();
+    EXPECT_EQ(book.getInt("SpotlightMonster"), raw(rareMossback));
+    EXPECT_EQ(book.getInt("SpotlightCostume"), 3);
+    EXPECT_EQ(book.getInt("FromWorld"), 1);
+    EXPECT_FALSE(at("MonsterList/Touch").isEnabled());
+    EXPECT_THAT(trace("remove monster_hatch_fanfare"), IsEmpty()); // until its flash has fallen
+    wait(0.3);
+    EXPECT_THAT(trace("remove monster_hatch_fanfare"), testing::SizeIs(1));
+}
+
+TEST_F(HatchFanfareTest, TheNameTakesTheRarityColourAndTheBackdropTheFirstMatchingRow)
+{
+    struct Case {
+        const char* what;
+        void (*change)(MonsterType&);
+        std::string_view color;
+        std::string_view pattern;
+    };
+    const Case cases[] = {
+        {"common", [](MonsterType&) {}, "#FFFFFF", "gfx/menu/bg_symbols_common"},
+        {"epic", [](MonsterType& m) { m.rarity = Rarity::Epic; }, "#FBC75F", "gfx/menu/bg_symbols_epic"},
+        {"seasonal epic, no fanfare background",
+         [](MonsterType& m) {
+             m.rarity = Rarity::Epic;
+             m.seasonal = true;
+         },
+         "#DB877D", "gfx/menu/bg_symbols_epic"},
+        {"celestial rare",
+         [](MonsterType& m) {
+             m.rarity = Rarity::Rare;
+             m.celestial = true;
+         },
+         "#87E3C1", "gfx/menu/bg_symbols_celestial"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World fresh = collectorWorld();
+        c.change(fresh.monsterTypes[pebblit]);
+        restart(std::move(fresh));
+        openFanfare(pebblit);
+        EXPECT_THAT(at("PostNotificationMonsterName/Text").getString("text"), testing::HasSubstr(std::string(c.color)));
+        EXPECT_EQ(at("BGPattern/Sprite").getString("spriteName"), c.pattern);
+    }
+}
+
+TEST_F(HatchFanfareTest, ATitansoulStartsWithoutTapsUnderItsOwnHeader)
+{
+    World fresh = collectorWorld();
+    MonsterType& soul = fresh.monsterTypes[pebblit];
+    soul.titansoul = true;
+    soul.adult = true; // its header wins over the ascension's
+    restart(std::move(fresh));
+    openFanfare(pebblit);
+    EXPECT_FALSE(shown("EggImage/Sprite"));
+    EXPECT_FALSE(shown("SkipButton/Touch"));
+    EXPECT_EQ(at("PostNotificationTop/Text").getString("text"), "HATCH_FANFARE_RESULTS_HEADER_TITANSOUL");
+    wait(1.5);
+    EXPECT_TRUE(shown("BGPattern/Sprite"));
+    EXPECT_EQ(at("BGPattern/Sprite").getString("spriteName"), "gfx/menu/bg_symbols_titansoul");
+}
+
+TEST_F(HatchFanfareTest, SkipLeavesWithoutTheBookAndAMissingRecordStillCloses)
+{
+    openFanfare(rareMossback);
+    const std::string before(context());
+    tap("SkipButton");
+    frame();
+    EXPECT_THAT(trace("push book"), IsEmpty());
+    EXPECT_EQ(context(), before);
+    EXPECT_NE(topPopupName(), "monster_hatch_fanfare");
+
+    openFanfare(MonsterTypeId{999});
+    expectFault("no monster record for 999");
+    close();
+    frame();
+    EXPECT_NE(topPopupName(), "monster_hatch_fanfare");
+}
+
+TEST_F(HatchFanfareTest, AnEpicVezodoOnTheGoldIslandStartsWithTheFlash)
+{
+    World fresh = collectorWorld();
+    MonsterType& vezodo = fresh.monsterTypes[pebblit];
+    vezodo.rarity = Rarity::Epic;
+    vezodo.vezodo = true;
+    fresh.island().kind = IslandKind::Gold;
+    restart(std::move(fresh));
+    openFanfare(pebblit);
+    EXPECT_FALSE(shown("EggImage/Sprite"));
+    EXPECT_EQ(at("PostNotificationTop/Text").getString("text"), "NOTIFICATION_POWERED_UP_MONSTER");
+    EXPECT_TRUE(traced({"sound audio/sfx/monster_level_up.wav"}));
+    // No whitening first: the flash is full after its own 0.33 s.
+    wait(0.4);
+    EXPECT_TRUE(shown("BGPattern/Sprite"));
+    EXPECT_FALSE(shown("EggImage/Glow"));
+}

@@ -1,0 +1,284 @@
+#include "menus/host/Calendar.h"
+#include "menus/events/DCL.h"
+#include "menus/events/DCLRewardEvo.h"
+#include "menus/store/RewardsOverlay.h"
+#include "menus/toolkit/shaders/Catalogue.h"
+
+#include "support/ScreenTest.h"
+
+namespace {
+
+constexpr std::string_view popup = "daily_cumulative_login";
+
+class CalendarTest : public ScreenTest {
+protected:
+    CalendarTest() { world = activitiesWorld(); }
+
+    Element panel(std::string_view path) { return at(std::string(popup) + "/MainPanel/" + std::string(path)); }
+    Element board() { return panel("Layout/Sprite"); }
+    bool outlined(std::string_view layer) { return engine().components.layerProgram(board().id(), layer) != nullptr; }
+    bool buttonShown(std::string_view name) { return panel(name).isVisible(); }
+    DCLPanel& mainPanel() { return panel("").as<DCLPanel>(); }
+    RewardsOverlay& overlay() { return at(std::string(popup) + "/Rewards").as<RewardsOverlay>(); }
+    Element tile(int slot) { return find(std::string(popup) + "/Rewards/rewardItem" + std::to_string(slot)); }
+    Element number(std::string_view layer)
+    {
+        return find(std::string(popup) + "/MainPanel/Layout/" + std::string(layer) + "_number");
+    }
+    void openCalendar()
+    {
+        loadShader(layer().element(NodeId::None), Shader::Outline);
+        open(popup);
+        frame();
+    }
+    static void dueIn(World& changed, std::int64_t milliseconds)
+    {
+        changed.dailyLogin.nextCollectMilliseconds = changed.startMilliseconds + milliseconds;
+    }
+};
+
+TEST_F(CalendarTest, ADueDayIsCollectedRevealedAndItsRewardsShownAfterTheEvolution)
+{
+    openCalendar();
+    EXPECT_TRUE(buttonShown("CollectButton"));
+    EXPECT_FALSE(buttonShown("CatchUpButton"));
+    EXPECT_FALSE(panel("NextCollectMessage/Text").isVisible());
+    EXPECT_EQ(mainPanel().targetNode, "piece_07");
+    EXPECT_FALSE(outlined("piece_06"));
+    EXPECT_FALSE(number("piece_06"));
+    EXPECT_TRUE(outlined("piece_07"));
+    EXPECT_TRUE(outlined("piece_28"));
+    EXPECT_EQ(number("piece_07")["Number"].getString("text"), "7");
+    EXPECT_EQ(number("piece_28")["Number"].getString("text"), "28");
+
+    tap(std::string(popup) + "/MainPanel/CollectButton");
+    EXPECT_TRUE(traced({"request collectDailyLogin 0"}));
+    EXPECT_FALSE(buttonShown("CollectButton"));
+    EXPECT_FALSE(buttonShown("CloseButton"));
+    EXPECT_FALSE(at(std::string(popup) + "/ViewButton/Touch").isEnabled());
+    frame();
+    const Element reveal = panel("Layout/Reveal");
+    EXPECT_TRUE(reveal.isVisible());
+    EXPECT_EQ(reveal.getString("animation"), "calendar_piece_07");
+
+    // The piece lands after 3 s, the rewards follow 2.5 s later: the evolution first, then the day's two.
+    wait(2.9);
+    EXPECT_TRUE(number("piece_07"));
+    wait(0.2);
+    EXPECT_TRUE(traced({"sound audio/sfx/colossalcalendar_unlockpiece.wav"}));
+    EXPECT_FALSE(number("piece_07"));
+    EXPECT_FALSE(outlined("piece_07"));
+    EXPECT_FALSE(overlay().isShowing);
+    wait(2.5);
+    EXPECT_TRUE(overlay().isShowing);
+    EXPECT_FALSE(reveal.isVisible());
+    ASSERT_TRUE(tile(0));
+    EXPECT_TRUE(tile(0).script<DCLRewardEvo>());
+    EXPECT_TRUE(tile(2));
+    EXPECT_FALSE(tile(3));
+    EXPECT_FALSE(shown(std::string(popup) + "/Rewards/ClaimInfo/Text"));
+
+    // Once dismissed, the board shows the next day as the target and the view button is back.
+    wait(2);
+    tap(std::string(popup) + "/Rewards/Fade");
+    EXPECT_FALSE(overlay().isShowing);
+    EXPECT_EQ(topPopupName(), popup);
+    EXPECT_EQ(mainPanel().targetNode, "piece_08");
+    EXPECT_TRUE(at(std::string(popup) + "/ViewButton/Touch").isEnabled());
+    EXPECT_TRUE(panel("NextCollectMessage/Text").isVisible());
+    EXPECT_FALSE(buttonShown("CatchUpButton"));
+}
+
+TEST_F(CalendarTest, TheCountdownTurnsIntoTheCollectButtonByItself)
+{
+    restart(activitiesWorld(), [](World& changed) {
+        dueIn(changed, 10'000);
+        changed.dailyLogin.catchUpDays = changed.dailyLogin.catchUpDaysUsed + 1;
+    });
+    openCalendar();
+    EXPECT_FALSE(buttonShown("CollectButton"));
+    EXPECT_TRUE(buttonShown("CatchUpButton"));
+    EXPECT_TRUE(panel("NextCollectMessage/Text").isVisible());
+    EXPECT_THAT(panel("NextCollectMessage/Text").getString("text"), testing::HasSubstr("Next reward in"));
+    wait(10.1);
+    EXPECT_TRUE(buttonShown("CollectButton"));
+    EXPECT_FALSE(buttonShown("CatchUpButton"));
+    EXPECT_FALSE(panel("NextCollectMessage/Text").isVisible());
+}
+
+TEST_F(CalendarTest, WithEveryCatchUpDayUsedNoCatchUpIsOffered)
+{
+    restart(activitiesWorld(), [](World& changed) {
+        dueIn(changed, 10'000);
+        changed.dailyLogin.catchUpDaysUsed = changed.dailyLogin.catchUpDays;
+    });
+    openCalendar();
+    EXPECT_FALSE(buttonShown("CatchUpButton"));
+    EXPECT_FALSE(buttonShown("CollectButton"));
+}
+
+TEST_F(CalendarTest, AnotherCalendarThanThePlayersLeavesThePanelInactive)
+{
+    // Before it, every piece waits with its number; after it, the picture is finished.
+    restart(activitiesWorld(), [](World& changed) { changed.dailyLogin.calendarId = 0; });
+    openCalendar();
+    EXPECT_TRUE(outlined("piece_01"));
+    EXPECT_TRUE(number("piece_01"));
+    EXPECT_EQ(mainPanel().targetNode, "");
+    EXPECT_FALSE(buttonShown("CollectButton"));
+    EXPECT_TRUE(buttonShown("CloseButton"));
+    EXPECT_TRUE(panel("CompletedMessage/Text").isVisible());
+
+    close();
+    restart(activitiesWorld(), [](World& changed) { changed.dailyLogin.calendarId = 2; });
+    openCalendar();
+    EXPECT_EQ(board().getString("animation"), "calendar_complete");
+    EXPECT_EQ(engine().components.animationTime(board().id()), 2);
+    EXPECT_FALSE(number("piece_01"));
+    EXPECT_FALSE(buttonShown("HelpButton"));
+}
+
+TEST_F(CalendarTest, AFailedCollectClosesThePopupAndSaysSo)
+{
+    openCalendar();
+    post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = false});
+    frame();
+    EXPECT_FALSE(find(popup));
+    EXPECT_TRUE(traced({"notify PROBLEM_CLAIMING_REWARD"}));
+}
+
+TEST_F(CalendarTest, ARefusedOfferOfDiamondsBringsTheButtonsBack)
+{
+    openCalendar();
+    act([&] { at(popup).as<DCL>().HideButtons(); });
+    post(msg::MsgConfirmationSubmission{"GET_DIAMONDS", true});
+    EXPECT_FALSE(buttonShown("CollectButton"));
+    post(msg::MsgConfirmationSubmission{"OTHER", false});
+    EXPECT_FALSE(buttonShown("CollectButton"));
+    post(msg::MsgConfirmationSubmission{"GET_DIAMONDS", false});
+    EXPECT_TRUE(buttonShown("CollectButton"));
+    EXPECT_TRUE(buttonShown("CloseButton"));
+}
+
+TEST_F(CalendarTest, AnAnswerWithoutRewardsRebuildsTheBoardWithoutAReveal)
+{
+    openCalendar();
+    world.dailyLogin.rewardIndex = 7;
+    restart(world);
+    openCalendar();
+    post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true});
+    frame();
+    EXPECT_FALSE(panel("Layout/Reveal").isVisible());
+    EXPECT_EQ(mainPanel().targetNode, "piece_08");
+}
+
+TEST_F(CalendarTest, TheLastPieceCompletesThePictureAndTheCompletionClosesThePopup)
+{
+    restart(activitiesWorld(), [](World& changed) { changed.dailyLogin.rewardIndex = 27; });
+    openCalendar();
+    EXPECT_TRUE(mainPanel().isFinalPiece);
+    tap(std::string(popup) + "/MainPanel/CollectButton");
+    frame();
+    wait(5.6);
+    EXPECT_EQ(board().getString("animation"), "calendar_complete");
+    EXPECT_TRUE(traced({"sound audio/sfx/colossalcalendar_complete.wav"}));
+    EXPECT_FALSE(overlay().isShowing);
+    wait(2.5);
+    ASSERT_TRUE(overlay().isShowing);
+    EXPECT_TRUE(tile(0));
+    EXPECT_FALSE(tile(1));
+    EXPECT_EQ(at(std::string(popup) + "/Rewards/ClaimInfo/Text").getString("text"), "COLOSSEYE_ACTIVATED");
+
+    wait(2);
+    tap(std::string(popup) + "/Rewards/Fade");
+    frame();
+    EXPECT_FALSE(find(popup));
+}
+
+TEST_F(CalendarTest, ACloseRequestDuringTheRewardsEndsOnlyTheOverlay)
+{
+    openCalendar();
+    tap(std::string(popup) + "/MainPanel/CollectButton");
+    frame();
+    wait(5.6);
+    ASSERT_TRUE(overlay().isShowing);
+    close();
+    EXPECT_TRUE(find(popup));
+    EXPECT_FALSE(overlay().isShowing);
+    close();
+    frame();
+    EXPECT_FALSE(find(popup));
+}
+
+TEST_F(CalendarTest, TheTestPanelStepsThroughCalendarsThatExist)
+{
+    world.build.qa = true;
+    restart(world, [](World& changed) { changed.dailyLogin.rewardIndex = 27; });
+    openCalendar();
+    const std::string label = std::string(popup) + "/QA_TestPanel/Info/Label";
+    EXPECT_EQ(at(label).getString("text"), "Day\n28/28");
+    tap(std::string(popup) + "/QA_TestPanel/Up");
+    EXPECT_EQ(at(label).getString("text"), "Day\n1/2");
+    tap(std::string(popup) + "/QA_TestPanel/Up");
+    tap(std::string(popup) + "/QA_TestPanel/Up");
+    EXPECT_EQ(at(label).getString("text"), "Day\n2/2");
+    tap(std::string(popup) + "/QA_TestPanel/Info");
+    EXPECT_TRUE(traced({"request resetDailyLogin 2 1"}));
+}
+
+TEST_F(CalendarTest, TheBadgeShowsWhileTheIslandsCalendarHasSomethingToTake)
+{
+    const struct {
+        const char* name;
+        std::int64_t dueIn;
+        int catchUpLeft;
+        int playerCalendar;
+        bool shown;
+    } cases[] = {
+        {"a catch-up day left", 60'000, 1, 1, true},
+        {"waiting with none left", 60'000, 0, 1, false},
+        {"due", -1, 0, 1, true},
+        {"due exactly now", 0, 0, 1, false},
+        {"another calendar", -1, 1, 2, false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        restart(activitiesWorld(), nullptr);
+        world.dailyLogin.nextCollectMilliseconds = world.startMilliseconds + row.dueIn;
+        world.dailyLogin.catchUpDays = world.dailyLogin.catchUpDaysUsed + row.catchUpLeft;
+        world.dailyLogin.calendarId = row.playerCalendar;
+        world.objects["awakener"].context = "AWAKENER";
+        restart(world);
+        select("awakener");
+        EXPECT_EQ(shown("btn_calendar/attachedTemplate/Sprite"), row.shown);
+    }
+}
+
+TEST_F(CalendarTest, ACatchUpSellsAnEarlyCollectAndHidesTheCalendarsButtons)
+{
+    restart(activitiesWorld(), [](World& changed) {
+        dueIn(changed, 60'000);
+        changed.dailyLogin.catchUpDays = 5;
+        changed.catchUpMaxDays = 5;
+        changed.balances[Currency::Diamonds] = 0;
+    });
+    openCalendar();
+    tap(std::string(popup) + "/MainPanel/CatchUpButton");
+    frame();
+    const std::string catchUp = "daily_cumulative_login_catchup";
+    ASSERT_EQ(topPopupName(), catchUp);
+    EXPECT_EQ(at(catchUp + "/BG/Contents/Text").getString("text"), "3 of 5 catch-up days left");
+    EXPECT_EQ(at(catchUp + "/BG/CatchUp/BuyPrice/Text").getString("text"), std::to_string(world.catchUpBaseCost + 2));
+
+    tap(catchUp + "/BG/CatchUp/BuyButton");
+    EXPECT_TRUE(traced({"request collectDailyLogin " + std::to_string(world.catchUpBaseCost + 2)}));
+    EXPECT_FALSE(find(catchUp));
+    EXPECT_FALSE(buttonShown("CollectButton"));
+    EXPECT_FALSE(buttonShown("CloseButton"));
+    // Short of diamonds: the offer is refused, and the buttons come back.
+    answer(false);
+    EXPECT_TRUE(buttonShown("CloseButton"));
+    EXPECT_TRUE(buttonShown("CatchUpButton"));
+}
+
+} // namespace

@@ -1,0 +1,257 @@
+#include "menus/map/MapTest.h"
+#include "menus/toolkit/TweenerPingPong.h"
+
+namespace {
+
+class MapBaseTest : public MapTest {
+protected:
+    void selectIsland(IslandId id)
+    {
+        act([&] { map().selection.SelectIsland(id); });
+        wait(1.3); // the camera's focus ends, and the title slides in
+    }
+
+    Element info(std::string_view path) { return at("Main/IslandInfo/" + std::string(path)); }
+};
+
+TEST_F(MapBaseTest, AnIslandOnSaleShowsBothPricesAndAsksToBuy)
+{
+    openMap();
+    selectIsland(4);
+    EXPECT_EQ(info("CostInfo/Cost/Text").getString("text"), "6,000");
+    EXPECT_EQ(info("CostInfo/SaleInfo/Text").getString("text"), "10,000");
+    EXPECT_EQ(info("CostInfo/Cost").getFloat("yOffset"),
+              info("CostInfo/SaleInfo").height() + 40 * host().metrics.mapScale);
+    EXPECT_EQ(at("Main/ActivateButton/Text").getString("text"), "BUY_BUTTON");
+    EXPECT_FALSE(info("BedsOccupied/Text").isVisible()); // counts are for owned islands
+
+    tap("ActivateButton");
+    EXPECT_TRUE(traced({"request confirmIslandPurchase 4 10000"}));
+}
+
+TEST_F(MapBaseTest, ALockedIslandHidesItsButtonAndTellsWhy)
+{
+    openMap();
+    selectIsland(20);
+    EXPECT_EQ(info("Requirements/Text").getString("text"), "Battles open at level 15");
+    EXPECT_FALSE(at("Main/ActivateButton").isVisible());
+
+    act([&] { map().ActivateIsland(); });
+    EXPECT_TRUE(traced({"notify Battles open at level 15"}));
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+}
+
+TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
+{
+    openMap();
+    selectIsland(2);
+    EXPECT_EQ(info("BedsOccupied/Text").getString("text"), "Beds: 9/24");
+    EXPECT_EQ(info("Collected/CollectedCommons/Text").getString("text"), "1/1");
+    EXPECT_EQ(info("Collected/CollectedRares/Text").getString("text"), "0/1");
+    EXPECT_TRUE(info("Collected/CollectedEpics").isVisible());
+    EXPECT_FALSE(info("Collected/CollectedSeasonals").isVisible());
+    EXPECT_EQ(at("Main/ActivateButton/Text").getString("text"), "GO");
+    // The hidden seasonal count leaves no hole between the epics and the costumes.
+    const Rect epics = info("Collected/CollectedEpics").rect();
+    const Rect costumes = info("Collected/CollectedCostumes").rect();
+    EXPECT_NEAR(costumes.x - (epics.x + epics.width), 4 * host().metrics.hudScale, 1e-6);
+
+    // Island 2's book has a scarce epic, and no scarce rare.
+    const auto& pulsing = map().tickables.find<TweenerPingPong>("CollectedAlert")->targets;
+    EXPECT_THAT(pulsing, ElementsAre(info("Collected/CollectedEpics")));
+}
+
+TEST_F(MapBaseTest, TheArrowsWrapAroundTheListAndIgnoreAnIslandItLacks)
+{
+    openMap();
+    selectIsland(1);
+    tap("Main/LeftButton");
+    EXPECT_TRUE(traced({"log Select Island 25"}));
+    wait(1.3);
+    tap("Main/RightButton");
+    EXPECT_TRUE(traced({"log Select Island 1"}));
+
+    selectIsland(101); // a mirror island, which the normal list lacks
+    EXPECT_TRUE(traced({"log ERROR: could not find island entry with id: 101"}));
+    clearTrace();
+    act([&] {
+        map().PreviousIsland();
+        map().NextIsland();
+    });
+    EXPECT_TRUE(trace("log Select Island").empty());
+    EXPECT_EQ(map().selectedIsland, 101);
+}
+
+TEST_F(MapBaseTest, InMotionSickModeTheCoverHidesTheCameraJump)
+{
+    world.mapMotionSick = true;
+    openMap();
+    clearTrace();
+    tap("IslandList/entry1");
+    EXPECT_TRUE(trace("request focusMapNode").empty());
+    wait(0.4);
+    EXPECT_TRUE(traced({"request focusMapNode 2 cold 1 0"}));
+    wait(0.4);
+    EXPECT_EQ(at("MotionModeOverlay/Sprite").getFloat("alpha"), 0);
+}
+
+TEST_F(MapBaseTest, AMirrorSwitchOnAFriendsMapBringsTheMusicBackWithoutACrossfade)
+{
+    openFriendMap();
+    EXPECT_TRUE(traced({"music stopMidi"}));
+    tap("MirrorButton");
+    wait(1.6);
+    EXPECT_TRUE(traced({"music fade 0 0.67", "music play audio/music/map_song_mirror", "music fade 1 0"}));
+}
+
+TEST_F(MapBaseTest, OnTheBattleIslandTheTwoTracksTakeTurnsAndResume)
+{
+    world.islands[20].owned = true;
+    world.currentIsland = 20;
+    openMap();
+    EXPECT_TRUE(trace("music play").empty());
+    EXPECT_TRUE(trace("music fade").empty()); // the battle music is not silenced until the crossfade
+
+    act([&] { map().OnFirstMovement(); });
+    wait(2);
+    EXPECT_TRUE(traced({"music play audio/music/map_song"}));
+    wait(2.5);
+
+    selectIsland(20); // the opening island: back to the battle music, where it was left
+    wait(4.5);
+    EXPECT_TRUE(traced({"music play audio/music/battle_theme", "music seek"}));
+
+    clearTrace();
+    act([&] { map().DeselectIsland(); });
+    wait(4.5);
+    const std::vector<std::string> plays = trace("music play");
+    ASSERT_EQ(plays.size(), 1);
+    EXPECT_THAT(plays[0], testing::StartsWith("music play audio/music/map_song"));
+    EXPECT_TRUE(trace("log Now Playing").empty()); // resumed, not chosen again
+}
+
+TEST_F(MapBaseTest, APointOfInterestsTextsWaitForTheLastOnesFadeOut)
+{
+    openMap();
+    act([&] { map().SelectPointOfInterest("mappoi_lighthouse", "Lighthouse", "A light"); });
+    wait(0.6);
+    EXPECT_EQ(at("PoiText")["Title"].getString("text"), "Lighthouse");
+
+    act([&] { map().UnselectPointOfInterest(); });
+    wait(0.1);
+    act([&] { map().SelectPointOfInterest("mappoi_seam_north_01", "Seam", "A crack"); });
+    EXPECT_EQ(at("PoiText")["Title"].getString("text"), "Lighthouse");
+    wait(0.6);
+    EXPECT_EQ(at("PoiText")["Title"].getString("text"), "Seam");
+    EXPECT_EQ(map().pointsOfInterest.selectedPointOfInterest, "mappoi_seam_north");
+    EXPECT_EQ(MapPins::key("mappoi_seam_north_01"), "seam_north");
+}
+
+TEST_F(MapBaseTest, TheLoaderFillsAQuarterAndThenTheRest)
+{
+    const Element overlay = open("load_map");
+    const Element loader = overlay["LoaderElement"]["Loader"];
+    const double width = loader.getInt("width");
+    struct Case {
+        double completion;
+        int state;
+        double maskW;
+    };
+    const Case cases[] = {
+        {0.5, 0, 0}, {0.5, 1, width * 0.125}, {0.5, 2, width * 0.625}, {0.2, 3, width}, {0.9, 7, width}};
+    for (const Case& test : cases) {
+        act([&] { overlay.run("updateLoader", test.completion, test.state); });
+        EXPECT_DOUBLE_EQ(loader.getFloat("maskW"), test.maskW) << test.state;
+    }
+    act([&] { overlay.run("FadeOut"); });
+    wait(0.3);
+    EXPECT_FALSE(overlay);
+}
+
+TEST_F(MapBaseTest, TheBarsBackButtonDeselectsThroughTheMenuBehindTheCover)
+{
+    world.mapMotionSick = true;
+    openMap();
+    tap("IslandList/entry1");
+    wait(1.5);
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+
+    clearTrace();
+    tap("btn_back");
+    EXPECT_EQ(map().selectedIsland, 0);
+    EXPECT_TRUE(trace("request deselectMapNode").empty());
+    wait(0.4);
+    EXPECT_TRUE(traced({"request deselectMapNode"}));
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+}
+
+TEST_F(MapBaseTest, OnAFriendsMapThePinsPanelAndButtonFollowTheFriendsIslands)
+{
+    world.friendIslands = {{1, {}}, {4, {}}, {11, {}}, {5, {.unlitTorches = true, .torchImage = "torch_blue"}}};
+    openFriendMap();
+    EXPECT_TRUE(traced({"request setMapNodePin water pin_idle"}));
+    EXPECT_TRUE(traced({"request addMapTorchSticker earth torch_blue -84 104 0"}));
+
+    selectIsland(4);
+    EXPECT_FALSE(info("Collected/CollectedCommons").isVisible());
+    EXPECT_EQ(at("Main/ActivateButton/Text").getString("text"), "GO");
+    tap("ActivateButton");
+    EXPECT_TRUE(traced({"request visitFriendIsland 4"}));
+
+    start();
+    openFriendMap();
+    selectIsland(6);
+    EXPECT_EQ(info("Requirements/Text").getString("text"), "Locked");
+    EXPECT_FALSE(at("Main/ActivateButton").isVisible());
+
+    selectIsland(11);
+    tap("ActivateButton");
+    EXPECT_EQ(context(), "BLANK");
+    EXPECT_EQ(topPopupName(), "friend_composer_island_select");
+}
+
+TEST_F(MapBaseTest, TheSeasonalCardShowsItsThemeUntilTheTimeRunsOut)
+{
+    Theme& theme = world.themes[6];
+    theme.timedAvailable = true;
+    theme.secondsLeft = 3600;
+    theme.nameKey = "THEME_SPOOKTACLE";
+    const IslandId island = theme.island;
+    openMap();
+    const Element row = at("IslandList/entry" + std::to_string(island - 1));
+    EXPECT_EQ(row["SeasonalIndicator"].getString("spriteName"), "gene_halloween");
+    EXPECT_TRUE(canTap("SeasonalAlertButton"));
+
+    tap("SeasonalAlertButton");
+    wait(1.3);
+    const Element card = at("Main/SeasonalInfo");
+    EXPECT_EQ(card["Title"].getString("spriteName"), "gfx/menu/map/seasonal/seasonal_text_spooktacle");
+    EXPECT_TRUE(card["Title"].isVisible());
+    EXPECT_FALSE(card["LocalizedTitle"].isVisible());
+    EXPECT_EQ(card["Timer"].getString("text"), host().text.timeLeft(host().themes.find(6)->secondsLeft));
+    EXPECT_GT(card.getFloat("xOffset"), 0);
+
+    world.themes[6].secondsLeft = 0;
+    frame();
+    EXPECT_FALSE(map().selection.seasonalShowing);
+    wait(1);
+    EXPECT_EQ(card.getFloat("xOffset"), -host().metrics.screenWidth);
+}
+
+} // namespace
+
+// Back on the normal islands, the row of the island selected before the switch is not marked, and a tap selects it.
+TEST_F(MapBaseTest, AMirrorSwitchLetsGoOfTheSelectedRow)
+{
+    openMap();
+    selectIsland(2);
+    tap("MirrorButton");
+    wait(1.6);
+    tap("MirrorButton");
+    wait(1.6);
+    EXPECT_EQ(map().selectedIsland, 0);
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+
+    tap("IslandList/entry1");
+    EXPECT_EQ(map().selectedIsland, 2);
+}

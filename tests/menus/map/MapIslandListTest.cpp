@@ -1,0 +1,130 @@
+#include "menus/map/MapTest.h"
+#include "menus/toolkit/Swiper.h"
+
+namespace {
+
+class MapIslandListTest : public MapTest {
+protected:
+    bool saveBadge() { return at("OptionsPanel/SaveButton/NewNotification/Sprite").isVisible(); }
+    double rowHeight() { return row(0).height(); }
+    double listOffset(int index) { return row(index).getFloat("listOffset"); }
+};
+
+TEST_F(MapIslandListTest, ATapSelectsAndASecondTapDeselects)
+{
+    openMap();
+    tap("IslandList/entry1");
+    EXPECT_TRUE(traced({"log Select Island 2", "request focusMapNode 2 cold 1 0"}));
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+
+    tap("IslandList/entry2");
+    EXPECT_TRUE(traced({"log Select Island 3"}));
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+
+    clearTrace();
+    tap("IslandList/entry2");
+    wait(0.1);
+    EXPECT_TRUE(traced({"request deselectMapNode"}));
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+    EXPECT_EQ(map().selectedIsland, 0);
+}
+
+TEST_F(MapIslandListTest, DraggingTheSelectedRowOneSlotAndBackLeavesTheOrderClean)
+{
+    openMap();
+    sorting();
+    tap("IslandList/entry1");
+    EXPECT_TRUE(trace("log Select Island").empty()); // sorting selects without reporting
+    wait(0.1);
+
+    drag("IslandList/entry1", {0, rowHeight() * 0.7});
+    wait(0.3);
+    EXPECT_EQ(list().GetIdToIndexMap().at(2), 3);
+    EXPECT_EQ(listOffset(1), 2 * rowHeight()); // dropped into the freed slot at once
+    EXPECT_EQ(listOffset(2), rowHeight());
+    EXPECT_TRUE(saveBadge());
+
+    drag("IslandList/entry1", {0, -rowHeight() * 0.7});
+    wait(0.3);
+    EXPECT_EQ(list().GetIdToIndexMap().at(2), 2);
+    EXPECT_FALSE(saveBadge());
+}
+
+TEST_F(MapIslandListTest, APressOnARowThatIsNotSelectedDragsNothing)
+{
+    openMap();
+    sorting();
+    tap("IslandList/entry1");
+    wait(0.1);
+    drag("IslandList/entry3", {0, rowHeight()});
+    wait(0.3);
+    EXPECT_EQ(list().GetCustomSortingList().substr(0, 12), "1, 2, 3, 4, ");
+}
+
+TEST_F(MapIslandListTest, AButtonMoveSwapsTwoRowsAndAJumpFinishesItFirst)
+{
+    openMap();
+    sorting();
+    tap("IslandList/entry2/DownButton");
+    wait(0.3);
+    EXPECT_FALSE(canTap("IslandList/entry0")); // no touches while the rows move
+    EXPECT_TRUE(saveBadge());
+
+    // The saved order, while the move still runs: the rows must end in their slots, not where the move takes them.
+    act([&] { list().SortEntries(host().islands.order(false)); });
+    wait(0.5);
+    for (int index = 0; index < 5; ++index)
+        EXPECT_EQ(listOffset(index), index * rowHeight()) << index;
+    EXPECT_FALSE(saveBadge());
+    EXPECT_TRUE(canTap("IslandList/entry0"));
+}
+
+TEST_F(MapIslandListTest, TheOrderStringEndsEveryIdWithACommaAndABlank)
+{
+    world.islands.clear();
+    for (const IslandId id : {1, 2, 3})
+        world.islands[id] = {.id = id, .nameKey = "ISLAND_" + std::to_string(id), .owned = true};
+    openMap();
+    act([&] { list().SortEntries({3, 1, 2}); });
+    EXPECT_EQ(list().GetCustomSortingList(), "3, 1, 2, ");
+    EXPECT_TRUE(list().dirty);
+}
+
+TEST_F(MapIslandListTest, CentringKeepsTheScrollWithinTheList)
+{
+    openMap();
+    const Swiper swiper(at("IslandList/Swiper"));
+    act([&] { list().CenterScrollingList(25, false); });
+    EXPECT_EQ(swiper.scrollOffset(), -swiper.scrollSize());
+    act([&] { list().CenterScrollingList(1, false); });
+    EXPECT_EQ(swiper.scrollOffset(), 0);
+
+    act([&] { list().CenterScrollingList(999); });
+    EXPECT_TRUE(traced({"log ERROR: could not find island entry with id: 999"}));
+}
+
+TEST_F(MapIslandListTest, TheFingerNearTheBottomScrollsByTickAndStopsAtTheEnd)
+{
+    openMap();
+    sorting();
+    const Swiper swiper(at("IslandList/Swiper"));
+    tap("IslandList/entry1");
+    wait(0.1);
+    act([&] {
+        DragAndDropListHelper& helper = list().DragAndDropHelper;
+        helper.onEntryTouchDown(row(1), 2, row(1).y());
+        const double screen = host().metrics.screenHeight;
+        helper.onEntryTouchDrag(screen); // at the screen's edge: the fastest
+        EXPECT_DOUBLE_EQ(helper.sVelocity, 12.5);
+        helper.onEntryTouchDrag(screen - row(1).height()); // half way into the zone of two rows
+        EXPECT_DOUBLE_EQ(helper.sVelocity, 1 + 11.5 / 2);
+    });
+    frame(0.5); // edge scrolling goes by tick, not by time
+    EXPECT_DOUBLE_EQ(swiper.scrollOffset(), -6.75);
+    wait(30);
+    EXPECT_GT(-swiper.scrollOffset(), swiper.scrollSize() - 6.75);
+    EXPECT_LE(-swiper.scrollOffset(), swiper.scrollSize());
+    EXPECT_EQ(list().DragAndDropHelper.sVelocity, 0);
+}
+
+} // namespace

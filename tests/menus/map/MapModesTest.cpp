@@ -1,0 +1,136 @@
+#include "menus/map/MapTest.h"
+#include "menus/toolkit/FadeTransition.h"
+
+namespace {
+
+class MapModesTest : public MapTest {};
+
+TEST_F(MapModesTest, SavingStoresOnlyAChangedOrderAndResettingDropsUnsavedMoves)
+{
+    openMap();
+    sorting();
+    tap("SaveButton");
+    EXPECT_TRUE(trace("setting").empty());
+
+    tap("IslandList/entry0/DownButton");
+    wait(1);
+    tap("ResetButton");
+    EXPECT_TRUE(traced({"analytics map_options action=reset_island_sorting"}));
+    EXPECT_FALSE(list().dirty); // the game's order is the saved one here
+
+    tap("IslandList/entry0/DownButton");
+    wait(1);
+    tap("btn_back"); // closing leaves the sorting mode, and the unsaved move with it
+    wait(1);
+    EXPECT_EQ(list().GetCustomSortingList().substr(0, 6), "1, 2, ");
+    EXPECT_TRUE(trace("setting").empty());
+}
+
+TEST_F(MapModesTest, TheSaleAlertWalksTheIslandsOnSaleAndStartsAgainAfterARefresh)
+{
+    for (const IslandId id : {5, 7})
+        world.islands[id].onSale = true;
+    openMap();
+    const std::vector<std::string> expected = {"4", "5", "7", "4"};
+    for (const std::string& island : expected) {
+        tap("SaleAlertButton");
+        EXPECT_TRUE(traced({"log Select Island " + island}));
+        wait(0.1);
+    }
+    act([&] { map().modes.RefreshButtons(); });
+    tap("SaleAlertButton");
+    EXPECT_TRUE(traced({"log Select Island 4"}));
+    EXPECT_FALSE(canTap("SeasonalAlertButton"));
+}
+
+TEST_F(MapModesTest, TheNotificationAlertCallsToTheColdIslandOutsideMirrorMode)
+{
+    world.islands[2].owned = false;
+    openMap();
+    tap("NotificationAlertButton");
+    EXPECT_TRUE(traced({"log Select Island 2"}));
+
+    tap("MirrorButton");
+    wait(1.6);
+    EXPECT_FALSE(canTap("NotificationAlertButton"));
+}
+
+TEST_F(MapModesTest, AMirrorSwitchWhileMinimisedSwapsTheNodesAfterAWait)
+{
+    openMap();
+    tap("MinimizeButton");
+    wait(1);
+    EXPECT_TRUE(traced({"request mapMinimizeStarted", "request mapMinimizeEnded", "request setMapMinimized 1"}));
+
+    clearTrace();
+    act([&] { map().modes.ToggleMirror(); }); // the bottom HUD, and its button, are away
+    EXPECT_FALSE(at("MinimizeButton/Touch").isEnabled());
+    wait(0.5);
+    EXPECT_TRUE(trace("request clearMapNodeGraphics").empty());
+    wait(0.3);
+    EXPECT_TRUE(traced(
+        {"request clearMapNodeGraphics", "request showMapPins", "log Now Playing: audio/music/map_song_mirror"}));
+    EXPECT_TRUE(at("MinimizeButton/Touch").isEnabled());
+}
+
+TEST_F(MapModesTest, SortingWhileMinimisedRestoresTheListFirst)
+{
+    openMap();
+    tap("MinimizeButton");
+    wait(1);
+    act([&] { map().modes.ShowOptions(); }); // the bottom HUD, and its button, are away
+    wait(1);
+    EXPECT_FALSE(shown("IslandList/entry0"));
+    tap("SortButton");
+    wait(1);
+    EXPECT_FALSE(map().isMinimized);
+    EXPECT_TRUE(shown("IslandList/entry0/DownButton"));
+}
+
+TEST_F(MapModesTest, APointOfInterestsPulseHoldsAtAHalfUntilItIsLetGo)
+{
+    openMap();
+    const std::string name = "mappoi_seam_north_01";
+    FadeTransition& pulse = *map().tickables.find<FadeTransition>(MapPins::pulseId(name));
+    act([&] { map().SelectPointOfInterest(name, "Seam", "A crack"); });
+    wait(0.5);
+    EXPECT_NEAR(pulse.alpha, 1, 0.05);
+    wait(2);
+    EXPECT_DOUBLE_EQ(pulse.alpha, 0.5);
+
+    act([&] { map().UnselectPointOfInterest(); });
+    wait(0.6);
+    EXPECT_DOUBLE_EQ(pulse.alpha, 0);
+    EXPECT_FALSE(map().pointsOfInterest.selectedPointOfInterest);
+}
+
+TEST_F(MapModesTest, TheSongsFollowOneAnotherAmongThoseUnlocked)
+{
+    for (const IslandId id : {3, 4, 5})
+        world.islands[id].owned = true;
+    openMap();
+    for (int song = 0; song < 2; ++song)
+        frame(121); // longer than any track, from any start
+    const std::vector<std::string> songs = trace("log Now Playing:");
+    ASSERT_EQ(songs.size(), 3);
+    EXPECT_NE(songs[1].substr(0, 50), songs[0].substr(0, 50));
+    EXPECT_THAT(songs[1], testing::EndsWith(" 0.000000")); // a following song starts from its beginning
+    EXPECT_EQ(songs[2].substr(0, songs[2].rfind(' ')), songs[0].substr(0, songs[0].rfind(' ')));
+}
+
+TEST_F(MapModesTest, AMapButtonGreysItsIconWhilePressedAndWhileDisabled)
+{
+    openMap();
+    const Element unlit = at("TopHUD/SeasonalAlertButton");
+    EXPECT_EQ(unlit["Overlay"].color(), color::grey);
+    EXPECT_EQ(unlit["UpSprite"].getString("spriteName"), "button_rnd_base");
+    EXPECT_EQ(at("TopHUD/SaleAlertButton/UpSprite").getString("spriteName"), "button_map_filter_sale");
+
+    const Element button = at("BottomHUD/OptionsButton");
+    standIn().press("BottomHUD/OptionsButton");
+    EXPECT_EQ(button["Overlay"].color(), color::grey);
+    EXPECT_EQ(button["Text"].color(), color::white);
+    EXPECT_FALSE(map().showingOptions); // the action waits for the finger to lift
+}
+
+} // namespace

@@ -1,0 +1,66 @@
+#include "StoreTest.h"
+
+namespace {
+
+class BundleOfferTest : public StoreTest {
+protected:
+    // The sample bundle is the currency category's first cell.
+    void pickBundle()
+    {
+        start();
+        openStore(StoreCategory::Currency);
+        tap("storeItem0");
+        wait(1);
+        ASSERT_EQ(topPopupName(), "store_bundle_offer");
+    }
+    StoreOffer& bundle() { return world.store.offers.at(900); }
+};
+
+TEST_F(BundleOfferTest, WithoutAFullPriceOrAnEventOnlyThePriceShowsCentredAndTheContentsMoveDown)
+{
+    pickBundle();
+    EXPECT_EQ(at("TitleText/Text").getString("text"), "Starter bundle"); // no variation of the title exists
+    EXPECT_EQ(at("OldValue/Text").getString("text"), "$9.99");
+    EXPECT_EQ(at("PercentageLabel/Text").getString("text"), "WOW!");
+    EXPECT_EQ(at("OfferTime/Text").getString("text"), "On sale for 3h 0m");
+    const double contentsY = at("Contents").getFloat("yOffset");
+    const double footerY = at("FooterFrame").getFloat("yOffset");
+    const double tagSize = at("TagValue/Text").getFloat("size");
+
+    world = homeWorld();
+    bundle().fullPriceItem = 0;
+    bundle().availabilitySeconds.reset();
+    pickBundle();
+    for (const char* hidden :
+         {"FooterFrame/Sprite", "OldValue", "RedStrip", "PercentageLabel/Text", "PercentageLabel/Sprite", "OfferTime"})
+        EXPECT_FALSE(shown(hidden)) << hidden;
+    EXPECT_EQ(at("TagValue/Text").getString("text"), "$4.99");
+    EXPECT_DOUBLE_EQ(at("TagValue").getFloat("xOffset"), 0);
+    EXPECT_DOUBLE_EQ(at("TagValue/Text").getFloat("size"), 0.75 * world.metrics.backgroundScale);
+    EXPECT_NE(at("TagValue/Text").getFloat("size"), tagSize);
+    const auto middle = [&](const char* path) { return at(path).x() + at(path).width() / 2; };
+    EXPECT_DOUBLE_EQ(middle("TagSprite"), middle("FooterFrame"));
+    EXPECT_DOUBLE_EQ(at("Contents").getFloat("yOffset"), contentsY + 24 * world.metrics.menuScaleY);
+    EXPECT_DOUBLE_EQ(at("FooterFrame").getFloat("yOffset"), footerY + 24 * world.metrics.menuScaleY);
+}
+
+TEST_F(BundleOfferTest, BuyingRemovesTheOfferBeforeTheSpinnerAndRevealsTheBundle)
+{
+    pickBundle();
+    clearTrace();
+    tap("BuyButton");
+    EXPECT_TRUE(traced(
+        {"remove store_bundle_offer", "log Buying Store Bundle: starter_bundle", "busy", "request buyStoreItem 900"}));
+    frame();
+    EXPECT_EQ(topPopupName(), "store_bundle_rewards");
+
+    // A close request only hides the offer; its panel takes it off the stack once it has slid out.
+    world = homeWorld();
+    pickBundle();
+    close();
+    EXPECT_TRUE(traced({"sound audio/sfx/menu_slide.wav"}));
+    wait(1);
+    EXPECT_EQ(topPopupName(), "store");
+}
+
+} // namespace
