@@ -41,6 +41,16 @@ TEST_F(StructureBarsTest, EveryKindOfObjectCanBeSelectedInItsOwnBar)
     EXPECT_EQ(kinds.size(), static_cast<std::size_t>(EntityKind::Buddy));
 }
 
+// The breeding menu slides out before it goes, so its road has a test of its own.
+TEST_F(StructureBarsTest, TheBreedButtonAsksTheHostToBreed)
+{
+    select("breeding");
+    enter("BREED_MENU");
+    clearTrace();
+    tap("btn_breed");
+    EXPECT_TRUE(traced({"request breed breeding"}));
+}
+
 TEST_F(StructureBarsTest, EachPlainActionOpensItsContextOrAsksTheHost)
 {
     world.build.qa = true;
@@ -71,7 +81,6 @@ TEST_F(StructureBarsTest, EachPlainActionOpensItsContextOrAsksTheHost)
         {"buddy", "STORED_BUDDY", "btn_sell", {"request sellStoredDecoration"}},
         {"drizzle", "HOTEL_MONSTER", "btn_sell", {"request sellHotelMonster"}},
         {"breeding", "UNDERLING_LIST", "btn_close", {"close underling_list", "request reopenBreedingMenu"}},
-        {"breeding", "BREED_MENU", "btn_breed", {"request breed breeding"}},
         {"bakery", nullptr, "close_bakery", {"context BAKERY_IDLE"}},
         {"boulder", nullptr, "admin_destroy_object", {"request destroy boulder"}},
         {"mossback", nullptr, "buy_another_monster", {"request buyAnother mossback"}},
