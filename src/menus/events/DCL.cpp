@@ -218,6 +218,8 @@ void DCL::onInit()
 
 void DCL::onPostInit()
 {
+    // Children post-initialise after their parent: the board is built first, so that the popup shows it built.
+    self()["MainPanel"].postInit();
     if (host().quests.holds(firstVisit))
         host().dialogs.notify(firstVisit);
     if (!host().build.qa && !host().build.debug)
