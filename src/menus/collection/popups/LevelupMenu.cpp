@@ -156,10 +156,11 @@ void LevelupMenu::populate()
     numItems_ = 0;
     firstItem_ = lastItem_ = {};
     const std::string moniker = self().getString("moniker");
-    if (!moniker.empty()) {
-        START_SCROLL_IND = 4;
+    hasMoniker_ = !moniker.empty();
+    // The moniker's row and one full row come before the first scroll.
+    START_SCROLL_IND = hasMoniker_ ? 4 : 6;
+    if (hasMoniker_)
         createEntry({.itemTitle = moniker, .isMoniker = true});
-    }
 
     const LevelUnlocks& unlocks = host().player.levelUnlocks();
     for (const IslandId id : unlocks.islands) {
@@ -199,7 +200,7 @@ Point LevelupMenu::setNewEntryPos() const
     const double c = columnStep();
     const double r = rowStep();
     const int n = numItems_;
-    const bool moniker = START_SCROLL_IND == 4;
+    const bool moniker = hasMoniker_;
     if (n == 0)
         return {moniker ? 0 : -c, originalFirstItemYOffset_};
     const int m = moniker ? n - 1 : n;
@@ -237,7 +238,7 @@ void LevelupMenu::centreShortGrid()
         return;
 
     const double c = columnStep();
-    const bool moniker = START_SCROLL_IND == 4;
+    const bool moniker = hasMoniker_;
     const int cells = moniker ? numItems_ - 1 : numItems_;
     if (cells < 1 || cells > numEntriesPerRow)
         return;

@@ -86,7 +86,8 @@ private:
     double secondsElapsedDuringEaseback_ = 0;
     double scrollYPos_ = 0;
     double nextYPos_ = 0;
-    int START_SCROLL_IND = 6;
+    bool hasMoniker_ = false;
+    int START_SCROLL_IND = 6; // the first cell whose reveal scrolls the grid
 
     int numItems_ = 0;
     Element firstItem_;
