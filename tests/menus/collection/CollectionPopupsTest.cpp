@@ -195,6 +195,15 @@ TEST_F(CollectionPopupsTest, SevenCellsShowSixInPlaceThenScrollARowAndEaseBack)
     EXPECT_FALSE(at("bg/Touch").isEnabled());
     EXPECT_TRUE(shown("ScrollBar/Sprite"));
     EXPECT_TRUE(shown("ScrollMarker/Marker"));
+
+    // The marker, dragged past the bar's end, scrolls the grid to its end, and comes to rest one margin short of it.
+    const double scrollSize = at("UnlockedEntities/Swiper").getFloat("scrollSize");
+    EXPECT_GT(scrollSize, 0);
+    drag("ScrollMarker", {0, 1000});
+    frame();
+    EXPECT_NEAR(at(cell(0)).getFloat("yOffset"), restingY() - scrollSize, 1e-9);
+    const double margin = at("ScrollMarker").getFloat("originalYOffset");
+    EXPECT_NEAR(at("ScrollMarker").rect().bottom(), at("ScrollBar").rect().bottom() - margin, 1);
 }
 
 TEST_F(CollectionPopupsTest, AGridThatFitsKeepsItsScrollBarHidden)
