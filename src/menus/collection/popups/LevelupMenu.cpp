@@ -179,16 +179,18 @@ void LevelupMenu::populate()
                      .isMonster = true,
                      .id = static_cast<int>(raw(id))});
     }
-    for (const auto* list : {&unlocks.structures, &unlocks.decorations}) {
-        for (const EntityId id : *list) {
-            const Entity* entity = host().entities.find(id);
-            createEntry({.itemTitle = entity ? entity->nameKey : "",
-                         .animationFile = entity ? entity->animationFile : "",
-                         .animationName = entity ? entity->animationName : "",
-                         .isStructure = list == &unlocks.structures,
-                         .id = static_cast<int>(raw(id))});
-        }
-    }
+    const auto addBuilding = [this](EntityId id, bool isStructure) {
+        const Entity* entity = host().entities.find(id);
+        createEntry({.itemTitle = entity ? entity->nameKey : "",
+                     .animationFile = entity ? entity->animationFile : "",
+                     .animationName = entity ? entity->animationName : "",
+                     .isStructure = isStructure,
+                     .id = static_cast<int>(raw(id))});
+    };
+    for (const EntityId id : unlocks.structures)
+        addBuilding(id, true);
+    for (const EntityId id : unlocks.decorations)
+        addBuilding(id, false);
 
     centreShortGrid();
     swiper().run("refresh");
