@@ -29,6 +29,16 @@ protected:
     bool buyShown() { return shown("popup_island_info/BuyButton/UpSprite"); }
     bool eventBuyShown() { return shown("popup_island_info/EventThemeBuyButton/UpSprite"); }
 
+    // Island 1's seasonal tab, its theme on offer for that long, after the first tick of the open popup.
+    void showSeasonalTab(double secondsLeft)
+    {
+        world.themes[seasonal].timedAvailable = true;
+        world.themes[seasonal].secondsLeft = secondsLeft;
+        openOn(1);
+        tap("popup_island_info/Tab4/Overlay");
+        frame();
+    }
+
     // Up to the hand-over of the permanent theme's purchase.
     void buyPermanentTheme()
     {
@@ -128,12 +138,8 @@ TEST_F(IslandInfoThemesTest, TheThemesTutorialShowsOnceAndNeverOnTheGoldIsland)
 
 TEST_F(IslandInfoThemesTest, ASeasonalThemeCountsDownAndTurnsNewlyUnavailableWhenItRunsOut)
 {
-    world.themes[seasonal].timedAvailable = true;
-    world.themes[seasonal].secondsLeft = 1;
-    openOn(1);
-    tap("popup_island_info/Tab4/Overlay");
+    showSeasonalTab(1);
     EXPECT_EQ(text("popup_island_info/BuyButton/Text"), "Try it");
-    frame();
     EXPECT_TRUE(eventBuyShown());
     EXPECT_TRUE(shown("popup_island_info/TempAvailText/TimerText"));
 
@@ -154,11 +160,7 @@ TEST_F(IslandInfoThemesTest, ASeasonalThemeCountsDownAndTurnsNewlyUnavailableWhe
 
 TEST_F(IslandInfoThemesTest, TheSeasonalTabsButtonsTryAndBuyExceptOnTheGoldIsland)
 {
-    world.themes[seasonal].timedAvailable = true;
-    world.themes[seasonal].secondsLeft = 600;
-    openOn(1);
-    tap("popup_island_info/Tab4/Overlay");
-    frame();
+    showSeasonalTab(600);
     tap("popup_island_info/BuyButton");
     EXPECT_TRUE(traced({"request activateThemeTrial 6"}));
     EXPECT_FALSE(canTap("popup_island_info/BuyButton"));
@@ -242,11 +244,7 @@ TEST_F(IslandInfoThemesTest, AFailureRaisesOneConfirmationAndADeclineEnablesTheB
 
 TEST_F(IslandInfoThemesTest, ABoughtThemeOfAnotherTabActivatesWhenShownAndActivateNowLoadsTheWorld)
 {
-    world.themes[seasonal].timedAvailable = true;
-    world.themes[seasonal].secondsLeft = 600;
-    openOn(1);
-    tap("popup_island_info/Tab4/Overlay");
-    frame();
+    showSeasonalTab(600);
     post(MsgIslandThemePurchased{.theme_id = permanent, .activateNow = false});
     EXPECT_EQ(text("popup_island_info/BuyButton/Text"), "Try it");
     EXPECT_TRUE(eventBuyShown());
