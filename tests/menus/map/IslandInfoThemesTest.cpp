@@ -77,6 +77,31 @@ TEST_F(IslandInfoThemesTest, TheViewsTakeTheStripInOrderAndAnIslandWithoutThemes
     }
 }
 
+TEST_F(IslandInfoThemesTest, TheIslandViewShowsTheBuffsActiveNowOverTheCoverAndTheOtherViewsHideThem)
+{
+    world.buffs[BuffKind::BreedingTimeReduction] = {.active = true, .secondsLeft = 600};
+    openOn(1);
+    EXPECT_TRUE(shown("popup_island_info/Buffs/entry0"));
+    EXPECT_TRUE(shown("popup_island_info/BuffsBG/BuffsLabel"));
+    const Element cover = at("popup_island_info/BlackCover/Sprite");
+    EXPECT_EQ(cover.getInt("height"), static_cast<int>(16 * world.metrics.menuScaleX));
+
+    tap("popup_island_info/Tab2/Overlay");
+    EXPECT_FALSE(shown("popup_island_info/Buffs/entry0"));
+    EXPECT_FALSE(shown("popup_island_info/BuffsBG/Sprite"));
+    EXPECT_EQ(cover.getInt("height"), 0);
+    EXPECT_TRUE(shown("popup_island_info/StatsList/Text"));
+
+    // A theme with boosts keeps the cover at its layout height, and offers its boosts.
+    tap("popup_island_info/Tab3/Overlay");
+    answer(true);
+    EXPECT_FALSE(shown("popup_island_info/StatsList/Text"));
+    EXPECT_EQ(cover.getInt("height"), cover.getInt("originalHeight"));
+    tap("popup_island_info/BoostsButton");
+    EXPECT_EQ(text("popup_island_info/IslandDescription/Text"),
+              "Monsters earn 10% more.\n\nA theme changes the island's look, and its boosts last as long as it is on.");
+}
+
 TEST_F(IslandInfoThemesTest, ALockedThemeShowsWhyAndOffersNothing)
 {
     struct Case {
