@@ -184,6 +184,8 @@ struct World {
     bool offersShardExchange = true;
     bool offersSupportFaq = false;
     bool offersSupportFaqSections = false;
+    bool offersThemePlacementIds = false;
+    bool offersPlacementNewsFlashes = true;
 
     // The player.
     PlayerProfile player;
@@ -247,6 +249,8 @@ struct World {
     // The islands and what stands on them.
     std::map<IslandId, Island> islands;
     std::map<ThemeId, Theme> themes;
+    bool themesTabOpened = false;
+    std::map<ThemeId, std::string> themePlacementIds; // what the host's own lookup gives; none gives an empty id
     std::map<IslandId, std::vector<MonsterTypeId>> bookPages;
     IslandId currentIsland = 1;
     CameraView camera;
