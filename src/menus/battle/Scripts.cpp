@@ -1,9 +1,12 @@
 #include "menus/battle/Scripts.h"
 
+#include "menus/battle/BasePlayerHUD.h"
 #include "menus/battle/BattleAttemptsUI.h"
+#include "menus/battle/BattleBase.h"
 #include "menus/battle/BattleCampaignInfoPaneUI.h"
 #include "menus/battle/BattleCampaignPopupUI.h"
 #include "menus/battle/BattleCampaignProgressUI.h"
+#include "menus/battle/BattleLoading.h"
 #include "menus/battle/BattleMonsterSelectUI.h"
 #include "menus/battle/BattleProgressUI.h"
 #include "menus/battle/BattleVersusFriendsInfoPaneUI.h"
@@ -32,6 +35,11 @@ void registerScripts(Registry& registry)
     registry.addScript<BattleVersusProgressRewards>("BattleVersusProgressRewards");
     registry.addScript<BattleVersusPopupUI>("BattleVersusPopupUI");
     registry.addScript<BattleVersusFriendsPopupUI>("BattleVersusFriendsPopupUI");
+
+    // Into the battle, and the overlay over it.
+    registry.addScript<BattleLoading>("BattleLoading");
+    registry.addScript<BattleBase>("BattleBase");
+    registry.addScript<BasePlayerHUD>("BasePlayerHUD");
 }
 
 } // namespace menus::battle

@@ -2,10 +2,12 @@
 
 #include "menus/host/Ids.h"
 #include "menus/host/Name.h"
+#include "menus/host/Player.h"
 #include "menus/host/Service.h"
 
 #include <span>
 #include <string>
+#include <vector>
 
 namespace menus {
 
@@ -33,6 +35,36 @@ struct VersusPlayer {
     int championRank = 0;
     double secondsUntilRefill = 0; // of the attempts
 };
+
+// A monster of either side in the battle being started or fought.
+struct BattleMember {
+    MonsterTypeId monsterId = MonsterTypeId::None; // None for an empty place
+    int level = 0;
+    std::string name;
+};
+
+// The battle being started or fought. The opponent's name and avatar are a versus battle's.
+struct BattleSettings {
+    bool versus = false;
+    bool friendVersus = false; // a versus battle against a friend
+    std::string opponentName;
+    Avatar opponentAvatar;
+    std::vector<BattleMember> playerTeam;
+    std::vector<BattleMember> opponentTeam;
+};
+
+namespace msg {
+
+enum class BattleActionKind { Action, Swap };
+
+// To the battle's view receiver. The argument is the action's index, -1 for none.
+struct MsgBattleAction {
+    static constexpr Name type = "game::msg::MsgBattleAction";
+    BattleActionKind kind = BattleActionKind::Action;
+    int argument = -1;
+};
+
+} // namespace msg
 
 // Each kind keeps its own preferred team. A battle against a friend is a versus battle.
 enum class BattleKind { Campaign, Versus };
@@ -76,6 +108,16 @@ public:
     virtual void startVersusBattle(int campaignId) = 0;
     // Against the friend that the host has chosen.
     virtual void startFriendBattle() = 0;
+
+    // The battle being started or fought, and the campaign that it belongs to.
+    virtual const BattleSettings& battleSettings() const = 0;
+    virtual int runningCampaignId() const = 0;
+    // Once the battle screen has loaded, the battle can start.
+    virtual bool isBattleReady() const = 0;
+    // Ends the running battle with its result.
+    virtual void finishBattle(bool won) = 0;
+    // What the battle's view is to do; the battle decides what comes of it.
+    virtual void sendToBattleView(const msg::MsgBattleAction&) = 0;
 };
 
 namespace msg {

@@ -11,8 +11,15 @@
 
 namespace menus {
 
+// How a player appears: a kind of picture and the data that it needs, which the avatar elements of layout data read.
+struct Avatar {
+    int type = 0;
+    std::string info;
+};
+
 struct PlayerProfile {
     std::string displayName;
+    Avatar avatar;
     int level = 1;
     bool premium = false;
     int battleLevel = 1;
@@ -32,6 +39,7 @@ struct TutorialGates {
     bool disablesBaking = false;
     bool disablesCheckIn = false; // into the hotel
     bool disablesBattleStart = false;
+    bool disablesFirstAttack = false; // the first action button of a battle
 };
 
 // The player levels at which features open.

@@ -83,10 +83,41 @@ void tierBadge(const Behaviour& behaviour)
     behaviour.on("hide", [badge] { badge.setVisible(false); });
 }
 
+// A monster's level on a slot of the loading screen.
+void battleLevel(const Behaviour& behaviour)
+{
+    const Element level = behaviour.self;
+    behaviour.on("refresh", [level] { level["Text"].setText("Lv " + std::to_string(level.getInt("level"))); });
+}
+
+// A player's picture, by the kind of avatar and its data.
+void battleAvatar(const Behaviour& behaviour)
+{
+    const Element avatar = behaviour.self;
+    behaviour.on("Refresh", [avatar] {
+        avatar["Sprite"].setString("spriteName",
+                                   "avatar_" + std::to_string(avatar.getInt("Type")) + "_" + avatar.getString("Info"));
+    });
+}
+
+// A move of the action bar shows how well the opponent resists its element.
+void battleActionButton(const Behaviour& behaviour)
+{
+    const Element button = behaviour.self;
+    behaviour.on("updateElementalResistance", [button] {
+        const double resistance = button.getFloat("elementalResistance");
+        button["Resistance"].setText("x" + std::to_string(static_cast<int>(resistance * 10) / 10) + "." +
+                                     std::to_string(static_cast<int>(resistance * 10) % 10));
+    });
+}
+
 } // namespace
 
 void addBattleBehaviours(Behaviours& behaviours)
 {
+    behaviours["battleActionButton"] = battleActionButton;
+    behaviours["battleAvatar"] = battleAvatar;
+    behaviours["battleLevel"] = battleLevel;
     behaviours["battleMonsterEntry"] = battleMonsterEntry;
     behaviours["teamSlot"] = teamSlot;
     behaviours["tierBadge"] = tierBadge;

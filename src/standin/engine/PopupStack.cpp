@@ -2,6 +2,8 @@
 
 #include "standin/engine/Engine.h"
 
+#include <algorithm>
+
 namespace standin {
 
 NodeId PopupStack::push(std::string_view name)
@@ -25,10 +27,18 @@ void PopupStack::forget(NodeId root)
         engine_.trace.add("remove", engine_.tree.name(root));
 }
 
-void PopupStack::clear()
+void PopupStack::clear(NodeId kept)
 {
-    while (!roots_.empty())
-        engine_.tree.remove(roots_.back());
+    while (roots_.size() > (std::find(roots_.begin(), roots_.end(), kept) != roots_.end() ? 1u : 0u)) {
+        const NodeId top = roots_.back() == kept ? roots_[roots_.size() - 2] : roots_.back();
+        engine_.tree.remove(top);
+    }
+}
+
+void PopupStack::raise(NodeId root)
+{
+    if (std::erase(roots_, root) > 0)
+        roots_.push_back(root);
 }
 
 void PopupStack::closeTop()

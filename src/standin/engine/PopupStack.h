@@ -14,8 +14,10 @@ public:
     const std::vector<NodeId>& roots() const { return roots_; }
     // The tree tells of each root that it removes.
     void forget(NodeId root);
-    // Removes every popup and the screen's root, the top one first.
-    void clear();
+    // Removes every popup and the screen's root, the top one first, but the one kept.
+    void clear(NodeId kept = NodeId::None);
+    // Puts a popup that is up on top again.
+    void raise(NodeId root);
 
     NodeId push(std::string_view name) override;
     void closeTop() override;

@@ -30,7 +30,13 @@ void enterScreen(Backend& backend, Screen screen)
     World& world = backend.world;
     Engine& engine = backend.engine;
 
-    engine.popups.clear();
+    // The battle's loading screen covers the way in and stays over the battle screen until it removes itself.
+    NodeId cover = NodeId::None;
+    for (const NodeId root : engine.popups.roots()) {
+        if (screen == Screen::Battle && engine.tree.name(root) == "battle_loading")
+            cover = root;
+    }
+    engine.popups.clear(cover);
     world.screen = screen;
     engine.contexts.setDefaultContext(world.visit ? world.visitContext : world.defaultContext);
     for (const ScreenRow& row : screens) {
@@ -39,6 +45,10 @@ void enterScreen(Backend& backend, Screen screen)
             engine.popups.push(row.root);
         }
     }
+    if (cover != NodeId::None)
+        engine.popups.raise(cover);
+    if (screen == Screen::Battle)
+        startBattle(backend);
     if (screen == Screen::Store) {
         world.store.selection = false;
         engine.post(msg::MsgStoreCategoryChanged{});

@@ -367,6 +367,13 @@ struct World {
     std::map<int, std::vector<UserMonsterId>> loadouts;
     std::vector<UserMonsterId> battleMonsters;  // that may go to battle
     std::map<int, UserMonsterId> battleLoadout; // of the battle about to start, by slot
+
+    // The battle being started or fought. Its screen loads once the loading screen asks for it.
+    BattleSettings battleSettings;
+    int runningCampaignId = 0;
+    bool battleReady = false;
+    // Whom the server pairs the player with in the next versus battle: name, avatar and team.
+    BattleSettings versusOpponent;
 };
 
 // The record with that key, or null.

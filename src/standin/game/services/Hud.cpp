@@ -1,5 +1,6 @@
-// The HUD's promotion, the battle feature and the daily login calendar.
+// The HUD's promotion, the battle feature with the battle itself, and the daily login calendar.
 
+#include "menus/Menus.h"
 #include "standin/game/Backend.h"
 #include "standin/game/ScreenSwitch.h"
 #include "standin/game/Services.h"
@@ -113,25 +114,100 @@ public:
     void startCampaignBattle(int campaignId, int battle) override
     {
         request("startCampaignBattle", campaignId, battle);
-        backend.nextFrame([this] { enterScreen(backend, Screen::Battle); });
+        BattleSettings settings{.playerTeam = playerTeam()};
+        const Campaign* campaign = findCampaign(campaignId);
+        if (campaign && battle >= 0 && battle < static_cast<int>(campaign->battles.size())) {
+            for (const Opponent& opponent : campaign->battles[battle].monsters)
+                settings.opponentTeam.push_back(
+                    {.monsterId = opponent.monsterId, .level = opponent.level, .name = opponent.name});
+        }
+        load(campaignId, std::move(settings));
     }
 
     void startVersusBattle(int campaignId) override
     {
         request("startVersusBattle", campaignId);
-        backend.nextFrame([this] { enterScreen(backend, Screen::Battle); });
+        BattleSettings settings = world.versusOpponent;
+        settings.versus = true;
+        settings.playerTeam = playerTeam();
+        load(campaignId, std::move(settings));
     }
 
     void startFriendBattle() override
     {
         request("startFriendBattle");
-        backend.nextFrame([this] { enterScreen(backend, Screen::Battle); });
+        BattleSettings settings = world.versusOpponent;
+        settings.versus = true;
+        settings.friendVersus = true;
+        settings.playerTeam = playerTeam();
+        load(world.battles.versusCampaignId, std::move(settings));
+    }
+
+    const BattleSettings& battleSettings() const override { return world.battleSettings; }
+    int runningCampaignId() const override { return world.runningCampaignId; }
+    bool isBattleReady() const override { return world.battleReady; }
+    void finishBattle(bool won) override { request("finishBattle", won); }
+
+    void sendToBattleView(const msg::MsgBattleAction& action) override
+    {
+        request("battleAction", action.kind == msg::BattleActionKind::Swap ? "swap" : "action", action.argument);
     }
 
     ActionLook actionLook(int action) const override
     {
         return {.icon = "action_" + std::to_string(action), .sheet = "xml_resources/battle_actions.xml"};
     }
+
+private:
+    const Campaign* findCampaign(int id) const
+    {
+        for (const Campaign& campaign : world.campaigns) {
+            if (campaign.id == id)
+                return &campaign;
+        }
+        return nullptr;
+    }
+
+    // The team that the start buttons wrote, slot by slot.
+    std::vector<BattleMember> playerTeam() const
+    {
+        std::vector<BattleMember> team;
+        for (const auto& [slot, id] : world.battleLoadout) {
+            const UserMonster* monster = findIn(world.monsters, id);
+            if (slot >= static_cast<int>(team.size()))
+                team.resize(slot + 1);
+            if (monster)
+                team[slot] = {.monsterId = monster->type, .level = monster->level, .name = monster->name};
+        }
+        return team;
+    }
+
+    // The loading screen covers the way into the battle, and asks for the battle screen itself.
+    void load(int campaignId, BattleSettings settings)
+    {
+        world.battleSettings = std::move(settings);
+        world.runningCampaignId = campaignId;
+        world.battleReady = false;
+        backend.nextFrame([this] {
+            const NodeId screen = engine.popups.push("battle_loading");
+            engine.layer().run(screen, "show");
+        });
+    }
+};
+
+// The moves of the player's first monster, as the battle's data gives them.
+struct SampleAction {
+    std::string_view name;
+    bool unlocked;
+    bool elemental;
+    double elementalResistance;
+};
+
+constexpr SampleAction sampleActions[] = {
+    {.name = "Stomp", .unlocked = true, .elemental = false, .elementalResistance = 1},
+    {.name = "Ember Burst", .unlocked = true, .elemental = true, .elementalResistance = 1.5},
+    {.name = "Rally", .unlocked = true, .elemental = false, .elementalResistance = 1},
+    {.name = "Quake", .unlocked = false, .elemental = true, .elementalResistance = 0.5},
 };
 
 // A collect moves the player to the next day, or to the next calendar after the last; a day passes between collects.
@@ -202,6 +278,32 @@ public:
 };
 
 } // namespace
+
+void startBattle(Backend& backend)
+{
+    backend.nextFrame([&backend] {
+        backend.world.battleReady = true;
+        Engine& engine = backend.engine;
+        if (engine.popups.roots().empty())
+            return;
+        Menus& layer = engine.layer();
+        const Element root = layer.element(engine.popups.roots().front());
+        if (!root || root.name() != "battle")
+            return;
+        const NodeId bar = root["ActionBar"].id();
+        layer.run(root.id(), "setPlayerTurn", 0);
+        layer.run(bar, "resetActions");
+        for (int i = 0; i < static_cast<int>(std::size(sampleActions)); ++i) {
+            const SampleAction& action = sampleActions[i];
+            const ActionLook look = layer.host().battles.actionLook(i + 1);
+            layer.run(bar, "updateAction", i, action.name, action.unlocked ? 1 : 0, look.icon, look.sheet,
+                      action.elemental ? 1 : 0, action.elementalResistance);
+        }
+        layer.run(bar, "doTutorialCheck");
+        layer.run(bar, "setVisible");
+        layer.run(root.id(), "updatePortraits");
+    });
+}
 
 Hud& serveHud(Backend& backend)
 {

@@ -83,6 +83,10 @@ void addVersusSeason(World& world, UserMonsterId fighter)
     world.versusData = {5};
     world.versusPlayer = VersusPlayer{.tier = 0, .attemptsLeft = 0, .stars = 2, .secondsUntilRefill = 3};
     world.loadouts[5] = {fighter, UserMonsterId::None};
+    world.versusOpponent = {.opponentName = "Marlow",
+                            .opponentAvatar = {.type = 1, .info = "marlow"},
+                            .opponentTeam = {{.monsterId = MonsterTypeId{4}, .level = 10, .name = "Frost"},
+                                             {.monsterId = MonsterTypeId{7}, .level = 11, .name = "Bramble"}}};
 }
 
 } // namespace
@@ -94,6 +98,7 @@ World battleWorld()
     world.islands[battleIsland].owned = true;
     world.currentIsland = battleIsland;
     world.defaultContext = "BATTLE_DEFAULT";
+    world.player.avatar = {.type = 1, .info = "robin"};
 
     UserMonster& fighter = world.addMonster("fighter", MonsterTypeId{3}, "BATTLE_MONSTER");
     fighter.level = 9;
