@@ -12,9 +12,12 @@
 namespace menus {
 
 // How a player appears: a kind of picture and the data that it needs, which the avatar elements of layout data read.
+// Type 0 is a monster portrait, whose id the info holds in decimal ("0" for the default one).
 struct Avatar {
     int type = 0;
-    std::string info;
+    std::string info = "0";
+
+    bool operator==(const Avatar&) const = default;
 };
 
 struct PlayerProfile {
@@ -49,14 +52,6 @@ struct UnlockLevels {
     int torches = 0;
 };
 
-// The player's picture: type 0 is a monster portrait, whose id the info holds in decimal ("0" for the default one).
-struct Avatar {
-    int type = 0;
-    std::string info = "0";
-
-    bool operator==(const Avatar&) const = default;
-};
-
 // What the level that the player has just reached opens, each list in the host's order.
 struct LevelUnlocks {
     std::vector<IslandId> islands;
@@ -81,7 +76,6 @@ public:
 
     virtual const LevelUnlocks& levelUnlocks() const = 0;
 
-    virtual Avatar avatar() const = 0;
     virtual void setAvatar(const Avatar&) = 0;
     // The monster portraits that may serve as an avatar. The host gathers them afresh after a clearing.
     virtual void clearAvatarPortraits() = 0;

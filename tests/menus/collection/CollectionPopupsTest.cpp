@@ -307,7 +307,7 @@ TEST_F(CollectionPopupsTest, ThePickerOpensOnThePageOfTheAvatar)
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.avatar.info);
-        world.avatar = row.avatar;
+        world.player.avatar = row.avatar;
         openAvatars(45);
         EXPECT_EQ(page().front(), row.firstCell);
         const std::string marked = at("BG").getString("CurrentSelectedEntryName");
@@ -337,7 +337,7 @@ TEST_F(CollectionPopupsTest, TheChoiceIsAppliedOnceAndOnlyWhenItDiffers)
     close();
     wait(0.5);
     EXPECT_THAT(trace("request setAvatar"), ElementsAre("request setAvatar 0 1020"));
-    EXPECT_EQ(world.avatar, (Avatar{0, "1020"}));
+    EXPECT_EQ(world.player.avatar, (Avatar{0, "1020"}));
 }
 
 // --- The moniker chooser ---

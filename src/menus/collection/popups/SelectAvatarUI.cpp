@@ -74,7 +74,7 @@ void SelectAvatarUI::ContentInit()
                  {"NewSelectedEntryName", ""},
                  {"EntriesPerRow", EntriesPerRow},
                  {"EntriesPerPage", EntriesPerPage}});
-    const Avatar avatar = host().player.avatar();
+    const Avatar avatar = host().player.profile().avatar;
     setPair(current, avatar);
     setPair(selected, avatar);
 

@@ -41,11 +41,10 @@ public:
 
     const LevelUnlocks& levelUnlocks() const override { return world.levelUnlocks; }
 
-    Avatar avatar() const override { return world.avatar; }
     void setAvatar(const Avatar& avatar) override
     {
         request("setAvatar", avatar.type, avatar.info);
-        world.avatar = avatar;
+        world.player.avatar = avatar;
     }
     void clearAvatarPortraits() override { request("clearAvatarPortraits"); }
     std::span<const int> avatarPortraits() const override { return world.avatarPortraits; }
