@@ -73,6 +73,11 @@ struct MsgLevelChanged {
     static constexpr Name type = "game::msg::MsgLevelChanged";
 };
 
+// The purse or the profile has changed.
+struct MsgPlayerUpdated {
+    static constexpr Name type = "game::msg::MsgPlayerUpdated";
+};
+
 } // namespace msg
 
 } // namespace menus

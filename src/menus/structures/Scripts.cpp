@@ -4,11 +4,13 @@
 #include "menus/structures/AttunerCritterEntry.h"
 #include "menus/structures/AttunerIslandEntry.h"
 #include "menus/structures/Attuning.h"
+#include "menus/structures/BoxInventory.h"
 #include "menus/structures/BreedingMenu.h"
 #include "menus/structures/GetItNowAttune.h"
 #include "menus/structures/GetItNowBreed.h"
 #include "menus/structures/GetItNowSynthesize.h"
 #include "menus/structures/RetrySynthesis.h"
+#include "menus/structures/SoulLink.h"
 #include "menus/structures/Synthesizing.h"
 #include "menus/structures/SynthesizingFailure.h"
 #include "menus/structures/SynthesizingMonsterSelectUI.h"
@@ -35,6 +37,20 @@ void registerScripts(Registry& registry)
     registry.addScript<BreedingMenu>("BreedingMenu");
     registry.addScript<LeftMonsterList>("LeftMonsterList");
     registry.addScript<RightMonsterList>("RightMonsterList");
+
+    // The box monsters' egg inventories.
+    registry.addScript<BoxInventory>("BoxInventory");
+    registry.addScript<BoxInventoryEggList>("BoxInventoryEggList");
+    registry.addScript<ZapInventoryEggList>("ZapInventoryEggList");
+    registry.addScript<BoxInventoryEvolutionProgress>("BoxInventoryEvolutionProgress");
+    registry.addScript<BoxInventoryEvolutionProgressEntry>("BoxInventoryEvolutionProgressEntry");
+
+    // The titansoul's soul links.
+    registry.addScript<SoulLink>("SoulLink");
+    registry.addScript<SoulLinkRaritySet>("SoulLinkRaritySet");
+    registry.addScript<SoulLinkSlot>("SoulLinkSlot");
+    registry.addScript<SoulLinkSelect>("SoulLinkSelect");
+    registry.addScript<SoulLinkSelectEntry>("SoulLinkSelectEntry");
 }
 
 } // namespace menus::structures
