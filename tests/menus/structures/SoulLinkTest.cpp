@@ -103,8 +103,15 @@ TEST_F(SoulLinkTest, ThePickerOffersTheRichestFirstAndKeepsTheHostsOrderForEqual
     EXPECT_EQ(at("soul_link/MonsterSelectPopup").getInt("IsShowing"), 1);
     EXPECT_FALSE(host().contexts.isButtonEnabled("btn_close"));
 
-    // The picker's own close gives the bar its button back.
+    // With nothing to scroll, a drag of the marker puts the list back at its top.
     wait(1);
+    const Element marker = at("soul_link/MonsterSelectPopup/Panel/ScrollMarker");
+    marker.setFloat("scrollOffset", -50);
+    drag("soul_link/MonsterSelectPopup/Panel/ScrollMarker", {0, 40});
+    EXPECT_EQ(marker.getFloat("scrollOffset"), 0);
+    EXPECT_EQ(at("soul_link/MonsterSelectPopup/List").getFloat("scrollOffset"), 0);
+
+    // The picker's own close gives the bar its button back.
     tap("soul_link/MonsterSelectPopup/Panel/CloseButton");
     EXPECT_EQ(at("soul_link/MonsterSelectPopup").getInt("IsShowing"), 0);
     EXPECT_TRUE(host().contexts.isButtonEnabled("btn_close"));
