@@ -195,6 +195,9 @@ struct World {
     PlayerProfile player;
     TutorialGates tutorial;
     UnlockLevels unlockLevels;
+    LevelUnlocks levelUnlocks; // of the level that the level-up popup announces
+    Avatar avatar;
+    std::vector<int> avatarPortraits; // monster portrait ids
     std::map<Currency, std::int64_t> balances;
     CollectAllStatus collectAll;
     std::map<BuffKind, BuffEvent> buffs;
