@@ -5,6 +5,7 @@
 #include "menus/host/Name.h"
 #include "menus/host/Service.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -30,6 +31,7 @@ struct MonsterType {
     bool zap = false; // a box monster whose eggs are zapped to it
     bool evolvable = false;
     bool evolvedForm = false; // what another species evolves into
+    EntityId evolvesInto = EntityId::None;
     bool vezodo = false;
     bool titansoul = false;
     IslandId titansoulIsland = -1; // the island whose awakening a titansoul needs
@@ -126,13 +128,41 @@ struct UserMonster {
     int maxBattleLevel = 0;
 };
 
-// A titansoul, which awakens its island once all of its soul links are filled.
+// The monsters soul-linked to a titansoul in one rarity. A titansoul takes links of a rarity once it has unlocked it.
+struct SoulLinkSet {
+    bool unlocked = false;
+    std::vector<UserMonsterId> monsters; // in the host's order
+};
+
+// A titansoul, which awakens its island once all of its soul links are filled. Its number of links is its monster's
+// soulLinkCount.
 struct Titansoul {
     bool awake = false;
     bool canAwaken = false;
     int power = 0;
     double completion = 0; // as the host gives it to the context info
+    int level = 0;
+    std::array<SoulLinkSet, 3> sets; // by Rarity
+
+    const SoulLinkSet& set(Rarity rarity) const { return sets[static_cast<std::size_t>(rarity)]; }
 };
+
+// A song that a titansoul reaches at a level. Its needs count from zero, so each level's share is its need less the
+// level before's.
+struct SongLevel {
+    int level = 0;
+    std::int64_t power = 0;
+    int minLinks = 0;
+};
+
+// One kind of egg that a box monster takes. Two definitions may stand for one kind: see Monsters::sameEgg.
+struct EggDefinition {
+    MonsterTypeId type = MonsterTypeId::None; // that the egg shows
+    bool zapSized = false;                    // its graphic is of a zap monster's size
+};
+
+// Whose eggs: a box monster's own, or those of an underling that a box monster holds.
+enum class EggInventory { Box, Underling };
 
 // What holds for all of the player's monsters at the moment.
 struct MonsterRules {
@@ -203,6 +233,22 @@ public:
 
     // Answered by MsgSoulLinkRemoved.
     virtual void removeSoulLink(UserMonsterId) = 0;
+    // Answered by MsgSoulLinkAdded.
+    virtual void addSoulLink(UserMonsterId) = 0;
+    // The player's monsters of the rarity that may be linked to the selected titansoul, in the host's order.
+    virtual std::vector<UserMonsterId> soulLinkCandidates(Rarity) const = 0;
+    // The titansouls' songs, the lowest level first.
+    virtual std::span<const SongLevel> songLevels() const = 0;
+    // What the monster earns now, in the unit whose localisation key the second gives.
+    virtual std::int64_t resourceRate(UserMonsterId) const = 0;
+    virtual std::string_view resourceRateUnitKey() const = 0;
+
+    // A box's eggs, one for each of its slots: what the slot requires and how many it holds. Both lists have one
+    // length; each changes when the host posts MsgShowUpdatedBoxedMonsters.
+    virtual std::vector<EggDefinition> eggsRequired(UserMonsterId, EggInventory) const = 0;
+    virtual std::vector<int> eggsHeld(UserMonsterId, EggInventory) const = 0;
+    // Whether two definitions stand for the same kind of egg.
+    virtual bool sameEgg(const EggDefinition&, const EggDefinition&) const = 0;
     // Tells the player that no more monsters of the species can evolve.
     virtual void notifyMaxEvolutions(MonsterTypeId) = 0;
 };
@@ -211,6 +257,16 @@ namespace msg {
 
 struct MsgSoulLinkRemoved {
     static constexpr Name type = "game::msg::MsgSoulLinkRemoved";
+};
+
+struct MsgSoulLinkAdded {
+    static constexpr Name type = "game::msg::MsgSoulLinkAdded";
+    UserMonsterId userMonsterId = UserMonsterId::None;
+};
+
+// A box monster's eggs have changed.
+struct MsgShowUpdatedBoxedMonsters {
+    static constexpr Name type = "game::msg::MsgShowUpdatedBoxedMonsters";
 };
 
 struct MsgMonsterUpdated {

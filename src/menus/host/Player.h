@@ -101,6 +101,11 @@ struct MsgLevelChanged {
     static constexpr Name type = "game::msg::MsgLevelChanged";
 };
 
+// The purse or the profile has changed.
+struct MsgPlayerUpdated {
+    static constexpr Name type = "game::msg::MsgPlayerUpdated";
+};
+
 } // namespace msg
 
 } // namespace menus

@@ -4,6 +4,7 @@
 #include "menus/structures/AttunerCritterEntry.h"
 #include "menus/structures/AttunerIslandEntry.h"
 #include "menus/structures/Attuning.h"
+#include "menus/structures/BoxInventory.h"
 #include "menus/structures/BreedingMenu.h"
 #include "menus/structures/CrucibleMenu.h"
 #include "menus/structures/GetItNowAttune.h"
@@ -11,6 +12,7 @@
 #include "menus/structures/GetItNowSynthesize.h"
 #include "menus/structures/Nucleus.h"
 #include "menus/structures/RetrySynthesis.h"
+#include "menus/structures/SoulLink.h"
 #include "menus/structures/Synthesizing.h"
 #include "menus/structures/SynthesizingFailure.h"
 #include "menus/structures/SynthesizingMonsterSelectUI.h"
@@ -53,6 +55,20 @@ void registerScripts(Registry& registry)
     registry.addScript<Nucleus>("Nucleus");
     registry.addScript<NucleusSetProgressMeter>("NucleusSetProgressMeter");
     registry.addScript<NucleusRewardCollect>("NucleusRewardCollect");
+
+    // The box monsters' egg inventories.
+    registry.addScript<BoxInventory>("BoxInventory");
+    registry.addScript<BoxInventoryEggList>("BoxInventoryEggList");
+    registry.addScript<ZapInventoryEggList>("ZapInventoryEggList");
+    registry.addScript<BoxInventoryEvolutionProgress>("BoxInventoryEvolutionProgress");
+    registry.addScript<BoxInventoryEvolutionProgressEntry>("BoxInventoryEvolutionProgressEntry");
+
+    // The titansoul's soul links.
+    registry.addScript<SoulLink>("SoulLink");
+    registry.addScript<SoulLinkRaritySet>("SoulLinkRaritySet");
+    registry.addScript<SoulLinkSlot>("SoulLinkSlot");
+    registry.addScript<SoulLinkSelect>("SoulLinkSelect");
+    registry.addScript<SoulLinkSelectEntry>("SoulLinkSelectEntry");
 }
 
 } // namespace menus::structures

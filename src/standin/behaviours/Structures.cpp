@@ -1,5 +1,8 @@
+#include "menus/host/Bus.h"
+#include "menus/host/Dialogs.h"
 #include "menus/host/Host.h"
 #include "menus/host/Monsters.h"
+#include "menus/host/Text.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "standin/behaviours/Behaviours.h"
 
@@ -56,6 +59,50 @@ void monsterEntryFace(const Behaviour& behaviour)
     });
 }
 
+// An egg of a box monster's inventory, drawn as the species that its "flexEggDef" names.
+void boxEggEntry(const Behaviour& behaviour)
+{
+    const Element entry = behaviour.self;
+    behaviour.on("onInit", [entry] {
+        const MonsterType* type = entry.host().monsters.type(entry.get<MonsterTypeId>("flexEggDef"));
+        entry["Egg"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
+    });
+}
+
+// A monster that the soul-link picker offers: its portrait, its name and what it earns.
+void soulLinkMonsterEntry(const Behaviour& behaviour)
+{
+    const Element entry = behaviour.self;
+    behaviour.on("onInit", [entry] {
+        const Host& host = entry.host();
+        const auto id = entry.get<UserMonsterId>("MonsterID");
+        const UserMonster* monster = host.monsters.find(id);
+        const MonsterType* type = host.monsters.typeOf(id);
+        entry["Name"].setText(monster ? monster->name : "");
+        entry["Rate"].setText(host.text.withSeparators(host.monsters.resourceRate(id)) +
+                              host.text.translate(host.monsters.resourceRateUnitKey()));
+        entry["Portrait"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
+    });
+    behaviour.on("updateClipping", [entry] { MenuHelpers::SetClipFrom(entry, entry); });
+}
+
+// The question before a soul link is made or undone. It removes itself, then answers as the host's dialogs do.
+void soulLinkConfirmation(const Behaviour& behaviour)
+{
+    const Element popup = behaviour.self;
+    const auto ask = [popup](std::string_view id, std::string_view question) {
+        popup.setString("messageID", id);
+        popup["Panel"]["Question"].setText(question);
+    };
+    behaviour.on("showLink", [ask] { ask("CONFIRM_SOUL_LINK", "SOUL_LINK_CONFIRM_LINK"); });
+    behaviour.on("showUnlink", [ask] { ask("CONFIRM_SOUL_UNLINK", "SOUL_LINK_CONFIRM_UNLINK"); });
+    behaviour.on("answer", [popup](bool choice) {
+        const std::string id = popup.getString("messageID");
+        popup.root().remove();
+        popup.host().bus.post(msg::MsgConfirmationSubmission{id, choice});
+    });
+}
+
 } // namespace
 
 void addStructureBehaviours(Behaviours& behaviours)
@@ -63,6 +110,9 @@ void addStructureBehaviours(Behaviours& behaviours)
     behaviours["synthesisMonsterEntry"] = synthesisMonsterEntry;
     behaviours["breedingMonsterEntry"] = breedingMonsterEntry;
     behaviours["monsterEntryFace"] = monsterEntryFace;
+    behaviours["boxEggEntry"] = boxEggEntry;
+    behaviours["soulLinkMonsterEntry"] = soulLinkMonsterEntry;
+    behaviours["soulLinkConfirmation"] = soulLinkConfirmation;
 }
 
 } // namespace standin

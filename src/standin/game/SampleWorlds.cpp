@@ -20,6 +20,8 @@ constexpr SampleWorld worlds[] = {
     {"goals", "the home player with quests to help with and to collect, the tribe's quests and a memory game",
      goalsWorld},
     {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
+    {"box-eggs", "the home world with a box monster that holds three of the five eggs it needs", boxEggsWorld},
+    {"titansoul", "the home world with a titansoul, one soul link made and more to make", titansoulWorld},
 };
 
 } // namespace

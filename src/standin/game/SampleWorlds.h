@@ -34,5 +34,7 @@ World collectorWorld();
 World goalsWorld();
 World synthesizerWorld();
 World mapWorld();
+World boxEggsWorld();
+World titansoulWorld();
 
 } // namespace standin

@@ -34,6 +34,12 @@
 
 namespace standin {
 
+// One slot of a box monster's eggs.
+struct EggSlot {
+    EggDefinition egg;
+    int held = 0;
+};
+
 // Something that stands on an island and can be selected.
 struct IslandObject {
     std::string context; // the one that the host enters when the object is selected
@@ -330,6 +336,10 @@ struct World {
     std::map<int, std::vector<LootType>> nucleusRewards;
     bool canRepeatSynthesis = true;
     std::map<UserMonsterId, Titansoul> titansouls;
+    std::vector<SongLevel> songLevels;
+    std::map<UserMonsterId, std::int64_t> resourceRates; // a monster without one earns nothing
+    std::string resourceRateUnit = "PER_MINUTE";
+    std::map<std::pair<UserMonsterId, EggInventory>, std::vector<EggSlot>> eggSlots;
 
     // The critters by gene, "" for the unattuned ones, and the attuner and synthesizer that use them.
     std::string critterGenes = "ABCDE";

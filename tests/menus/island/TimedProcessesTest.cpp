@@ -461,6 +461,7 @@ TEST_F(TimedProcessesTest, TheSoulLinkMenuReturnsByPowerAndTheInfoFillsTheLevelB
         ASSERT_EQ(topPopupName(), "soul_link");
         tap("btn_close");
         EXPECT_EQ(context(), to);
+        wait(1); // the soul links slide out
         EXPECT_EQ(engine().popups.count(), 1U);
     }
 

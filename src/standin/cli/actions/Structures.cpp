@@ -1,4 +1,5 @@
 #include "menus/host/Structures.h"
+#include "menus/host/Monsters.h"
 #include "standin/cli/HostActions.h"
 
 namespace standin {
@@ -29,25 +30,45 @@ void setCritters(StandIn& host, Words& words)
     host.engine.bus.post(msg::MsgCritterCountUpdated{});
 }
 
+// The host has changed a box monster's eggs, as one placed from the island would: it fills its first empty slot, or
+// changes nothing, and says so.
+void placeBoxEgg(StandIn& host, Words& words)
+{
+    UserMonster& box = host.world.monster(words.text());
+    if (words.choice()) {
+        for (EggSlot& slot : host.world.eggSlots[{box.id, EggInventory::Box}]) {
+            if (slot.held == 0) {
+                slot.held = 1;
+                ++box.box.eggs;
+                break;
+            }
+        }
+    }
+    host.engine.bus.post(msg::MsgShowUpdatedBoxedMonsters{});
+}
+
 } // namespace
 
 void addStructureActions(HostActions& actions)
 {
-    actions.insert(actions.end(),
-                   {
-                       {"monster-level", "LABEL LEVEL", "set a monster's level", setMonsterLevel},
-                       {"placeable",
-                        "yes|no",
-                        "say whether the object that is being edited can stand where it is",
-                        setPlaceable,
-                        {"yes", "no"}},
-                       {"ethereal", "AMOUNT", "set the player's ethereal currency", setEthereal, {"500"}},
-                       {"critters",
-                        "GENE|- COUNT",
-                        "set the critters of a gene, or the unattuned ones",
-                        setCritters,
-                        {"D 3", "- 0"}},
-                   });
+    actions.insert(
+        actions.end(),
+        {
+            {"monster-level", "LABEL LEVEL", "set a monster's level", setMonsterLevel},
+            {"placeable",
+             "yes|no",
+             "say whether the object that is being edited can stand where it is",
+             setPlaceable,
+             {"yes", "no"}},
+            {"ethereal", "AMOUNT", "set the player's ethereal currency", setEthereal, {"500"}},
+            {"box-egg", "LABEL yes|no",
+             "place an egg in a box monster's first empty slot, or not, and post the eggs' update", placeBoxEgg},
+            {"critters",
+             "GENE|- COUNT",
+             "set the critters of a gene, or the unattuned ones",
+             setCritters,
+             {"D 3", "- 0"}},
+        });
 }
 
 } // namespace standin

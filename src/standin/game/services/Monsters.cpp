@@ -125,8 +125,79 @@ public:
         backend.nextFrame([this, id] {
             if (UserMonster* monster = findIn(world.monsters, id))
                 monster->soulLinked = false;
+            for (auto& [titan, soul] : world.titansouls) {
+                for (SoulLinkSet& set : soul.sets) {
+                    if (std::erase(set.monsters, id) > 0)
+                        --world.monsters.at(titan).soulLinkCount;
+                }
+            }
             engine.bus.post(msg::MsgSoulLinkRemoved{});
         });
+    }
+
+    // To the selected titansoul, in the set of the monster's rarity.
+    void addSoulLink(UserMonsterId id) override
+    {
+        request("addSoulLink", id);
+        const IslandObject* selected = world.selectedObject();
+        const UserMonsterId titan = selected ? selected->monster : UserMonsterId::None;
+        backend.nextFrame([this, id, titan] {
+            Titansoul* soul = findIn(world.titansouls, titan);
+            const MonsterType* species = typeOf(id);
+            if (!soul || !species)
+                return;
+            soul->sets[static_cast<std::size_t>(species->rarity)].monsters.push_back(id);
+            ++world.monsters.at(titan).soulLinkCount;
+            world.monsters.at(id).soulLinked = true;
+            engine.bus.post(msg::MsgSoulLinkAdded{id});
+        });
+    }
+
+    // The player's monsters of the rarity that are linked to nothing yet, titansouls aside.
+    std::vector<UserMonsterId> soulLinkCandidates(Rarity rarity) const override
+    {
+        std::vector<UserMonsterId> found;
+        for (const auto& [id, monster] : world.monsters) {
+            const MonsterType* species = type(monster.type);
+            if (species && species->rarity == rarity && !species->titansoul && !monster.soulLinked &&
+                !world.titansouls.contains(id))
+                found.push_back(id);
+        }
+        return found;
+    }
+
+    std::span<const SongLevel> songLevels() const override { return world.songLevels; }
+
+    std::int64_t resourceRate(UserMonsterId id) const override
+    {
+        const std::int64_t* rate = findIn(world.resourceRates, id);
+        return rate ? *rate : 0;
+    }
+    std::string_view resourceRateUnitKey() const override { return world.resourceRateUnit; }
+
+    std::vector<EggDefinition> eggsRequired(UserMonsterId id, EggInventory inventory) const override
+    {
+        std::vector<EggDefinition> eggs;
+        if (const auto* slots = findIn(world.eggSlots, std::pair{id, inventory})) {
+            for (const EggSlot& slot : *slots)
+                eggs.push_back(slot.egg);
+        }
+        return eggs;
+    }
+
+    std::vector<int> eggsHeld(UserMonsterId id, EggInventory inventory) const override
+    {
+        std::vector<int> held;
+        if (const auto* slots = findIn(world.eggSlots, std::pair{id, inventory})) {
+            for (const EggSlot& slot : *slots)
+                held.push_back(slot.held);
+        }
+        return held;
+    }
+
+    bool sameEgg(const EggDefinition& left, const EggDefinition& right) const override
+    {
+        return left.type == right.type;
     }
 
 private:

@@ -160,10 +160,22 @@ public:
         return true;
     }
 
+    // Each empty slot takes an egg, up to the minimum, and the host says so.
     void buyMissingEggs() override
     {
         request("buyMissingEggs", world.selected);
-        update([](UserMonster& filled) { filled.box.eggs = std::max(filled.box.eggs, filled.box.minimumEggs); });
+        update([this](UserMonster& filled) {
+            if (std::vector<EggSlot>* slots = findIn(world.eggSlots, std::pair{filled.id, EggInventory::Box})) {
+                for (EggSlot& slot : *slots) {
+                    if (slot.held == 0 && filled.box.eggs < filled.box.minimumEggs) {
+                        slot.held = 1;
+                        ++filled.box.eggs;
+                    }
+                }
+            }
+            filled.box.eggs = std::max(filled.box.eggs, filled.box.minimumEggs);
+            engine.bus.post(msg::MsgShowUpdatedBoxedMonsters{});
+        });
     }
 
     void feedTribal(Currency currency) override
