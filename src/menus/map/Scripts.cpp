@@ -2,6 +2,8 @@
 
 #include "menus/map/IslandInfo.h"
 #include "menus/map/IslandInfoTab.h"
+#include "menus/map/IslandPurchaseFanfare.h"
+#include "menus/map/IslandSelect.h"
 #include "menus/map/MapBase.h"
 #include "menus/map/MapButton.h"
 #include "menus/map/MapIslandList.h"
@@ -17,6 +19,8 @@ void registerScripts(Registry& registry)
 
     registry.addScript<IslandInfo>("IslandInfo");
     registry.addScript<IslandInfoTab>("IslandInfoTab");
+    registry.addScript<IslandPurchaseFanfare>("IslandPurchaseFanfare");
+    registry.addScript<IslandSelect>("IslandSelect");
 
     registry.addScript<MapButton>("MapButton");
     registry.addScript<MapIslandList>("MapIslandList");

@@ -20,6 +20,7 @@ constexpr SampleWorld worlds[] = {
     {"goals", "the home player with quests to help with and to collect, the tribe's quests and a memory game",
      goalsWorld},
     {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
+    {"carousel", "the map's world on the older map, newly arrived on the first island", carouselWorld},
 };
 
 } // namespace

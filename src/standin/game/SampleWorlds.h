@@ -34,5 +34,6 @@ World collectorWorld();
 World goalsWorld();
 World synthesizerWorld();
 World mapWorld();
+World carouselWorld();
 
 } // namespace standin
