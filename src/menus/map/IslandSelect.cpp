@@ -330,9 +330,12 @@ void IslandSelect::tickSpin(double seconds)
 
 void IslandSelect::UpdateActiveIslandEntry(int oldIndex, int newIndex) const
 {
-    entry(oldIndex)["Overlay"].setColor(dimmed);
-
+    if (const Element old = entry(oldIndex))
+        old["Overlay"].setColor(dimmed);
+    // An empty ring has no front island.
     const Element island = entry(newIndex);
+    if (!island)
+        return;
     const IslandId id = island.getInt("IslandId");
     if (isFriendCarousel()) {
         const bool owned = host().social.friendIsland(id) != nullptr;
