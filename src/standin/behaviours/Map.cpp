@@ -1,5 +1,6 @@
 #include "menus/host/Host.h"
 #include "menus/host/Islands.h"
+#include "menus/host/Visits.h"
 #include "standin/behaviours/Behaviours.h"
 
 namespace standin {
@@ -47,11 +48,35 @@ void carouselPanel(const Behaviour& behaviour)
     });
 }
 
+// The carousel's Go button: labelled for the front island, and the way there.
+void carouselGo(const Behaviour& behaviour)
+{
+    const Element button = behaviour.self;
+    const auto front = [button] { return IslandId(button.root()["IslandList"].getInt("activeIsland")); };
+    const auto friendCarousel = [button] { return button.root()["IslandList"].has("friendIslands"); };
+    behaviour.on("updateText", [=] {
+        const Island* island = button.host().islands.find(front());
+        button["Text"].setText(friendCarousel() || (island && island->owned) ? "GO" : "BUY_LABEL");
+    });
+    behaviour.on(button["Touch"], "onTouchUp", [=] {
+        const Host& host = button.host();
+        const Island* island = host.islands.find(front());
+        if (friendCarousel())
+            host.visits.visitFriendIsland(front());
+        else if (island && island->owned)
+            host.islands.activateFromMap(front());
+        else if (island)
+            host.islands.confirmPurchase(island->id, island->onSale ? island->saleCost : island->cost,
+                                         island->currency);
+    });
+}
+
 } // namespace
 
 void addMapBehaviours(Behaviours& behaviours)
 {
     behaviours["carouselEntry"] = carouselEntry;
+    behaviours["carouselGo"] = carouselGo;
     behaviours["carouselPanel"] = carouselPanel;
 }
 
