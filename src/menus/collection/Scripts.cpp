@@ -5,6 +5,10 @@
 #include "menus/collection/book/BookOfMonsters.h"
 #include "menus/collection/book/BookOfMonstersPaged.h"
 #include "menus/collection/fanfare/HatchFanfare.h"
+#include "menus/collection/popups/LevelupMenu.h"
+#include "menus/collection/popups/MonikerSelectUI.h"
+#include "menus/collection/popups/PopupMonsterNameEntry.h"
+#include "menus/collection/popups/SelectAvatarUI.h"
 #include "menus/script/Registry.h"
 
 namespace menus::collection {
@@ -19,6 +23,13 @@ void registerScripts(Registry& registry)
 
     // Fanfares and the popups that follow them.
     registry.addScript<HatchFanfare>("MonsterHatchFanfare");
+
+    // The player's progress and names.
+    registry.addScript<LevelupMenu>("LevelupMenu");
+    registry.addScript<LevelupUnlock>("template_levelupUnlock");
+    registry.addScript<PopupMonsterNameEntry>("PopupMonsterNameEntry");
+    registry.addScript<MonikerSelectUI>("MonikerSelectUI");
+    registry.addScript<SelectAvatarUI>("SelectAvatarUI");
 }
 
 } // namespace menus::collection

@@ -18,6 +18,25 @@ void collectAllPopup(StandIn& host, Words& words)
     openCollectAll(host.engine, words.text());
 }
 
+// As the host announces a new level: the moniker first, then the grid.
+void levelUp(StandIn& host, Words& words)
+{
+    const std::string moniker = words.empty() ? "" : words.rest();
+    const Element popup = host.engine.layer().element(host.engine.popups.push("popup_levelup"));
+    popup.setString("moniker", moniker);
+    host.engine.layer().run(popup.id(), "buildEntries");
+}
+
+void monikerChooser(StandIn& host, Words&)
+{
+    host.engine.popups.push("popup_select_moniker");
+}
+
+void avatarPicker(StandIn& host, Words&)
+{
+    host.engine.popups.push("popup_select_avatar");
+}
+
 } // namespace
 
 void addHostPopupActions(HostActions& actions)
@@ -28,6 +47,9 @@ void addHostPopupActions(HostActions& actions)
                        "open the collect-all popup",
                        collectAllPopup,
                        {"setCoinAndBonus", "setRandomCurrencyUnderling", "setRandomCurrencyCelestial"}});
+    actions.push_back({"level-up", "[MONIKER]", "announce the world's level unlocks", levelUp, {"", "Sprout Tender"}});
+    actions.push_back({"moniker-chooser", "", "open the moniker chooser", monikerChooser, {""}});
+    actions.push_back({"avatar-picker", "", "open the avatar picker", avatarPicker, {""}});
 }
 
 } // namespace standin
