@@ -23,6 +23,10 @@ public:
     virtual void moveToStructure(UserStructureId, double zoom, double seconds) = 0;
     virtual void moveToSelection(double zoom, double seconds) = 0;
     virtual void shake(double magnitude, double damping, double seconds) = 0;
+    // Puts the camera back into the island screen's own settings, at once.
+    virtual void applyDefaultSettings() = 0;
+    // The part of the island's world that its grid covers; the cutscenes aim from its x, y and width.
+    virtual Rect gridView() const = 0;
 };
 
 } // namespace menus

@@ -12,6 +12,8 @@ public:
 
     virtual void showBorders(double height, double seconds) = 0;
     virtual void hideBorders(double seconds) = 0;
+    // Draws every game object of the island with the alpha, at once.
+    virtual void setGameObjectsAlpha(double alpha) = 0;
 };
 
 } // namespace menus

@@ -73,6 +73,8 @@ struct Island {
     int monstersStanding = 0; // outside the hotel
     bool torchFlagged = false;
     bool mirror = false;
+    bool firstVisit = false;          // the player has not yet been on it, or has not yet seen its intro out
+    std::string firstTimeDescription; // shown on the first visit; empty for none
 
     // The price, and what it takes to buy it.
     IslandId lockIsland = 0; // to be owned first, or 0
@@ -109,6 +111,9 @@ public:
     virtual std::string kindAsText(IslandKind) const = 0;
 
     virtual void endFirstTimeTutorial(IslandId) = 0;
+    virtual void clearFirstVisit(IslandId) = 0;
+    // The world's popup for an island's first visit.
+    virtual void showFirstVisitPopup(IslandId) = 0;
 
     // --- The world map's ---
 

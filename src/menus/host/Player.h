@@ -97,6 +97,11 @@ struct MsgTutorialComplete {
     static constexpr Name type = "game::msg::MsgTutorialComplete";
 };
 
+// Moves the running tutorial on by one step.
+struct MsgNextTutorialStep {
+    static constexpr Name type = "game::msg::MsgNextTutorialStep";
+};
+
 struct MsgLevelChanged {
     static constexpr Name type = "game::msg::MsgLevelChanged";
 };

@@ -3,6 +3,8 @@
 #include "menus/map/IslandInfo.h"
 #include "menus/map/IslandInfoBuyButton.h"
 #include "menus/map/IslandInfoTab.h"
+#include "menus/map/IslandPurchaseFanfare.h"
+#include "menus/map/IslandSelect.h"
 #include "menus/map/MapBase.h"
 #include "menus/map/MapButton.h"
 #include "menus/map/MapIslandList.h"
@@ -20,6 +22,8 @@ void registerScripts(Registry& registry)
     registry.addScript<IslandInfoTab>("IslandInfoTab");
     registry.addScript<BuyButtonBase>("BuyButtonBase");
     registry.addScript<EventThemeBuyButtonBase>("EventThemeBuyButtonBase");
+    registry.addScript<IslandPurchaseFanfare>("IslandPurchaseFanfare");
+    registry.addScript<IslandSelect>("IslandSelect");
 
     registry.addScript<MapButton>("MapButton");
     registry.addScript<MapIslandList>("MapIslandList");

@@ -12,6 +12,7 @@ Behaviours allBehaviours()
     addHudBehaviours(behaviours);
     addInfoContentBehaviours(behaviours);
     addListBehaviours(behaviours);
+    addMapBehaviours(behaviours);
     addPanelBehaviours(behaviours);
     addStructureBehaviours(behaviours);
     addStoreBehaviours(behaviours);

@@ -15,6 +15,7 @@ void addContextBarBehaviours(Behaviours&);
 void addHudBehaviours(Behaviours&);
 void addInfoContentBehaviours(Behaviours&);
 void addListBehaviours(Behaviours&);
+void addMapBehaviours(Behaviours&);
 void addPanelBehaviours(Behaviours&);
 void addStructureBehaviours(Behaviours&);
 void addStoreBehaviours(Behaviours&);

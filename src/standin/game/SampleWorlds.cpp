@@ -22,6 +22,7 @@ constexpr SampleWorld worlds[] = {
     {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
     {"box-eggs", "the home world with a box monster that holds three of the five eggs it needs", boxEggsWorld},
     {"titansoul", "the home world with a titansoul, one soul link made and more to make", titansoulWorld},
+    {"carousel", "the map's world on the older map, newly arrived on the first island", carouselWorld},
 };
 
 } // namespace

@@ -36,5 +36,6 @@ World synthesizerWorld();
 World mapWorld();
 World boxEggsWorld();
 World titansoulWorld();
+World carouselWorld();
 
 } // namespace standin

@@ -267,6 +267,8 @@ struct World {
     std::map<IslandId, std::vector<MonsterTypeId>> bookPages;
     IslandId currentIsland = 1;
     CameraView camera;
+    CameraView defaultCamera{.position = {1200, 900}, .zoom = 1};
+    Rect gridView{.x = 400, .y = 3400, .width = 3000, .height = 2000}; // of the island's grid, in world units
     std::string defaultContext = "DEFAULT";
     std::map<EntityId, Entity> entities;
     std::map<MonsterTypeId, MonsterType> monsterTypes;

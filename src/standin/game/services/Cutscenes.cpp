@@ -38,6 +38,14 @@ public:
     {
         engine.trace.add("camera", "shake", magnitude, damping, seconds);
     }
+
+    void applyDefaultSettings() override
+    {
+        engine.trace.add("camera", "defaults");
+        world.camera = world.defaultCamera;
+    }
+
+    Rect gridView() const override { return world.gridView; }
 };
 
 class CutsceneService final : public Serves<Cutscenes> {
@@ -51,6 +59,12 @@ public:
         engine.trace.add("cutscene", "showBorders", height, seconds);
     }
     void hideBorders(double seconds) override { engine.trace.add("cutscene", "hideBorders", seconds); }
+    // Only the ends of a fade go into the trace.
+    void setGameObjectsAlpha(double alpha) override
+    {
+        if (alpha == 0 || alpha == 1)
+            engine.trace.add("cutscene", "gameObjectsAlpha", alpha);
+    }
 };
 
 class EyeService final : public Serves<EyeController> {

@@ -37,6 +37,13 @@ public:
     const Island* find(IslandId id) const override { return findIn(world.islands, id); }
     std::string kindAsText(IslandKind kind) const override { return std::to_string(raw(kind)); }
     void endFirstTimeTutorial(IslandId id) override { request("endFirstTimeTutorial", id); }
+    void showFirstVisitPopup(IslandId id) override { request("showFirstVisitPopup", id); }
+    void clearFirstVisit(IslandId id) override
+    {
+        request("clearFirstVisit", id);
+        if (Island* island = findIn(world.islands, id))
+            island->firstVisit = false;
+    }
 
     // An object's id is its structure's or its monster's, which never coincide here.
     std::int64_t firstStructureOfType(int structureType) const override

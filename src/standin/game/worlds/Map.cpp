@@ -37,4 +37,14 @@ World mapWorld()
     return world;
 }
 
+// The island carousel in place of the world map, on an island whose first visit is still to be welcomed.
+World carouselWorld()
+{
+    World world = mapWorld();
+    world.mapVersion = 1;
+    world.islands[1].firstVisit = true;
+    world.islands[1].firstTimeDescription = "ISLAND_1_FIRST_TIME";
+    return world;
+}
+
 } // namespace standin
