@@ -4,6 +4,7 @@
 #include "menus/battle/BattleCampaignInfoPaneUI.h"
 #include "menus/battle/BattleCampaignPopupUI.h"
 #include "menus/battle/BattleCampaignProgressUI.h"
+#include "menus/battle/BattleCampaignResultsUI.h"
 #include "menus/battle/BattleMonsterSelectUI.h"
 #include "menus/battle/BattleProgressUI.h"
 #include "menus/battle/BattleVersusFriendsInfoPaneUI.h"
@@ -11,6 +12,8 @@
 #include "menus/battle/BattleVersusInfoPaneUI.h"
 #include "menus/battle/BattleVersusPopupUI.h"
 #include "menus/battle/BattleVersusProgressUI.h"
+#include "menus/battle/BattleVersusResultsUI.h"
+#include "menus/battle/BattleVersusRewardUI.h"
 #include "menus/script/Registry.h"
 
 namespace menus::battle {
@@ -32,6 +35,11 @@ void registerScripts(Registry& registry)
     registry.addScript<BattleVersusProgressRewards>("BattleVersusProgressRewards");
     registry.addScript<BattleVersusPopupUI>("BattleVersusPopupUI");
     registry.addScript<BattleVersusFriendsPopupUI>("BattleVersusFriendsPopupUI");
+
+    // The end of a battle and of a season.
+    registry.addScript<BattleCampaignResultsUI>("BattleCampaignResultsUI");
+    registry.addScript<BattleVersusResultsUI>("BattleVersusResultsUI");
+    registry.addScript<BattleVersusRewardUI>("BattleVersusRewardUI");
 }
 
 } // namespace menus::battle
