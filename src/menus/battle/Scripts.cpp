@@ -6,6 +6,7 @@
 #include "menus/battle/BattleCampaignInfoPaneUI.h"
 #include "menus/battle/BattleCampaignPopupUI.h"
 #include "menus/battle/BattleCampaignProgressUI.h"
+#include "menus/battle/BattleCampaignResultsUI.h"
 #include "menus/battle/BattleLoading.h"
 #include "menus/battle/BattleMonsterSelectUI.h"
 #include "menus/battle/BattleProgressUI.h"
@@ -14,6 +15,8 @@
 #include "menus/battle/BattleVersusInfoPaneUI.h"
 #include "menus/battle/BattleVersusPopupUI.h"
 #include "menus/battle/BattleVersusProgressUI.h"
+#include "menus/battle/BattleVersusResultsUI.h"
+#include "menus/battle/BattleVersusRewardUI.h"
 #include "menus/script/Registry.h"
 
 namespace menus::battle {
@@ -40,6 +43,11 @@ void registerScripts(Registry& registry)
     registry.addScript<BattleLoading>("BattleLoading");
     registry.addScript<BattleBase>("BattleBase");
     registry.addScript<BasePlayerHUD>("BasePlayerHUD");
+
+    // The end of a battle and of a season.
+    registry.addScript<BattleCampaignResultsUI>("BattleCampaignResultsUI");
+    registry.addScript<BattleVersusResultsUI>("BattleVersusResultsUI");
+    registry.addScript<BattleVersusRewardUI>("BattleVersusRewardUI");
 }
 
 } // namespace menus::battle

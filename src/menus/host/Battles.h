@@ -1,10 +1,12 @@
 #pragma once
 
+#include "menus/host/BattleResults.h"
 #include "menus/host/Ids.h"
 #include "menus/host/Name.h"
 #include "menus/host/Player.h"
 #include "menus/host/Service.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -95,6 +97,8 @@ public:
     virtual void updateVersusStatus() = 0;
     // Answered by msg::MsgBattleAttemptsRefreshed.
     virtual void refillAttempts(int campaignId, bool flag) = 0;
+    // The next of the season's ends that the host has queued, taken off the queue; none when it is empty.
+    virtual std::optional<SeasonReward> takeSeasonReward() = 0;
 
     // The saved team of a campaign, by slot; UserMonsterId::None for an empty one.
     virtual std::span<const UserMonsterId> loadout(int campaignId) const = 0;

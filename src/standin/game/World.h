@@ -29,6 +29,7 @@
 #include "menus/host/Visits.h"
 #include "standin/engine/Common.h"
 
+#include <deque>
 #include <map>
 #include <set>
 
@@ -378,6 +379,7 @@ struct World {
     std::map<int, std::vector<UserMonsterId>> loadouts;
     std::vector<UserMonsterId> battleMonsters;  // that may go to battle
     std::map<int, UserMonsterId> battleLoadout; // of the battle about to start, by slot
+    std::deque<SeasonReward> seasonRewards;     // the ends of versus seasons, the first to be shown first
 
     // The battle being started or fought. Its screen loads once the loading screen asks for it.
     BattleSettings battleSettings;

@@ -85,6 +85,16 @@ public:
         });
     }
 
+    std::optional<SeasonReward> takeSeasonReward() override
+    {
+        request("takeSeasonReward");
+        if (world.seasonRewards.empty())
+            return std::nullopt;
+        SeasonReward next = std::move(world.seasonRewards.front());
+        world.seasonRewards.pop_front();
+        return next;
+    }
+
     std::span<const UserMonsterId> loadout(int campaignId) const override
     {
         const auto* team = findIn(world.loadouts, campaignId);
