@@ -148,7 +148,7 @@ TEST_F(MonsterHatchFanfareTest, ATitansoulStartsWithoutTapsUnderItsOwnHeader)
     restart(std::move(fresh));
     openFanfare(pebblit);
     EXPECT_FALSE(shown("EggImage/Sprite"));
-    EXPECT_FALSE(shown("SkipButton/Touch"));
+    EXPECT_FALSE(canTap("SkipButton"));
     EXPECT_EQ(at("PostNotificationTop/Text").getString("text"), "HATCH_FANFARE_RESULTS_HEADER_TITANSOUL");
     wait(1.5);
     EXPECT_TRUE(shown("BGPattern/Sprite"));
@@ -215,4 +215,52 @@ TEST_F(MonsterHatchFanfareTest, OnTheMagicalNexusTheEggIsAnOrbAndADipstersDoorNe
     EXPECT_TRUE(at("EggImage/Touch").isEnabled());
     tapEgg(1);
     EXPECT_FALSE(at("EggImage/Touch").isEnabled());
+}
+
+TEST_F(MonsterHatchFanfareTest, BoxMonstersOffTheAmberIslandAndEveryEggOnSomeIslandsHatchWithoutTaps)
+{
+    struct Case {
+        const char* what;
+        void (*change)(World&);
+        bool byItself;
+        std::string_view animation;
+    };
+    const Case cases[] = {
+        {"a box monster", [](World& w) { w.monsterTypes[pebblit].boxMonster = true; }, true, "Idle"},
+        {"a box monster on the amber island",
+         [](World& w) {
+             w.monsterTypes[pebblit].boxMonster = true;
+             w.island().kind = IslandKind::Amber;
+         },
+         false, "Idle"},
+        {"an epic box monster on the gold island, which dances by its entity",
+         [](World& w) {
+             w.monsterTypes[pebblit].boxMonster = true;
+             w.monsterTypes[pebblit].rarity = Rarity::Epic;
+             w.monsterTypes[pebblit].entity = EntityId{1527};
+             w.island().kind = IslandKind::Gold;
+         },
+         true, "01-F_EPIC_Dance_Air_01"},
+        {"an epic box monster of another entity on the gold island",
+         [](World& w) {
+             w.monsterTypes[pebblit].boxMonster = true;
+             w.monsterTypes[pebblit].rarity = Rarity::Epic;
+             w.island().kind = IslandKind::Gold;
+         },
+         true, "01-F_EPIC_Dance_Default_01"},
+        {"any monster on an underling island", [](World& w) { w.island().kind = IslandKind::Underling; }, true,
+         "Store"},
+        {"any monster on a celestial island", [](World& w) { w.island().kind = IslandKind::Celestial; }, true, "Store"},
+        {"any monster elsewhere", [](World&) {}, false, "Store"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        restart(collectorWorld(), c.change);
+        openFanfare(pebblit);
+        EXPECT_EQ(shown("EggImage/Sprite"), !c.byItself);
+        EXPECT_EQ(canTap("SkipButton"), !c.byItself);
+        EXPECT_EQ(at("MonsterAnim/Sprite").getString("animation"), c.animation);
+        wait(1.5);
+        EXPECT_EQ(shown("BGPattern/Sprite"), c.byItself);
+    }
 }

@@ -2,8 +2,6 @@
 
 #include "menus/host/Audio.h"
 #include "menus/host/Components.h"
-#include "menus/host/Costumes.h"
-#include "menus/host/Entities.h"
 #include "menus/host/Log.h"
 #include "menus/host/Text.h"
 #include "menus/toolkit/Backdrop.h"
@@ -55,10 +53,7 @@ void MonsterEvolveFanfare::setupMonster()
     costume_ = CostumeId{self().getInt("CostumeID")};
     tapped()["Sprite"].run("Refresh");
 
-    const Entity* entity = entityOf(*type);
-    const Element sprite = monster()["Sprite"];
-    if (entity)
-        sprite.setString("animationName", "xml_bin/" + entity->animationFile);
+    const Element sprite = loadMonsterAnimation(*type);
     // A titansoul stands as any other monster here.
     if (type->boxMonster) {
         sprite.setString("animation", "Idle");
@@ -66,12 +61,7 @@ void MonsterEvolveFanfare::setupMonster()
     } else {
         sprite.setString("animation", "Store");
     }
-    if (raw(costume_) > 0)
-        host().costumes.apply(costume_, sprite.id());
-    sprite.setVisible(false);
-
-    setName(entity ? entity->nameKey : "", nameColor(*type).hex);
-    setClass(*type);
+    finishMonster(*type);
     showGenes(false);
 
     if (type->celestial && (type->adult || type->elder))

@@ -5,6 +5,7 @@
 #include "menus/host/Book.h"
 #include "menus/host/Components.h"
 #include "menus/host/Contexts.h"
+#include "menus/host/Costumes.h"
 #include "menus/host/Entities.h"
 #include "menus/host/Fanfares.h"
 #include "menus/host/Popups.h"
@@ -181,6 +182,28 @@ void MonsterFanfare::onPostInit()
     self()["MainPanel"].run("Show");
 }
 
+Element MonsterFanfare::loadMonsterAnimation(const MonsterType& type) const
+{
+    const Element sprite = monster()["Sprite"];
+    if (const Entity* entity = entityOf(type))
+        sprite.setString("animationName", "xml_bin/" + entity->animationFile);
+    return sprite;
+}
+
+void MonsterFanfare::finishMonster(const MonsterType& type) const
+{
+    const Element sprite = monster()["Sprite"];
+    if (raw(costume_) > 0)
+        host().costumes.apply(costume_, sprite.id());
+    sprite.setVisible(false);
+
+    const Entity* entity = entityOf(type);
+    setName(entity ? entity->nameKey : "", nameColor(type).hex);
+    const Text& text = host().text;
+    self()["PostNotificationClass"]["Text"].setText(
+        replacePlaceholders(text.translate("HATCH_FANFARE_CLASS"), {{"${CLASS}", text.translate(type.classKey)}}));
+}
+
 void MonsterFanfare::setName(std::string_view name, std::string_view hex) const
 {
     const Text& text = host().text;
@@ -190,13 +213,6 @@ void MonsterFanfare::setName(std::string_view name, std::string_view hex) const
     label.setText(replacePlaceholders(text.translate("HATCH_FANFARE_MONSTER_NAME"),
                                       {{"${MONSTER}", text.translate(name)}, {"${COLOR}", hex}}));
     label.setVisible(false);
-}
-
-void MonsterFanfare::setClass(const MonsterType& type) const
-{
-    const Text& text = host().text;
-    self()["PostNotificationClass"]["Text"].setText(
-        replacePlaceholders(text.translate("HATCH_FANFARE_CLASS"), {{"${CLASS}", text.translate(type.classKey)}}));
 }
 
 void MonsterFanfare::fitToHeight(Element sprite, double height, double units) const

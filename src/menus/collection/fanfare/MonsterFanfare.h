@@ -75,9 +75,11 @@ protected:
     const Entity* entityOf(const MonsterType&) const;
     bool onIsland(IslandKind) const;
 
-    // Set-up.
+    // Set-up. The monster's sprite takes its animation file first; once the fanfare has chosen its animation, the
+    // costume goes on, the sprite hides until the reveal, and the name and the class are written.
+    Element loadMonsterAnimation(const MonsterType&) const;
+    void finishMonster(const MonsterType&) const;
     void setName(std::string_view name, std::string_view hex) const;
-    void setClass(const MonsterType&) const;
     // Scales the sprite to at most that height in menu units, and stands it on its feet.
     void fitToHeight(Element sprite, double height, double units) const;
     // The first row that the species matches; the titansouls' row only where the fanfare has one.

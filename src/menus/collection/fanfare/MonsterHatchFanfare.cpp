@@ -2,11 +2,8 @@
 
 #include "menus/host/Audio.h"
 #include "menus/host/Components.h"
-#include "menus/host/Costumes.h"
-#include "menus/host/Entities.h"
 #include "menus/host/Fanfares.h"
 #include "menus/host/Log.h"
-#include "menus/host/Text.h"
 #include "menus/toolkit/BasicPanel.h"
 
 #include <array>
@@ -66,7 +63,6 @@ void MonsterHatchFanfare::setupMonster(std::int64_t worldMonster)
         host().log.error("hatch fanfare: no monster record for " + std::to_string(raw(monsterId_)));
         return;
     }
-    const Entity* entity = entityOf(*type);
     const bool gold = onIsland(IslandKind::Gold);
     const bool epic = type->rarity == Rarity::Epic;
 
@@ -79,9 +75,7 @@ void MonsterHatchFanfare::setupMonster(std::int64_t worldMonster)
     }
     eggSprite.run("Refresh");
 
-    const Element sprite = monster()["Sprite"];
-    if (entity)
-        sprite.setString("animationName", "xml_bin/" + entity->animationFile);
+    const Element sprite = loadMonsterAnimation(*type);
     if (type->boxMonster || type->titansoul) {
         if (epic && gold) {
             BasicPanel& panel = self()["MainPanel"].as<BasicPanel>();
@@ -97,12 +91,7 @@ void MonsterHatchFanfare::setupMonster(std::int64_t worldMonster)
     } else {
         sprite.setString("animation", "Store");
     }
-    if (raw(costume_) > 0)
-        host().costumes.apply(costume_, sprite.id());
-    sprite.setVisible(false);
-
-    setName(entity ? entity->nameKey : "", nameColor(*type).hex);
-    setClass(*type);
+    finishMonster(*type);
 
     const Element genes = self()["PostNotificationElements"]["Genes"];
     genes.setInt("MonsterId", raw(monsterId_));
