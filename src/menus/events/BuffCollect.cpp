@@ -51,11 +51,13 @@ void BuffCollect::onInit()
 
 void BuffCollect::queuePop()
 {
-    // Before a Show there is no overlay to end, only the dimmer.
-    if (overlay().isShowing)
+    if (overlay().isShowing) {
         overlay().Hide();
-    else
-        Hide();
+        return;
+    }
+    // Before a Show there is no overlay to end: the popup goes once its dimmer has faded.
+    handle(self()["Fade"], "onDoneHide", [this] { popup.remove(); });
+    Hide();
 }
 
 void BuffCollect::Show()

@@ -218,6 +218,8 @@ void DCL::onInit()
 
 void DCL::onPostInit()
 {
+    // Children post-initialise after their parent: the board is built first, so that the popup shows it built.
+    self()["MainPanel"].postInit();
     if (host().quests.holds(firstVisit))
         host().dialogs.notify(firstVisit);
     if (!host().build.qa && !host().build.debug)
@@ -589,7 +591,10 @@ void DCLPanel::addNumber(std::string_view layer, int index, int calendarId)
 {
     const Element layout = board();
     const Element sprite = boardSprite();
-    const Rect piece = *host().components.layerRect(sprite.id(), layer);
+    const std::optional<Rect> pieceRect = host().components.layerRect(sprite.id(), layer);
+    if (!pieceRect)
+        return;
+    const Rect piece = *pieceRect;
     const Point shift = numberOffset(calendarId, layer);
     const Point scale = sprite.scale();
     const std::string name = std::string(layer) + "_number";
@@ -706,7 +711,8 @@ void DCLPanel::pieceArrived(const std::string& layer)
     if (const Element number = layout.child(label))
         number.remove();
     std::erase(number_cache, label);
-    layout.as<DCLBoard>().Tweener->activate();
+    if (std::optional<menus::Tweener>& rest = layout.as<DCLBoard>().Tweener)
+        rest->activate();
 }
 
 void DCLPanel::revealEnded()
@@ -717,7 +723,8 @@ void DCLPanel::revealEnded()
         boardSprite().setString("animation", completeAnimation);
         host().audio.playSound(completeSound);
         isFinalPiece = false;
-        layout.as<DCLBoard>().Tweener->activate();
+        if (std::optional<menus::Tweener>& rest = layout.as<DCLBoard>().Tweener)
+            rest->activate();
         return;
     }
     if (revealDone_) {

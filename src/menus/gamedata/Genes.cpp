@@ -143,10 +143,9 @@ void Genes::populate()
     if (!row.has("GeneString") && !row.has("MonsterId"))
         return;
 
-    const std::string layer = row.getString("Layer");
     GeneRowOptions options{.spacing = row.getFloat("Spacing"), .useFlags = row.getInt("useFlags") == 1};
     if (row.has("Layer"))
-        options.layer = layer;
+        options.layer = row.getString("Layer");
     if (row.has("Size"))
         options.size = row.getFloat("Size");
 

@@ -41,6 +41,48 @@ std::string placementId(const std::optional<std::string>& hostsOwn, TabKind tab,
     return hostsOwn ? *hostsOwn : std::string(fallbackPlacementId(tab, island));
 }
 
+std::string islandAnimation(IslandId island)
+{
+    return "island" + std::to_string(island);
+}
+
+std::string themeAnimation(IslandId island, ThemeId theme)
+{
+    return islandAnimation(island) + "_theme" + std::to_string(theme);
+}
+
+std::string boostsText(const Text& text, std::string_view modifiers)
+{
+    if (modifiers.empty())
+        return "";
+    return std::string(modifiers) + "\n\n" + text.translate("THEME_FUNCTION_SUMMARY");
+}
+
+std::string levelText(const Text& text, int requiredLevel)
+{
+    return replacePlaceholders(text.translate("NOTIFICATION_REQUIRES_LEVEL"), {{"XXX", std::to_string(requiredLevel)}});
+}
+
+void markBought(std::span<ThemeRow> rows, ThemeId theme, std::optional<std::string_view> newLabel)
+{
+    for (ThemeRow& row : rows) {
+        if (row.theme != theme)
+            continue;
+        row.owned = true;
+        if (newLabel)
+            row.label = *newLabel;
+    }
+}
+
+std::vector<std::string> placementIds(std::span<const ThemeRow> rows)
+{
+    std::vector<std::string> ids;
+    ids.reserve(rows.size());
+    for (const ThemeRow& row : rows)
+        ids.push_back(row.placementId);
+    return ids;
+}
+
 std::string_view buyButtonLabel(const LabelInputs& in)
 {
     if (in.theme == noTheme || in.locked)

@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace menus::ThemeShop {
 
@@ -21,6 +22,35 @@ enum class TabKind { Other, Permanent, Seasonal };
 std::string_view fallbackPlacementId(TabKind, IslandId);
 // The host's own placement id comes first.
 std::string placementId(const std::optional<std::string>& hostsOwn, TabKind, IslandId);
+
+// The animations of an island and of one of its themes in the icon frame.
+std::string islandAnimation(IslandId);
+std::string themeAnimation(IslandId, ThemeId);
+// A theme's modifiers with the summary of what themes do; empty for a theme without modifiers.
+std::string boostsText(const Text&, std::string_view modifiers);
+// What a theme above the player's level says.
+std::string levelText(const Text&, int requiredLevel);
+
+// One tab's entries, as both screens keep them for each of their tabs.
+struct ThemeRow {
+    ThemeId theme = noTheme;
+    std::string name;
+    std::string animation;
+    std::string description;
+    std::string boosts;
+    bool locked = false;
+    std::string lockedText;
+    bool available = true;
+    bool owned = false;
+    std::string placementId;
+    bool showThemesTutorial = false;
+    std::string label; // the buy button's, translated; empty for none
+};
+
+// A bought theme: every row of it becomes owned and, where its screen keeps a label, takes the new one.
+void markBought(std::span<ThemeRow>, ThemeId, std::optional<std::string_view> newLabel = std::nullopt);
+// The rows' placement ids, in order, as the purchase matches them.
+std::vector<std::string> placementIds(std::span<const ThemeRow>);
 
 struct LabelInputs {
     ThemeId theme = noTheme;
@@ -63,5 +93,6 @@ struct Purchase {
 
 inline constexpr std::string_view confirmationId = "THEME_PACK_PURCHASE";
 inline constexpr std::string_view packKind = "island_theme";
+inline constexpr std::string_view activateLabel = "ACTIVATE_BUTTON";
 
 } // namespace menus::ThemeShop

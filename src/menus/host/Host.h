@@ -35,6 +35,7 @@ class MiniGames;
 class Monsters;
 class Particles;
 class PlacementCheck;
+class PlacementNewsFlashes;
 class Placements;
 class Player;
 class Popups;
@@ -55,6 +56,7 @@ class SupportFaq;
 class SupportFaqSections;
 class Text;
 class Themes;
+class ThemePlacementIds;
 class Tree;
 class Visits;
 class WorldMap;
@@ -123,6 +125,8 @@ struct Host {
     ShardExchange* shardExchange = nullptr;
     SupportFaq* supportFaq = nullptr;
     SupportFaqSections* supportFaqSections = nullptr;
+    ThemePlacementIds* themePlacementIds = nullptr;
+    PlacementNewsFlashes* placementNewsFlashes = nullptr;
 };
 
 } // namespace menus

@@ -57,6 +57,7 @@ struct Island {
     IslandId id = 0;
     IslandKind kind = IslandKind::Ordinary;
     std::string nameKey;
+    std::string descriptionKey;
     std::string iconSheet; // a file name in "xml_resources/"
     std::string iconSprite;
     bool etherealAtelier = false;

@@ -4,6 +4,8 @@
 
 #include "menus/host/Name.h"
 
+#include <string>
+
 namespace menus {
 
 // A letter or a digit is the code of its upper-case character.
@@ -34,6 +36,13 @@ struct MsgKeyUp {
 struct MsgKeyChar {
     static constexpr Name type = "sys::msg::MsgKeyChar";
     char32_t inputChar = 0;
+};
+
+// The answer of the platform's on-screen keyboard.
+struct MsgKeyboardEntryResult {
+    static constexpr Name type = "sys::msg::MsgKeyboardEntryResult";
+    bool cancelled = false;
+    std::string text;
 };
 
 } // namespace msg

@@ -23,6 +23,12 @@ public:
     virtual bool isAvailable(std::string_view placement) const = 0;
 };
 
+// Where the host has it: shows the news flash of a placement that MsgPlacementInfo reported fetched.
+class PlacementNewsFlashes : public Service {
+public:
+    virtual void showNewsFlash(std::string_view placement, int index) = 0;
+};
+
 namespace msg {
 
 struct MsgPlacementInfo {

@@ -6,6 +6,8 @@
 #include "menus/host/Service.h"
 
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace menus {
 
@@ -39,6 +41,22 @@ struct UnlockLevels {
     int torches = 0;
 };
 
+// The player's picture: type 0 is a monster portrait, whose id the info holds in decimal ("0" for the default one).
+struct Avatar {
+    int type = 0;
+    std::string info = "0";
+
+    bool operator==(const Avatar&) const = default;
+};
+
+// What the level that the player has just reached opens, each list in the host's order.
+struct LevelUnlocks {
+    std::vector<IslandId> islands;
+    std::vector<MonsterTypeId> monsters; // of the current island
+    std::vector<EntityId> structures;
+    std::vector<EntityId> decorations;
+};
+
 // The player and the player's purse.
 class Player : public Service {
 public:
@@ -52,6 +70,14 @@ public:
     virtual std::optional<Currency> currencyOfKind(std::string_view kind) const = 0;
     // How many of the entity wait in the player's inventory, to be placed for free.
     virtual std::int64_t inventoryAmount(EntityId) const = 0;
+
+    virtual const LevelUnlocks& levelUnlocks() const = 0;
+
+    virtual Avatar avatar() const = 0;
+    virtual void setAvatar(const Avatar&) = 0;
+    // The monster portraits that may serve as an avatar. The host gathers them afresh after a clearing.
+    virtual void clearAvatarPortraits() = 0;
+    virtual std::span<const int> avatarPortraits() const = 0;
 
     virtual void setEmailToBind(std::string_view address) = 0;
     virtual void logOut() = 0;

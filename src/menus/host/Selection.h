@@ -56,6 +56,10 @@ public:
     virtual void removeFromGoldIsland() = 0;
     // Answered by MsgRequestNameMonster once the player has entered a name.
     virtual void askForName(const NameEntry&) = 0;
+    // One the host makes up, given what the player has typed so far.
+    virtual std::string randomName(std::string_view typed) const = 0;
+    // The host checks the name; answered by MsgRequestNameMonster.
+    virtual void rename(std::string_view name) = 0;
 
     // Of a box monster. The first tells whether the host does it.
     virtual bool activateBox() = 0;

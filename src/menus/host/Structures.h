@@ -1,7 +1,9 @@
 #pragma once
 
 #include "menus/host/Entities.h"
+#include "menus/host/Monsters.h"
 #include "menus/host/Name.h"
+#include "menus/host/Rewards.h"
 
 #include <cstdint>
 #include <optional>
@@ -64,6 +66,15 @@ struct CrucibleState {
     bool offersRetry = false; // of the last evolution
     std::int64_t keyCost = 0; // to enter an evolution
     std::int64_t relicCost = 0;
+    int heat = 0; // the heat level that it stands at, from 0
+    int minimumEvolveLevel = 0;
+    bool heatOnSale = false; // its relic prices
+};
+
+// The heat levels at which the crucible can evolve a monster.
+struct CrucibleHeatRange {
+    int minimum = 0;
+    int maximum = 0;
 };
 
 // A gene that the attuner gives critters, from the island of that gene.
@@ -111,6 +122,32 @@ public:
     virtual std::string checkCrucible() const = 0;
     virtual void runCrucibleTutorialCheck() = 0;
     virtual void dissipateHeat() = 0;
+    // The player's monsters that its menu offers, in the host's order.
+    virtual std::vector<UserMonsterId> crucibleMonsters() const = 0;
+    virtual bool crucibleCanEvolve(MonsterTypeId) const = 0;
+    virtual CrucibleHeatRange crucibleHeatRange(UserMonsterId) const = 0;
+    // In relics, at the regular price or at the sale's.
+    virtual std::int64_t heatRelicCost(int heat, bool salePrice) const = 0;
+    // In keys.
+    virtual std::int64_t crucibleKeyCost(UserMonsterId, int heat) const = 0;
+    virtual bool crucibleGuarantees(UserMonsterId, int heat) const = 0;
+    // Tells whether the evolution began.
+    virtual bool startCrucibleEvolution(UserMonsterId, int heat) = 0;
+    // The crucible's flags, counted from 0, which its menu shows greyed while they are off.
+    virtual bool crucibleFlagActive(int flag) const = 0;
+    // For testers: whether the species' gene at that index of its gene string is flagged.
+    virtual bool crucibleGeneFlagged(MonsterTypeId, int gene) const = 0;
+
+    // --- The nucleus, which counts the player's monsters in sets by gene count and rarity ---
+
+    virtual Rarity nucleusHighestRarity() const = 0;
+    virtual int nucleusCount(int genes, Rarity) const = 0;
+    // How many a complete set of that gene count holds.
+    virtual int nucleusSetSize(int genes) const = 0;
+    virtual int nucleusMaxSets() const = 0;
+    // The kinds of the reward for that many sets; None stands for no reward.
+    virtual std::vector<LootType> nucleusRewardTypes(int sets) const = 0;
+    virtual void collectNucleusReward() = 0;
 
     // Whether the synthesizer can synthesize what it synthesized last.
     virtual bool canRepeatSynthesis() const = 0;

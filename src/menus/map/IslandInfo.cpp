@@ -1,8 +1,12 @@
 #include "menus/map/IslandInfo.h"
 
+#include "menus/host/Analytics.h"
+#include "menus/host/Audio.h"
 #include "menus/host/Host.h"
+#include "menus/host/Islands.h"
 #include "menus/host/Metrics.h"
 #include "menus/host/Text.h"
+#include "menus/map/IslandInfoTab.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Swiper.h"
 
@@ -38,6 +42,28 @@ void IslandInfo::onInit()
     initLevelText();
     handle(self()["ScrollMarker"]["Touch"], "onTouchDrag",
            [this](const Touch& touch) { dragMarker(touch.position.y); });
+
+    currentIsland = host().islands.current().id;
+    for (int number = 1;; ++number) {
+        const Element tab = self().find("Tab" + std::to_string(number));
+        if (!tab)
+            break;
+        tab.run("setInvisible");
+        handle(tab["Overlay"]["Touch"], "onTouchUp", [this, tab] {
+            if (const IslandInfoTab* script = tab.script<IslandInfoTab>())
+                tapTab(script->index);
+        });
+    }
+    ISLAND = tabCount() + 1;
+    initIslandView();
+    RANKING = tabCount() + 1;
+    initRankingView();
+    initPermaTheme();
+    initEventTheme();
+    host().audio.playSound("audio/sfx/menu_slide.wav");
+    self()["BuyButton"].run("setInvisible");
+    self()["EventThemeBuyButton"].run("setInvisible");
+    subscribe("gotMsgIslandThemePurchased", &IslandInfo::gotMsgIslandThemePurchased);
 }
 
 void IslandInfo::onPostInit()
@@ -55,13 +81,19 @@ void IslandInfo::onPostInit()
     swiper.listenToTouches(description());
     refreshScroller();
 
+    host().analytics.send("popup_island_info_init", {{"island_id", std::to_string(currentIsland)}});
     const bool taller = description()["Text"].height() > description().height();
     showScrollBar(taller);
+    self()["Buffs"].run("repopulate");
+    selectNewTab();
 }
 
 void IslandInfo::onTick(double seconds)
 {
-    if (!slide_.Tick(seconds))
+    purchase.showingNewsFlashThisFrame = false;
+    if (slide_.isSettled())
+        runSeasonalTimer();
+    else if (!slide_.Tick(seconds))
         return;
     correctScrollMarkerPos(description());
 }
@@ -190,12 +222,14 @@ void IslandInfo::switchTo(std::string_view text, std::string_view chosen, std::s
 
 void IslandInfo::showBio() const
 {
-    switchTo(selectedTab < bios.size() ? bios[selectedTab] : std::string(), "BioButton", "BoostsButton");
+    const ThemeShop::ThemeRow* row = selectedRow();
+    switchTo(row ? row->description : std::string(), "BioButton", "BoostsButton");
 }
 
 void IslandInfo::showBoosts() const
 {
-    switchTo(selectedTab < boosts.size() ? boosts[selectedTab] : std::string(), "BoostsButton", "BioButton");
+    const ThemeShop::ThemeRow* row = selectedRow();
+    switchTo(row ? row->boosts : std::string(), "BoostsButton", "BioButton");
 }
 
 // --- Lock ---

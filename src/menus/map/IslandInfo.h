@@ -1,5 +1,9 @@
 #pragma once
 
+#include "menus/gamedata/ThemeShop.h"
+#include "menus/host/Dialogs.h"
+#include "menus/host/Placements.h"
+#include "menus/host/Themes.h"
 #include "menus/script/ElementScript.h"
 #include "menus/toolkit/SlideIn.h"
 
@@ -12,6 +16,10 @@ namespace menus::map {
 // "Clipping" fitted between "FadeSprite" and "BotFadeSprite", and shows one scrollable description
 // ("IslandDescription") with a bar and a draggable marker. "BioButton" and "BoostsButton" switch the description
 // between the selected view's text and its boosts.
+//
+// Its tabs "Tab1" to "Tab4" show the current island (its description and the buffs active now), its ranking, and its
+// permanent and its seasonal theme where it has them. A theme tab sells its theme, tries it (a seasonal one) or
+// switches it on; the purchase goes to the host, which answers with a placement message naming the tab's placement id.
 class IslandInfo : public ElementScript {
 public:
     using ElementScript::ElementScript;
@@ -33,12 +41,54 @@ public:
     // The description text rule: a new text replaces the description, and the scroller refreshes.
     void setDescription(std::string_view text) const;
 
-protected:
-    // What the views put there; the Bio/Boosts switch shows the selected one's.
-    std::vector<std::string> bios;
-    std::vector<std::string> boosts;
-    std::size_t selectedTab = 0;
+    // --- Tabs ---
 
+    void initIslandView();
+    void initRankingView();
+    void initPermaTheme();
+    void initEventTheme();
+    void initTheme(int position, std::string_view sprite, std::string_view sheet, ThemeId theme, bool tutorial);
+    void addTab(int position, std::string_view sprite, std::string_view sheet, ThemeShop::ThemeRow row);
+    std::vector<ThemeId> getIslandThemeIds(bool limited) const;
+    std::string getThemeBoostStr(ThemeId) const;
+    std::string getBuyButtonText(int position, ThemeId, bool owned, IslandId, bool locked) const;
+    void getBuyButtonTouch(Element touch, int position);
+    std::string getPlacementId(int position, IslandId) const;
+
+    void tapTab(int index);
+    void selectNewTab();
+    void selectTab(int position);
+    void showView(const ThemeShop::ThemeRow&);
+    void setLocked(std::string_view text) const;
+    void setUnavailable() const;
+    void setNewlyUnavailable() const;
+
+    // --- Purchase ---
+
+    void normalBuyActivate(Element button);
+    void trialActivate(Element button);
+    void buyPlacementInfo(Element button, const msg::MsgPlacementInfo&);
+    void buyPlacementInfoFail(Element button, std::string_view name);
+    void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&);
+    void gotMsgIslandThemePurchased(const msg::MsgIslandThemePurchased&);
+
+    // 1-based strip positions; -1 for a view that is not built.
+    int tabSelected = 1;
+    int ISLAND = -1;
+    int RANKING = -1;
+    int PERMA_THEME = -1;
+    int EVENT_THEME = -1;
+    IslandId currentIsland = -1;
+    ThemeShop::Purchase purchase;
+
+    // One entry for each tab, in strip order.
+    std::vector<std::string> visibleTabs;
+    std::vector<ThemeShop::ThemeRow> rows;
+
+    int tabCount() const { return static_cast<int>(rows.size()); }
+    const ThemeShop::ThemeRow* selectedRow() const;
+
+protected:
     Element description() const { return self()["IslandDescription"]; }
     // A text of the panel itself.
     Element levelText() const { return self()["bg"]["LevelReq"]; }
@@ -52,6 +102,13 @@ private:
     void dragMarker(double y) const;
     void showScrollBar(bool shown) const;
     void switchTo(std::string_view text, std::string_view chosen, std::string_view other) const;
+
+    ThemeShop::TabKind kindOf(int position) const;
+    bool onGoldIsland() const;
+    void runSeasonalTimer();
+    void greyOut() const;
+    void showBuffRow(bool onIslandView) const;
+    void setTap(Element touch, void (IslandInfo::*action)(Element));
 
     SlideIn slide_{.popup = self(), .offsetFactor = 0.35, .afterPlacing = [this] { updateClipping(); }};
 };

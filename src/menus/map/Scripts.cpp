@@ -1,6 +1,7 @@
 #include "menus/map/Scripts.h"
 
 #include "menus/map/IslandInfo.h"
+#include "menus/map/IslandInfoBuyButton.h"
 #include "menus/map/IslandInfoTab.h"
 #include "menus/map/MapBase.h"
 #include "menus/map/MapButton.h"
@@ -17,6 +18,8 @@ void registerScripts(Registry& registry)
 
     registry.addScript<IslandInfo>("IslandInfo");
     registry.addScript<IslandInfoTab>("IslandInfoTab");
+    registry.addScript<BuyButtonBase>("BuyButtonBase");
+    registry.addScript<EventThemeBuyButtonBase>("EventThemeBuyButtonBase");
 
     registry.addScript<MapButton>("MapButton");
     registry.addScript<MapIslandList>("MapIslandList");

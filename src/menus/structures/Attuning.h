@@ -8,8 +8,6 @@
 
 namespace menus {
 
-struct MsgCritterCountUpdated;
-
 // The popup "attuning", the attuner's menu: the player picks a stock of critters (the unattuned ones, or those of one
 // gene) and the island whose gene they are to take, sees the price in the ethereal currency, and starts. Started, it
 // slides down, asks the host for the attunement, and only then removes itself.

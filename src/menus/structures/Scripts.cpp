@@ -5,9 +5,11 @@
 #include "menus/structures/AttunerIslandEntry.h"
 #include "menus/structures/Attuning.h"
 #include "menus/structures/BreedingMenu.h"
+#include "menus/structures/CrucibleMenu.h"
 #include "menus/structures/GetItNowAttune.h"
 #include "menus/structures/GetItNowBreed.h"
 #include "menus/structures/GetItNowSynthesize.h"
+#include "menus/structures/Nucleus.h"
 #include "menus/structures/RetrySynthesis.h"
 #include "menus/structures/Synthesizing.h"
 #include "menus/structures/SynthesizingFailure.h"
@@ -35,6 +37,22 @@ void registerScripts(Registry& registry)
     registry.addScript<BreedingMenu>("BreedingMenu");
     registry.addScript<LeftMonsterList>("LeftMonsterList");
     registry.addScript<RightMonsterList>("RightMonsterList");
+
+    // The crucible. Its list's names carry the menu's, since the breeding menu's list has the plain one.
+    registry.addScript<CrucibleMenu>("CrucibleMenu");
+    registry.addScript<CrucibleMonsterList>("CrucibleMenu.LeftMonsterList");
+    registry.addScript<CrucibleMonsterListSwiper>("CrucibleMenu.LeftMonsterListSwiper");
+    registry.addScript<Thermometer>("Thermometer");
+    registry.addScript<IncrHeat>("IncrHeat");
+    registry.addScript<DecrHeat>("DecrHeat");
+    registry.addScript<EvolveButton>("EvolveButton");
+    registry.addScript<CEvolveButtonTouch>("CEvolveButtonTouch");
+    registry.addScript<CrucibleFlagInd>("CrucibleFlagInd");
+
+    // The nucleus, its set meters and its reward.
+    registry.addScript<Nucleus>("Nucleus");
+    registry.addScript<NucleusSetProgressMeter>("NucleusSetProgressMeter");
+    registry.addScript<NucleusRewardCollect>("NucleusRewardCollect");
 }
 
 } // namespace menus::structures

@@ -8,15 +8,15 @@ namespace {
 
 constexpr std::size_t separatorLength = 77;
 
-const std::string& keyOf(const std::string& function)
+std::string_view keyOf(const std::string& function)
 {
     return function;
 }
-const std::string& keyOf(const ApiValue& value)
+std::string_view keyOf(const ApiValue& value)
 {
     return value.name;
 }
-const std::string& keyOf(const ApiTable& table)
+std::string_view keyOf(const ApiTable& table)
 {
     return table.name;
 }
@@ -25,6 +25,7 @@ template<class Member>
 std::vector<const Member*> orderedPairs(const std::vector<Member>& members)
 {
     std::vector<const Member*> ordered;
+    ordered.reserve(members.size());
     for (const Member& member : members)
         ordered.push_back(&member);
     std::sort(ordered.begin(), ordered.end(), [](const Member* a, const Member* b) { return keyOf(*a) < keyOf(*b); });

@@ -35,7 +35,7 @@ struct ElementFader {
     struct Link {
         Link() = default;
         Link(const Link&) {}
-        Link& operator=(const Link&) { return *this; }
+        Link& operator=(const Link&) { return *this; } // NOLINT(bugprone-unhandled-self-assignment): copies nothing
 
         std::shared_ptr<ElementFader*> fader;
     } link;

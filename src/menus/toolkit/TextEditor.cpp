@@ -81,7 +81,7 @@ void TextEditor::accept()
 void TextEditor::replaceText(std::string_view text)
 {
     text_ = text;
-    entryText().set({{"autoScale", 0}, {"text", text_}, {"autoScale", 1}});
+    entryText().set({{"autoScale", 0}, {"noTranslate", 1}, {"text", text_}, {"autoScale", 1}});
     adjustCursorPosition();
 }
 

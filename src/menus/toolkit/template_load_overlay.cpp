@@ -51,7 +51,7 @@ void template_load_overlay::onTick(double seconds)
         fader_->tick(seconds);
 }
 
-void template_load_overlay::setVisible(bool value, bool fade, Callback<void(bool)> fadeCallback)
+void template_load_overlay::setVisible(bool value, bool fade, const Callback<void(bool)>& fadeCallback)
 {
     const auto pace = fade ? ElementFader::Pace::Timed : ElementFader::Pace::Instant;
     visible_ = value;

@@ -20,7 +20,7 @@ public:
 
     // The callback is told the value once it has taken full effect. A later call drops the callback of an unfinished
     // one.
-    void setVisible(bool value, bool fade = false, Callback<void(bool shown)> fadeCallback = {});
+    void setVisible(bool value, bool fade = false, const Callback<void(bool shown)>& fadeCallback = {});
     bool visible() const { return visible_; }
     // From 0 to 1.
     void updateLoader(double completion);

@@ -41,12 +41,28 @@ void breedingMonsterEntry(const Behaviour& behaviour)
     });
 }
 
+// The face of a monster's entry: the portrait, name and level of the monster that its "MonsterID" names.
+void monsterEntryFace(const Behaviour& behaviour)
+{
+    const Element entry = behaviour.self;
+    behaviour.on("onInit", [entry] {
+        const Monsters& monsters = entry.host().monsters;
+        const auto id = entry.get<UserMonsterId>("MonsterID");
+        const UserMonster* monster = monsters.find(id);
+        const MonsterType* type = monsters.typeOf(id);
+        entry["Face"]["Name"].setText(monster ? monster->name : "");
+        entry["Face"]["Level"].setText(monster ? std::to_string(monster->level) : "");
+        entry["Face"]["Portrait"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
+    });
+}
+
 } // namespace
 
 void addStructureBehaviours(Behaviours& behaviours)
 {
     behaviours["synthesisMonsterEntry"] = synthesisMonsterEntry;
     behaviours["breedingMonsterEntry"] = breedingMonsterEntry;
+    behaviours["monsterEntryFace"] = monsterEntryFace;
 }
 
 } // namespace standin

@@ -8,6 +8,13 @@ void openTextEntry(Engine& engine, std::string_view id, std::string_view default
                        "Type a line, then press Enter.", defaultText, limit);
 }
 
+void openMonsterName(Engine& engine, std::string_view id, std::string_view title, std::string_view defaultText,
+                     int limit)
+{
+    engine.layer().run(engine.popups.push("popup_monster_name"), "setup", id, title,
+                       "Type a name and press Enter, or roll one.", defaultText, limit);
+}
+
 void openCollectAll(Engine& engine, std::string_view setup)
 {
     const Element popup = engine.layer().element(engine.popups.push("popup_collect_all"));

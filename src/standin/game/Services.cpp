@@ -67,6 +67,8 @@ Host serveAll(Backend& backend)
         .shardExchange = world.offersShardExchange ? &serveShardExchange(backend) : nullptr,
         .supportFaq = world.offersSupportFaq ? &serveSupportFaq(backend) : nullptr,
         .supportFaqSections = world.offersSupportFaqSections ? &serveSupportFaqSections(backend) : nullptr,
+        .themePlacementIds = world.offersThemePlacementIds ? &serveThemePlacementIds(backend) : nullptr,
+        .placementNewsFlashes = world.offersPlacementNewsFlashes ? &servePlacementNewsFlashes(backend) : nullptr,
     };
 }
 

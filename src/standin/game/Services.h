@@ -36,6 +36,7 @@ menus::MiniGames& serveMiniGames(Backend&);
 menus::Monsters& serveMonsters(Backend&);
 menus::Particles& serveParticles(Backend&);
 menus::PlacementCheck& servePlacementCheck(Backend&);
+menus::PlacementNewsFlashes& servePlacementNewsFlashes(Backend&);
 menus::Placements& servePlacements(Backend&);
 menus::Player& servePlayer(Backend&);
 menus::Processes& serveProcesses(Backend&);
@@ -52,6 +53,7 @@ menus::ShardExchange& serveShardExchange(Backend&);
 menus::SupportFaq& serveSupportFaq(Backend&);
 menus::SupportFaqSections& serveSupportFaqSections(Backend&);
 menus::Themes& serveThemes(Backend&);
+menus::ThemePlacementIds& serveThemePlacementIds(Backend&);
 menus::Visits& serveVisits(Backend&);
 menus::WorldMap& serveWorldMap(Backend&);
 

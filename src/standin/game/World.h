@@ -92,6 +92,14 @@ struct StoreShelf {
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
 
+// A monster that the crucible's menu offers.
+struct CrucibleOffer {
+    UserMonsterId monster = UserMonsterId::None;
+    CrucibleHeatRange heat{.minimum = 1, .maximum = 3};
+    int guaranteedFrom = 99; // the heat level from which its evolution is sure
+    std::int64_t keysPerHeat = 2;
+};
+
 // The world map's scene, as the menu has set it up.
 struct MapScene {
     std::vector<std::string> pointsOfInterest; // full names
@@ -186,11 +194,16 @@ struct World {
     bool offersShardExchange = true;
     bool offersSupportFaq = false;
     bool offersSupportFaqSections = false;
+    bool offersThemePlacementIds = false;
+    bool offersPlacementNewsFlashes = true;
 
     // The player.
     PlayerProfile player;
     TutorialGates tutorial;
     UnlockLevels unlockLevels;
+    LevelUnlocks levelUnlocks; // of the level that the level-up popup announces
+    Avatar avatar;
+    std::vector<int> avatarPortraits; // monster portrait ids
     std::map<Currency, std::int64_t> balances;
     CollectAllStatus collectAll;
     std::map<BuffKind, BuffEvent> buffs;
@@ -247,6 +260,8 @@ struct World {
     // The islands and what stands on them.
     std::map<IslandId, Island> islands;
     std::map<ThemeId, Theme> themes;
+    bool themesTabOpened = false;
+    std::map<ThemeId, std::string> themePlacementIds; // what the host's own lookup gives; none gives an empty id
     std::map<IslandId, std::vector<MonsterTypeId>> bookPages;
     IslandId currentIsland = 1;
     CameraView camera;
@@ -306,6 +321,21 @@ struct World {
     bool crucibleHasFlags = true;                    // to hang on its animation
     MonsterTypeId evolvedFrom = MonsterTypeId::None; // by the crucible's last evolution
     std::string crucibleError;                       // what the host's check answers
+    std::vector<CrucibleOffer> crucibleOffers;       // in its menu's order
+    std::set<MonsterTypeId> crucibleEvolvable;
+    std::vector<std::int64_t> heatRelicCosts; // by heat level; 0 past the last
+    std::int64_t heatSaleDiscount = 0;        // in relics
+    bool crucibleRefuses = false;             // to start an evolution
+    std::set<int> crucibleFlags;              // that are on
+    std::set<std::pair<MonsterTypeId, int>> crucibleFlaggedGenes;
+    std::map<UserMonsterId, int> boughtCostumes;
+
+    // The nucleus: its monsters by gene count and rarity, the set sizes by gene count, and the rewards by sets.
+    Rarity nucleusHighestRarity = Rarity::Common;
+    std::map<std::pair<int, Rarity>, int> nucleusCounts;
+    std::map<int, int> nucleusSetSizes;
+    int nucleusMaxSets = 0;
+    std::map<int, std::vector<LootType>> nucleusRewards;
     bool canRepeatSynthesis = true;
     std::map<UserMonsterId, Titansoul> titansouls;
 

@@ -58,4 +58,15 @@ TEST_F(BuffCollectTest, ACloseRequestNeedNotWait)
     EXPECT_FALSE(find(popup));
 }
 
+TEST_F(BuffCollectTest, ACloseRequestBeforeTheShowRemovesThePopupOnceItsDimmerHasFaded)
+{
+    loadShader(layer().element(NodeId::None), Shader::ScrollingPattern);
+    open(popup);
+    close();
+    wait(0.6);
+    EXPECT_TRUE(find(popup));
+    wait(0.1);
+    EXPECT_FALSE(find(popup));
+}
+
 } // namespace

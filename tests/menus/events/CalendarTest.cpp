@@ -40,6 +40,8 @@ protected:
 TEST_F(CalendarTest, ADueDayIsCollectedRevealedAndItsRewardsShownAfterTheEvolution)
 {
     openCalendar();
+    // The board is built before the popup shows.
+    EXPECT_TRUE(traced({"log using layout:", "sound audio/sfx/menu_slide.wav"}));
     EXPECT_TRUE(buttonShown("CollectButton"));
     EXPECT_FALSE(buttonShown("CatchUpButton"));
     EXPECT_FALSE(panel("NextCollectMessage/Text").isVisible());

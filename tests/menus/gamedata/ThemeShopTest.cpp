@@ -86,15 +86,36 @@ class ThemeShopTextTest : public ScreenTest {};
 TEST_F(ThemeShopTextTest, AnUnavailableSeasonalThemeNamesItsSeasonAndMonth)
 {
     addLayouts(R"(
-      <Translation key="SEASONAL_SKIN_UNAVAILABLE" text="Back for XXX in YYY."/>
-      <Translation key="SEASONAL_SKIN_UNAVAILABLE_GENERIC" text="Not on offer."/>
-      <Translation key="NOTIFICATION_BUY_THEME_PACK_1" text="Buy for XXX? XXX!"/>
       <Translation key="SEASON_X" text="Spooktacle"/>
       <Translation key="MONTH_X" text="October"/>)");
     start();
-    EXPECT_EQ(unavailableText(host().text, true, "SEASON_X", "MONTH_X"), "Back for Spooktacle in October.");
-    EXPECT_EQ(unavailableText(host().text, false, "SEASON_X", "MONTH_X"), "Not on offer.");
-    EXPECT_EQ(confirmationText(host().text, "$4.99"), "Buy for $4.99? $4.99!");
+    EXPECT_EQ(unavailableText(host().text, true, "SEASON_X", "MONTH_X"),
+              "This theme comes back in Spooktacle, around October.");
+    EXPECT_EQ(unavailableText(host().text, false, "SEASON_X", "MONTH_X"), "This theme is not on offer now.");
+    EXPECT_EQ(confirmationText(host().text, "$4.99"), "Buy this theme pack for $4.99?");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ThemeShopTextTest, ARowsTextsAndItsPurchaseByTheme)
+{
+    start();
+    EXPECT_EQ(themeAnimation(12, 7), "island12_theme7");
+    EXPECT_EQ(boostsText(host().text, ""), "");
+    EXPECT_EQ(boostsText(host().text, "More coins."),
+              "More coins.\n\nA theme changes the island's look, and its boosts last as long as it is on.");
+    EXPECT_EQ(levelText(host().text, 30), "You need level 30 to clear this.");
+
+    ThemeRow rows[] = {{.theme = noTheme, .label = ""}, {.theme = 4, .label = "Get"}, {.theme = 5, .label = "Get"}};
+    markBought(rows, 4, "Activate");
+    markBought(rows, 5);
+    EXPECT_FALSE(rows[0].owned);
+    EXPECT_TRUE(rows[1].owned);
+    EXPECT_EQ(rows[1].label, "Activate");
+    EXPECT_TRUE(rows[2].owned);
+    EXPECT_EQ(rows[2].label, "Get");
 }
 
 } // namespace

@@ -47,6 +47,25 @@ void crucibleFlags(StandIn& host, Words& words)
     openEvolveFanfare(host.engine, MonsterTypeId::None, CostumeId::None, words.text(), indicator);
 }
 
+// As the host announces a new level: the moniker first, then the grid.
+void levelUp(StandIn& host, Words& words)
+{
+    const std::string moniker = words.empty() ? "" : words.rest();
+    const Element popup = host.engine.layer().element(host.engine.popups.push("popup_levelup"));
+    popup.setString("moniker", moniker);
+    host.engine.layer().run(popup.id(), "buildEntries");
+}
+
+void monikerChooser(StandIn& host, Words&)
+{
+    host.engine.popups.push("popup_select_moniker");
+}
+
+void avatarPicker(StandIn& host, Words&)
+{
+    host.engine.popups.push("popup_select_avatar");
+}
+
 } // namespace
 
 void addHostPopupActions(HostActions& actions)
@@ -61,6 +80,9 @@ void addHostPopupActions(HostActions& actions)
     actions.push_back({"evolve", "FROM INTO [COSTUME]", "finish a crucible evolution, with its fanfare", evolve});
     actions.push_back(
         {"crucible-flags", "INDICATOR GENES", "unlock the crucible's flags, with their fanfare", crucibleFlags});
+    actions.push_back({"level-up", "[MONIKER]", "announce the world's level unlocks", levelUp, {"", "Sprout Tender"}});
+    actions.push_back({"moniker-chooser", "", "open the moniker chooser", monikerChooser, {""}});
+    actions.push_back({"avatar-picker", "", "open the avatar picker", avatarPicker, {""}});
 }
 
 } // namespace standin

@@ -1,4 +1,4 @@
-// Reward tiles, and the island's awakening.
+// Reward tiles, the daily login calendar's day, and the island's awakening.
 
 #include "menus/gamedata/DCLReward.h"
 #include "menus/gamedata/IslandAwakening.h"
@@ -57,6 +57,18 @@ void cutscene(StandIn& host, Words&)
     (dynamic_cast<IslandAwakeningCutscenes&>(*module).*Play)(host.world.currentIsland, host.world.island().activeTheme);
 }
 
+// The server puts the player on a day of their daily login calendar, from 1, and makes it due.
+void calendarDay(StandIn& host, Words& words)
+{
+    DailyLoginState& login = host.world.dailyLogin;
+    const auto calendar = host.world.calendars.find(login.calendarId);
+    const int day = words.integer();
+    if (calendar == host.world.calendars.end() || day < 1 || day > calendar->second.rewardCount())
+        throw Failure("the player's calendar has no day " + std::to_string(day));
+    login.rewardIndex = day - 1;
+    login.nextCollectMilliseconds = host.world.startMilliseconds - 1;
+}
+
 } // namespace
 
 void addRewardActions(HostActions& actions)
@@ -73,6 +85,7 @@ void addRewardActions(HostActions& actions)
                        {"keys 0 1 monster 104 1 structure 5001 1 wildcards 0 3"}});
     actions.push_back(
         {"awaken", "", "play the island's awakening", cutscene<&IslandAwakeningCutscenes::PlayShowCutscene>, {""}});
+    actions.push_back({"calendar-day", "DAY", "put the player on a due day of their login calendar", calendarDay});
     actions.push_back(
         {"sleep", "", "play the island's falling asleep", cutscene<&IslandAwakeningCutscenes::PlayHideCutscene>, {""}});
 }

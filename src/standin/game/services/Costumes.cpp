@@ -22,6 +22,12 @@ public:
         return ids;
     }
 
+    int boughtFor(UserMonsterId id) const override
+    {
+        const int* count = findIn(world.boughtCostumes, id);
+        return count ? *count : 0;
+    }
+
     void apply(CostumeId id, NodeId) override { request("applyCostume", id); }
 
     int credits(CostumeId id) const override

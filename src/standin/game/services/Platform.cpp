@@ -143,6 +143,16 @@ public:
     }
 };
 
+class PlacementNewsFlashService final : public Serves<PlacementNewsFlashes> {
+public:
+    using Serves::Serves;
+
+    void showNewsFlash(std::string_view placement, int index) override
+    {
+        request("showPlacementNewsFlash", placement, index);
+    }
+};
+
 class PlacementCheckService final : public Serves<PlacementCheck> {
 public:
     using Serves::Serves;
@@ -236,6 +246,11 @@ Particles& serveParticles(Backend& backend)
 Placements& servePlacements(Backend& backend)
 {
     return backend.add<PlacementService>();
+}
+
+PlacementNewsFlashes& servePlacementNewsFlashes(Backend& backend)
+{
+    return backend.add<PlacementNewsFlashService>();
 }
 
 PlacementCheck& servePlacementCheck(Backend& backend)

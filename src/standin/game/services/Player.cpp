@@ -39,6 +39,17 @@ public:
         return amount ? *amount : 0;
     }
 
+    const LevelUnlocks& levelUnlocks() const override { return world.levelUnlocks; }
+
+    Avatar avatar() const override { return world.avatar; }
+    void setAvatar(const Avatar& avatar) override
+    {
+        request("setAvatar", avatar.type, avatar.info);
+        world.avatar = avatar;
+    }
+    void clearAvatarPortraits() override { request("clearAvatarPortraits"); }
+    std::span<const int> avatarPortraits() const override { return world.avatarPortraits; }
+
     void setEmailToBind(std::string_view address) override { request("setEmailToBind", address); }
     void logOut() override { request("logOut"); }
 

@@ -1,6 +1,7 @@
 #include "menus/host/Selection.h"
 
 #include "standin/game/Backend.h"
+#include "standin/game/HostPopups.h"
 #include "standin/game/Services.h"
 
 #include <algorithm>
@@ -119,6 +120,30 @@ public:
     void askForName(const NameEntry& entry) override
     {
         request("askForName", entry.id, entry.title, entry.defaultText, entry.limit);
+        backend.nextFrame([this, id = std::string(entry.id), title = std::string(entry.title),
+                           text = std::string(entry.defaultText),
+                           limit = entry.limit] { openMonsterName(engine, id, title, text, limit); });
+    }
+
+    // The next of a short list, so that a scenario knows what it gets.
+    std::string randomName(std::string_view typed) const override
+    {
+        static constexpr std::string_view names[] = {"Bramble", "Pebble", "Sprout", "Gus"};
+        const std::size_t index = typed.size() % std::size(names);
+        return std::string(names[index]);
+    }
+
+    void rename(std::string_view name) override
+    {
+        request("rename", world.selected, name);
+        if (!monster())
+            return;
+        backend.nextFrame([this, name = std::string(name), id = monster()->id] {
+            if (UserMonster* renamed = findIn(world.monsters, id)) {
+                renamed->name = name;
+                engine.bus.post(msg::MsgRequestNameMonster{id});
+            }
+        });
     }
 
     bool activateBox() override

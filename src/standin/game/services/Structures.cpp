@@ -98,6 +98,79 @@ public:
         world.crucible.hasHeat = false;
     }
 
+    std::vector<UserMonsterId> crucibleMonsters() const override
+    {
+        std::vector<UserMonsterId> ids;
+        for (const CrucibleOffer& offer : world.crucibleOffers)
+            ids.push_back(offer.monster);
+        return ids;
+    }
+
+    bool crucibleCanEvolve(MonsterTypeId type) const override { return world.crucibleEvolvable.contains(type); }
+
+    CrucibleHeatRange crucibleHeatRange(UserMonsterId id) const override
+    {
+        const CrucibleOffer* offer = crucibleOffer(id);
+        return offer ? offer->heat : CrucibleHeatRange{};
+    }
+
+    std::int64_t heatRelicCost(int heat, bool salePrice) const override
+    {
+        if (heat < 0 || heat >= std::ssize(world.heatRelicCosts))
+            return 0;
+        const std::int64_t regular = world.heatRelicCosts[static_cast<std::size_t>(heat)];
+        return salePrice ? std::max<std::int64_t>(0, regular - world.heatSaleDiscount) : regular;
+    }
+
+    std::int64_t crucibleKeyCost(UserMonsterId id, int heat) const override
+    {
+        const CrucibleOffer* offer = crucibleOffer(id);
+        return offer ? offer->keysPerHeat * heat : 0;
+    }
+
+    bool crucibleGuarantees(UserMonsterId id, int heat) const override
+    {
+        const CrucibleOffer* offer = crucibleOffer(id);
+        return offer && heat >= offer->guaranteedFrom;
+    }
+
+    bool startCrucibleEvolution(UserMonsterId id, int heat) override
+    {
+        request("startCrucibleEvolution", id, heat);
+        return !world.crucibleRefuses;
+    }
+
+    bool crucibleFlagActive(int flag) const override { return world.crucibleFlags.contains(flag); }
+
+    bool crucibleGeneFlagged(MonsterTypeId type, int gene) const override
+    {
+        return world.crucibleFlaggedGenes.contains({type, gene});
+    }
+
+    Rarity nucleusHighestRarity() const override { return world.nucleusHighestRarity; }
+
+    int nucleusCount(int genes, Rarity rarity) const override
+    {
+        const int* count = findIn(world.nucleusCounts, std::pair{genes, rarity});
+        return count ? *count : 0;
+    }
+
+    int nucleusSetSize(int genes) const override
+    {
+        const int* size = findIn(world.nucleusSetSizes, genes);
+        return size ? *size : 0;
+    }
+
+    int nucleusMaxSets() const override { return world.nucleusMaxSets; }
+
+    std::vector<LootType> nucleusRewardTypes(int sets) const override
+    {
+        const std::vector<LootType>* types = findIn(world.nucleusRewards, sets);
+        return types ? *types : std::vector<LootType>{};
+    }
+
+    void collectNucleusReward() override { request("collectNucleusReward"); }
+
     bool canRepeatSynthesis() const override { return world.canRepeatSynthesis; }
 
     std::string_view critterGenes() const override { return world.critterGenes; }
@@ -214,6 +287,12 @@ public:
     void testNucleus() override { request("testNucleus"); }
 
 private:
+    const CrucibleOffer* crucibleOffer(UserMonsterId id) const
+    {
+        const auto found = std::ranges::find(world.crucibleOffers, id, &CrucibleOffer::monster);
+        return found != world.crucibleOffers.end() ? &*found : nullptr;
+    }
+
     MonsterTypeId monsterType(UserMonsterId id) const
     {
         const UserMonster* monster = findIn(world.monsters, id);

@@ -33,7 +33,9 @@ World activitiesWorld()
                         .catchUpDaysUsed = 2,
                         .catchUpDays = 2};
     world.calendarRewards[6] = {{.type = LootType::Coins, .amount = 500}, {.type = LootType::Diamonds, .amount = 5}};
-    world.addStructure("awakener", EntityKind::Awakener, "DEFAULT").calendarId = firstCalendar;
+    Structure& awakener = world.addStructure("awakener", EntityKind::Awakener, "DEFAULT");
+    awakener.calendarId = firstCalendar;
+    world.entities[awakener.entity].islandNameKey = world.island().nameKey;
 
     constexpr int starterPack = 3;
     world.hudPromotionId = starterPack;

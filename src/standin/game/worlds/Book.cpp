@@ -56,6 +56,20 @@ World collectorWorld()
     world.book[rareMossback].prices = {.starpower = 300};
     world.book[rareMossback].pricesBeforeSale = BookPrices{.starpower = 300};
     world.bookCostumes = {{Rarity::Common, {2, 6}}, {Rarity::Rare, {0, 2}}, {Rarity::Epic, {1, 1}}};
+
+    // What the next level brings, and the portraits that the player's avatar may show.
+    const EntityId lantern{6001};
+    world.entities[lantern] = {.id = lantern,
+                               .kind = EntityKind::Decoration,
+                               .nameKey = "Lantern",
+                               .animationFile = "lantern.bin",
+                               .animationName = "Idle"};
+    world.levelUnlocks = {.islands = {3},
+                          .monsters = {pebblit},
+                          .structures = {world.structure("bakery").entity},
+                          .decorations = {lantern}};
+    for (int portrait = 301; portrait <= 330; ++portrait)
+        world.avatarPortraits.push_back(portrait);
     return world;
 }
 

@@ -45,8 +45,11 @@ void addIslands(World& world)
 {
     const auto add = [&](IslandId id) {
         const std::string number = std::to_string(id);
-        world.islands[id] = {
-            .id = id, .nameKey = "ISLAND_" + number, .iconSheet = "island_icons.xml", .iconSprite = "island" + number};
+        world.islands[id] = {.id = id,
+                             .nameKey = "ISLAND_" + number,
+                             .descriptionKey = "ISLAND_DESCRIPTION_" + number,
+                             .iconSheet = "island_icons.xml",
+                             .iconSprite = "island" + number};
     };
     for (IslandId id = 1; id <= lastIsland; ++id)
         add(id);
@@ -64,12 +67,18 @@ void addThemes(World& world)
     ThemeId id = 0;
     for (const IslandId island : themedIslands) {
         ++id;
+        const std::string number = std::to_string(id);
+        const bool seasonal = id >= firstSeasonalTheme;
         world.themes[id] = {.id = id,
                             .island = island,
-                            .seasonal = id >= firstSeasonalTheme,
+                            .seasonal = seasonal,
+                            .nameKey = "THEME_" + number,
                             .modifiersText = "Monsters earn 10% more.",
                             .iconSheet = "theme_icons.xml",
-                            .iconSprite = "theme" + std::to_string(id)};
+                            .iconSprite = "theme" + number,
+                            .descriptionKey = "THEME_DESCRIPTION_" + number,
+                            .seasonKey = seasonal ? "SEASON_" + number : "",
+                            .monthKey = seasonal ? "MONTH_" + number : ""};
     }
 }
 

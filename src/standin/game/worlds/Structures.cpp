@@ -67,6 +67,24 @@ World structuresWorld()
     busy("busy_nursery", Process::Hatching, hourSeconds / 2);
     busy("busy_bakery", Process::Baking, hourSeconds);
     busy("new_mine", Process::Building, 2 * hourSeconds);
+
+    // The crucible offers both monsters; the drizzle is too young for it. The mossback wears a bought costume.
+    world.crucible = {.fullyUnlocked = true, .heatLevels = 4, .heat = 1, .minimumEvolveLevel = 5};
+    world.crucibleOffers = {{.monster = UserMonsterId{1001}, .heat = {1, 4}, .guaranteedFrom = 3},
+                            {.monster = UserMonsterId{1002}, .heat = {2, 3}}};
+    world.crucibleEvolvable = {MonsterTypeId{2}, MonsterTypeId{4}};
+    world.heatRelicCosts = {0, 5, 10, 20, 40};
+    world.crucibleFlags = {0};
+    world.boughtCostumes[UserMonsterId{1001}] = 1;
+
+    // The nucleus: the one-gene set is complete, the rare sets are not open yet. It opens the collector's book.
+    const World collector = collectorWorld();
+    world.pagedBooks = collector.pagedBooks;
+    world.book = collector.book;
+    world.nucleusSetSizes = {{1, 4}, {2, 6}, {3, 8}, {4, 10}, {5, 12}};
+    world.nucleusCounts = {{{1, Rarity::Common}, 4}, {{2, Rarity::Common}, 3}, {{4, Rarity::Common}, 9}};
+    world.nucleusMaxSets = 1;
+    world.nucleusRewards[1] = {LootType::Diamonds, LootType::None, LootType::Keys};
     return world;
 }
 

@@ -1,0 +1,153 @@
+#pragma once
+
+#include "menus/host/Dialogs.h"
+#include "menus/host/Structures.h"
+#include "menus/script/ElementScript.h"
+
+namespace menus {
+
+// The popup "crucible_menu": the player picks one of the monsters that the crucible offers and a heat level, sees the
+// relic and key price of that choice and which monsters would evolve for sure at that heat, and asks the host to
+// start the evolution. The popup closes once the host has begun; a close request removes it at once.
+class CrucibleMenu : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override { updateTemperature(); }
+
+    // Fits every display to the heat and the selection; run after each change of either.
+    void updateTemperature() const;
+    void updatePrice() const;
+    void updateSuccess() const;
+    // The evolve button's action: asks first when the monster wears bought costumes.
+    void startEvolve();
+    void gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission&);
+
+    int heatLevel() const { return self().getInt("heatLevel"); }
+    void setHeatLevel(int heat) const { self().setInt("heatLevel", heat); }
+    UserMonsterId selectedMonster() const;
+    // 0 to 0 while nothing is selected, without asking the host.
+    CrucibleHeatRange selectedHeatRange() const;
+
+private:
+    void requestEvolution() const;
+
+    Element list_;
+    Element thermometer_;
+    Element incrHeat_;
+    Element decrHeat_;
+    Element evolveButton_;
+};
+
+// The column of the monsters that the crucible offers. Each entry hangs on the one before, the first on the list.
+class CrucibleMonsterList : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    // Applies the entry that an entry's selection wrote into "NewSelectedEntry".
+    void selectNewEntry();
+
+    static constexpr double entryGap = 14; // between entries, and below the last; not scaled
+    static constexpr std::string_view entryPrefix = "crucibleEntry";
+
+private:
+    Element crucible() const { return self().parent(); }
+    void updateEvolveButton() const;
+};
+
+// Scrolls the column: the first entry follows the swipe, and the chain follows the first.
+class CrucibleMonsterListSwiper : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    void onPostInit() override;
+    void onTick(double seconds) override;
+
+private:
+    Element list() const { return self().parent(); }
+    void placeTouchBlockers() const;
+};
+
+// Shows the heat level as one frame of its animation.
+class Thermometer : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+    void updateMask() const;
+};
+
+// What both heat buttons share: the overlay follows the press animation and the tint of the button.
+class HeatButton : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void onTick(double seconds) override;
+    void enable() const;
+    void disable() const;
+
+protected:
+    CrucibleMenu& crucible() const { return self().root().as<CrucibleMenu>(); }
+};
+
+class IncrHeat : public HeatButton {
+public:
+    using HeatButton::HeatButton;
+    static void describe(HandlerTable&);
+    void update() const;
+};
+
+class DecrHeat : public HeatButton {
+public:
+    using HeatButton::HeatButton;
+    static void describe(HandlerTable&);
+    // The heat never drops below the crucible's own.
+    void update() const;
+};
+
+class EvolveButton : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+
+    void setVisible() const;
+    void setInvisible() const;
+    void enable() const;
+    void disable() const;
+};
+
+// The evolve button's touch.
+class CEvolveButtonTouch : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable&);
+    void startEvolve() const { self().root().as<CrucibleMenu>().startEvolve(); }
+};
+
+// One of the crucible's flags, greyed while it is off. In QA builds a tap toggles it and shows which genes of the
+// listed monsters are flagged.
+class CrucibleFlagInd : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    void onInit() override;
+    void checkActive() const;
+    void tapped() const;
+
+private:
+    // The indicator stands in a group of the crucible's element.
+    Element crucible() const { return self().parent().parent(); }
+};
+
+} // namespace menus
