@@ -91,7 +91,8 @@ void MonsterEvolvePopup::swap()
     sprite.attachProgram(findShader(host(), Shader::Colorize));
     sprite.setVisible(true);
     sprite.setAlpha(1);
-    newFade_->Hide();
+    if (newFade_)
+        newFade_->Hide();
 }
 
 void MonsterEvolvePopup::onTick(double seconds)
