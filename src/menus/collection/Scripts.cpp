@@ -4,7 +4,9 @@
 #include "menus/collection/book/BOMUnownedAvail.h"
 #include "menus/collection/book/BookOfMonsters.h"
 #include "menus/collection/book/BookOfMonstersPaged.h"
-#include "menus/collection/fanfare/HatchFanfare.h"
+#include "menus/collection/fanfare/MonsterEvolveFanfare.h"
+#include "menus/collection/fanfare/MonsterEvolvePopup.h"
+#include "menus/collection/fanfare/MonsterHatchFanfare.h"
 #include "menus/collection/popups/LevelupMenu.h"
 #include "menus/collection/popups/MonikerSelectUI.h"
 #include "menus/collection/popups/PopupMonsterNameEntry.h"
@@ -22,7 +24,9 @@ void registerScripts(Registry& registry)
     registry.addScript<BOMHelpers>("BOMHelpers");
 
     // Fanfares and the popups that follow them.
-    registry.addScript<HatchFanfare>("MonsterHatchFanfare");
+    registry.addScript<MonsterHatchFanfare>("MonsterHatchFanfare");
+    registry.addScript<MonsterEvolveFanfare>("MonsterEvolveFanfare");
+    registry.addScript<MonsterEvolvePopup>("MonsterEvolvePopup");
 
     // The player's progress and names.
     registry.addScript<LevelupMenu>("LevelupMenu");

@@ -44,6 +44,9 @@ public:
     virtual void remapLayer(NodeId animation, std::string_view layer, std::string_view image) = 0;
     // Shows another image wherever the animation uses that one.
     virtual void remapImage(NodeId animation, std::string_view original, std::string_view image) = 0;
+    // The same with a frame of a sprite sheet, a file name in "xml_resources/".
+    virtual void remapImage(NodeId animation, std::string_view original, std::string_view sheet,
+                            std::string_view frame) = 0;
     // Draws one of an animation's named layers with the program, or without one for null.
     virtual void setLayerProgram(NodeId animation, std::string_view layer, ShaderProgram*) = 0;
     // Where the animation's named layer stands now, before the component's scale.

@@ -25,6 +25,8 @@ class Dialogs;
 class Editing;
 class Entities;
 class EyeController;
+class FanfareBackgrounds;
+class Fanfares;
 class Hud;
 class InfoPanels;
 class Islands;
@@ -98,6 +100,7 @@ struct Host {
     Editing& editing;
     Entities& entities;
     EyeController& eyeController;
+    Fanfares& fanfares;
     Hud& hud;
     InfoPanels& infoPanels;
     Islands& islands;
@@ -117,6 +120,7 @@ struct Host {
     WorldMap& worldMap;
 
     // Null where the platform or the build lacks them.
+    FanfareBackgrounds* fanfareBackgrounds = nullptr;
     PlacementCheck* placementCheck = nullptr;
     ShardExchange* shardExchange = nullptr;
     SupportFaq* supportFaq = nullptr;

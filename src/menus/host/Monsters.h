@@ -231,6 +231,8 @@ public:
         return monster ? type(monster->type) : nullptr;
     }
 
+    // Lets the island monster be heard again, as a fanfare ends that muted it.
+    virtual void unmute(UserMonsterId) = 0;
     // Answered by MsgSoulLinkRemoved.
     virtual void removeSoulLink(UserMonsterId) = 0;
     // Answered by MsgSoulLinkAdded.

@@ -42,6 +42,11 @@ public:
     {
         remapLayer(id, original, image);
     }
+    // Shown as the sheet, "/" and the frame.
+    void remapImage(NodeId id, std::string_view original, std::string_view sheet, std::string_view frame) override
+    {
+        remapLayer(id, original, std::string(sheet) + "/" + std::string(frame));
+    }
     void resetAnimation(NodeId) override;
     // A layer stands, and a node turns, as the animation's variables "<name>.x", "<name>.y" and "<name>.rotation" say.
     void setLayerProgram(NodeId, std::string_view layer, ShaderProgram*) override;

@@ -25,4 +25,26 @@ void openCollectAll(Engine& engine, std::string_view setup)
     engine.layer().run(popup.id(), setup);
 }
 
+void openHatchFanfare(Engine& engine, MonsterTypeId id, CostumeId costume, UserMonsterId hatched)
+{
+    const Element fanfare = engine.layer().element(engine.popups.push("monster_hatch_fanfare"));
+    fanfare.set({{"MonsterID", raw(id)}, {"CostumeID", raw(costume)}});
+    engine.layer().run(fanfare.id(), "setupMonster", raw(hatched));
+}
+
+void openEvolveFanfare(Engine& engine, MonsterTypeId id, CostumeId costume, std::string_view genes, int flagIndicator)
+{
+    const Element fanfare = engine.layer().element(engine.popups.push("monster_evolve_fanfare"));
+    fanfare.set(
+        {{"MonsterID", raw(id)}, {"CostumeID", raw(costume)}, {"GeneString", genes}, {"FlagInd", flagIndicator}});
+    engine.layer().run(fanfare.id(), "setupEvolve");
+}
+
+void openEvolvePopup(Engine& engine, MonsterTypeId id, CostumeId costume, MonsterTypeId evolvedFrom)
+{
+    const Element popup = engine.layer().element(engine.popups.push("monster_evolve_popup"));
+    popup.set({{"MonsterID", raw(id)}, {"CostumeID", raw(costume)}, {"OldMonsterID", raw(evolvedFrom)}});
+    engine.layer().run(popup.id(), "setupEvolve");
+}
+
 } // namespace standin

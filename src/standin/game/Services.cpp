@@ -43,6 +43,7 @@ Host serveAll(Backend& backend)
         .editing = serveEditing(backend),
         .entities = serveEntities(backend),
         .eyeController = serveEyeController(backend),
+        .fanfares = serveFanfares(backend),
         .hud = serveHud(backend),
         .infoPanels = serveInfoPanels(backend),
         .islands = serveIslands(backend),
@@ -61,6 +62,7 @@ Host serveAll(Backend& backend)
         .visits = serveVisits(backend),
         .worldMap = serveWorldMap(backend),
 
+        .fanfareBackgrounds = world.offersFanfareBackgrounds ? &serveFanfareBackgrounds(backend) : nullptr,
         .placementCheck = world.offersPlacementCheck ? &servePlacementCheck(backend) : nullptr,
         .shardExchange = world.offersShardExchange ? &serveShardExchange(backend) : nullptr,
         .supportFaq = world.offersSupportFaq ? &serveSupportFaq(backend) : nullptr,

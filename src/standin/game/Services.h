@@ -27,6 +27,8 @@ menus::Device& serveDevice(Backend&);
 menus::Costumes& serveCostumes(Backend&);
 menus::Entities& serveEntities(Backend&);
 menus::EyeController& serveEyeController(Backend&);
+menus::FanfareBackgrounds& serveFanfareBackgrounds(Backend&);
+menus::Fanfares& serveFanfares(Backend&);
 menus::Hud& serveHud(Backend&);
 menus::InfoPanels& serveInfoPanels(Backend&);
 menus::Islands& serveIslands(Backend&);

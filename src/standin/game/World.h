@@ -11,6 +11,7 @@
 #include "menus/host/Costumes.h"
 #include "menus/host/Device.h"
 #include "menus/host/Editing.h"
+#include "menus/host/Fanfares.h"
 #include "menus/host/Hud.h"
 #include "menus/host/InfoPanels.h"
 #include "menus/host/Islands.h"
@@ -195,6 +196,7 @@ struct World {
     bool collectingMemory = true;                       // the scripts' automatic memory collection
 
     // The services that some hosts lack, as the play begins.
+    bool offersFanfareBackgrounds = true;
     bool offersPlacementCheck = true;
     bool offersShardExchange = true;
     bool offersSupportFaq = false;
@@ -256,7 +258,8 @@ struct World {
     bool showsSeasonalCount = true;
     bool showsBoxMonsterButton = false;
     std::string eggHoldingContext = "NURSERY_OCCUPIED";
-    std::vector<MonsterTypeId> nurseryEggs; // one for each nursery; None for an empty one
+    std::map<MonsterTypeId, std::string> fanfareBackgrounds; // the seasonal species' patterns under "gfx/menu/"
+    std::vector<MonsterTypeId> nurseryEggs;                  // one for each nursery; None for an empty one
     std::set<IslandKind> awakenableKinds;
     MiniGameStatus miniGames{.scratchPrice = 2};
 
@@ -321,8 +324,12 @@ struct World {
     std::int64_t rebakePrice = 12;
     bool timeWarp = false;
     CrucibleState crucible;
-    std::string crucibleError;                 // what the host's check answers
-    std::vector<CrucibleOffer> crucibleOffers; // in its menu's order
+    CrucibleFlagArt crucibleFlagArt{
+        .animationFile = "crucible.bin", .unlockedAnimation = "Unlocked_Flags", .height = 180};
+    bool crucibleHasFlags = true;                    // to hang on its animation
+    MonsterTypeId evolvedFrom = MonsterTypeId::None; // by the crucible's last evolution
+    std::string crucibleError;                       // what the host's check answers
+    std::vector<CrucibleOffer> crucibleOffers;       // in its menu's order
     std::set<MonsterTypeId> crucibleEvolvable;
     std::vector<std::int64_t> heatRelicCosts; // by heat level; 0 past the last
     std::int64_t heatSaleDiscount = 0;        // in relics

@@ -1,6 +1,7 @@
 #include "menus/host/Book.h"
 
 #include "standin/game/Backend.h"
+#include "standin/game/HostPopups.h"
 #include "standin/game/Services.h"
 
 #include <algorithm>
@@ -117,6 +118,7 @@ public:
     void showEvolvePopup(MonsterTypeId id, CostumeId costume) override
     {
         request("showEvolvePopup", raw(id), raw(costume));
+        backend.nextFrame([this, id, costume] { openEvolvePopup(engine, id, costume, world.evolvedFrom); });
     }
     std::string_view eggHoldingContext() const override { return world.eggHoldingContext; }
 

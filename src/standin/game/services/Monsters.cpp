@@ -77,6 +77,13 @@ public:
         });
     }
 
+    void unmute(UserMonsterId id) override
+    {
+        request("unmuteMonster", raw(id));
+        if (UserMonster* monster = findIn(world.monsters, id))
+            monster->muted = false;
+    }
+
     int evolveUnlockCount(MonsterTypeId id) const override
     {
         const int* unlocks = findIn(world.evolveUnlocks, id);
