@@ -311,6 +311,8 @@ void BoxInventoryEggList::buildEntries(UserMonsterId id, std::string_view templa
 
     for (int index = 0; index < count; ++index) {
         const DistinctEgg& egg = allReqDefs[index];
+        const int column = index % columns;
+        const int row = index / columns;
         const bool wide = !eggLayout && egg.def.zapSized;
         const Element cell = self().create(wide ? wideCellTemplate : templateName, {cellPrefix, index});
         cell.set({{"flexEggDef", raw(egg.def.type)},
@@ -319,8 +321,7 @@ void BoxInventoryEggList::buildEntries(UserMonsterId id, std::string_view templa
                   {"actualWidth", wide ? wideWidth : width},
                   {"actualHeight", height}});
         cell.place({.relativeTo = self(),
-                    .offset = {static_cast<double>((index % columns) * width),
-                               static_cast<double>((index / columns) * height)},
+                    .offset = {static_cast<double>(column * width), static_cast<double>(row * height)},
                     .priority = -1,
                     .anchors = anchor::center,
                     .targetAnchors = anchor::topLeft});

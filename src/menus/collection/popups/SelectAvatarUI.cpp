@@ -163,7 +163,8 @@ Element SelectAvatarUI::buildEntry(int index, const Avatar& avatar)
     const Element content = panel();
     const Element entry = content.create(entryTemplate, {"entry", index});
     entry.set({{"Type", avatar.type}, {"Info", avatar.info}});
-    const double y = (firstRowTop + rowStep * (index / EntriesPerRow)) * metrics().menuScaleY;
+    const int row = index / EntriesPerRow;
+    const double y = (firstRowTop + rowStep * row) * metrics().menuScaleY;
     entry.place({.offset = {0, y}, .priority = -1, .anchors = anchor::topLeft, .targetAnchors = anchor::top});
     entry.launch();
     if (avatar == pair(selected)) {
