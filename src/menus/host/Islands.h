@@ -109,6 +109,8 @@ public:
     virtual std::string kindAsText(IslandKind) const = 0;
 
     virtual void endFirstTimeTutorial(IslandId) = 0;
+    // Of the current island, for new monsters.
+    virtual int freeBeds() const = 0;
 
     // --- The world map's ---
 

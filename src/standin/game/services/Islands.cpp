@@ -37,6 +37,7 @@ public:
     const Island* find(IslandId id) const override { return findIn(world.islands, id); }
     std::string kindAsText(IslandKind kind) const override { return std::to_string(raw(kind)); }
     void endFirstTimeTutorial(IslandId id) override { request("endFirstTimeTutorial", id); }
+    int freeBeds() const override { return world.freeBeds; }
 
     // An object's id is its structure's or its monster's, which never coincide here.
     std::int64_t firstStructureOfType(int structureType) const override
