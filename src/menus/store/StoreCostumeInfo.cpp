@@ -173,7 +173,7 @@ void StoreCostumeInfo::show()
     } else {
         Prices::UpdatePriceUI(host, buyPrice, *price_.price(), {.sprite = "CurrencySprite"});
         buyPrice.run("setVisible");
-        buyButton["Text"].setText(host.text.translate("BUY_BUTTON"));
+        buyButton["Text"].setText("BUY_BUTTON");
         buyButton.run("setVisible");
 
         if (offersMonster) {
