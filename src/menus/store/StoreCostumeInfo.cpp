@@ -80,13 +80,8 @@ void StoreCostumeInfo::onInit()
 
 void StoreCostumeInfo::onTick(double seconds)
 {
-    const Element rows = list();
-    ScrollingListHelper::ListTick(rows, seconds);
-    const Rect view = rows.rect();
-    MenuHelpers::ForEachEntry(rows, [&](Element entry) {
-        entry.set({{"clipX", view.x}, {"clipY", view.y}, {"clipW", view.width}, {"clipH", view.height}});
-        entry.run("updateClipping");
-    });
+    ScrollingListHelper::ListTick(list(), seconds);
+    MenuHelpers::clipEntries(list());
 }
 
 void StoreCostumeInfo::show()
@@ -166,12 +161,13 @@ void StoreCostumeInfo::show()
     const Element buyPrice = infoPane("BuyPrice");
     const Element buyButton = infoPane("BuyButton");
     const Element additional = infoPane("AdditionalBuyPrice");
-    if (!price_.price()) {
+    const std::optional<Prices::PriceRecord>& price = price_.price();
+    if (!price) {
         buyPrice.run("setInvisible");
         buyButton.run("setInvisible");
         additional.run("setInvisible");
     } else {
-        Prices::UpdatePriceUI(host, buyPrice, *price_.price(), {.sprite = "CurrencySprite"});
+        Prices::UpdatePriceUI(host, buyPrice, *price, {.sprite = "CurrencySprite"});
         buyPrice.run("setVisible");
         buyButton["Text"].setText("BUY_BUTTON");
         buyButton.run("setVisible");
@@ -183,7 +179,7 @@ void StoreCostumeInfo::show()
             additional["ContextSprite"].set(
                 {{"spriteName", "button_buy_spore"}, {"sheetName", "xml_resources/context_buttons.xml"}});
             additional.run("showContext");
-            Prices::UpdatePriceUI(host, additional, *monsterPrice_, {.sprite = "CurrencySprite"});
+            Prices::UpdatePriceUI(host, additional, monsterPrice_, {.sprite = "CurrencySprite"});
             additional.run("setVisible");
         } else {
             buyPrice.run("hideContext");
@@ -269,14 +265,14 @@ void StoreCostumeInfo::purchase(bool confirmed)
 {
     const Host& host = this->host();
     host.log("Purchasing costume", raw(costumeId_), confirmed ? "confirmed" : "unconfirmed");
-    if (!price_.price())
+    const std::optional<Prices::PriceRecord>& costume = price_.price();
+    if (!costume)
         return;
 
-    const Prices::PriceRecord& costume = *price_.price();
     if (eligibleCount_ == 0)
-        buyWithMonster(costume, *monsterPrice_, confirmed);
+        buyWithMonster(*costume, monsterPrice_, confirmed);
     else
-        buyForSelection(costume);
+        buyForSelection(*costume);
 }
 
 bool StoreCostumeInfo::roomFor(MonsterTypeId type) const

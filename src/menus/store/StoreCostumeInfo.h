@@ -53,7 +53,7 @@ private:
     CostumeId costumeId_ = CostumeId::None;
     StoreEntityHelper::CostumePriceInfo price_;
     MonsterTypeId baseType_ = MonsterTypeId::None;
-    std::optional<StoreEntityHelper::PriceRecord> monsterPrice_;
+    StoreEntityHelper::PriceRecord monsterPrice_;
     int eligibleCount_ = 0;
 };
 
