@@ -155,6 +155,23 @@ TEST_F(StoreCostumeInfoTest, DiamondsForTheMonsterAndCreditsForTheCostumeAskFirs
     EXPECT_EQ(trace("request buyMonsterWithCostume").size(), 1U);
 }
 
+TEST_F(StoreCostumeInfoTest, ACostumeAloneThatThePlayerCannotPayForIsNotBought)
+{
+    own("wearer");
+    world.balances[Currency::Diamonds] = 29;
+    show();
+    buy();
+    EXPECT_TRUE(traced({"request notEnoughCurrency 30", "log Insufficient diamond"}));
+    EXPECT_TRUE(trace("request buyCostume").empty());
+
+    // With a credit it is free.
+    world.store.costumeCredits[tested] = 1;
+    show();
+    EXPECT_EQ(at("Pane/BuyPrice/Text").getString("text"), "Free (1 credits)");
+    buy();
+    EXPECT_EQ(trace("request buyCostume").size(), 1U);
+}
+
 TEST_F(StoreCostumeInfoTest, ACostumeLockedOnTheBattleIslandCannotBeBought)
 {
     world.currentIsland = battleIslandId;
