@@ -47,6 +47,17 @@ public:
     virtual double buyNowMultiplier() const = 0;
     virtual std::int64_t medalsToDiamonds(std::int64_t medals) const = 0;
     virtual std::int64_t medalsToCoins(std::int64_t medals) const = 0;
+
+    // Whether the player has bought the costume for that monster.
+    virtual bool isBoughtFor(UserMonsterId, CostumeId) const = 0;
+    // A timed sale: whether the host runs one, its seconds left, and the prices while it lasts.
+    virtual bool onSale(CostumeId) const = 0;
+    virtual double saleSecondsLeft(CostumeId) const = 0;
+    virtual std::int64_t currentDiamondPrice(CostumeId) const = 0;
+    virtual std::int64_t currentMedalPrice(CostumeId) const = 0;
+    // The store's purchases: the costume for one of the player's monsters, or a new monster that wears it.
+    virtual void buyFor(CostumeId, UserMonsterId, bool fromStore) = 0;
+    virtual void buyWithMonster(MonsterTypeId, CostumeId) = 0;
 };
 
 // The worth of medals in the ethereal currency, on the hosts that set one.

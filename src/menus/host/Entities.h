@@ -49,6 +49,15 @@ struct Entity {
     bool viewableInStarMarket = false;
     int calendar = 0;   // an awakener's extra integer "calendar": the daily login calendar that it belongs to
     std::string trophy; // a trophy's extra text "trophy": the key of its campaign
+
+    // What the store asks for it; 0 where it takes none of that currency. The secondary cost is in coins, or in the
+    // ethereal currency on ethereal islands.
+    std::int64_t relicCost = 0;
+    std::int64_t keyCost = 0;
+    std::int64_t medalCost = 0;
+    std::int64_t diamondCost = 0;
+    std::int64_t secondaryCost = 0;
+    std::int64_t starpowerCost = 0;
 };
 
 class Entities : public Service {

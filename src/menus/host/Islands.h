@@ -114,6 +114,8 @@ public:
     virtual void clearFirstVisit(IslandId) = 0;
     // The world's popup for an island's first visit.
     virtual void showFirstVisitPopup(IslandId) = 0;
+    // Of the current island, for new monsters.
+    virtual int freeBeds() const = 0;
 
     // --- The world map's ---
 

@@ -224,6 +224,10 @@ public:
 
     // The player's monsters whose species have that many genes, in the host's order.
     virtual std::vector<UserMonsterId> withGeneCount(int genes) const = 0;
+    // The player's monsters of a species, on every island, in the host's order.
+    virtual std::vector<UserMonsterId> ofType(MonsterTypeId) const = 0;
+    // The form of the species that the current island keeps, such as its ethereal or celestial one.
+    virtual MonsterTypeId islandVersion(MonsterTypeId) const = 0;
 
     const MonsterType* typeOf(UserMonsterId id) const
     {

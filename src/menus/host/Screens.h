@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/host/Ids.h"
 #include "menus/host/Service.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ enum class MapMode { Own, Friend };
 struct WorldLoad {
     bool goHome = false;      // ends a visit
     std::string_view overlay; // the loading overlay that covers the switch; empty leaves the choice to the host
+    UserMonsterId focus = UserMonsterId::None; // the monster that the camera starts on
 };
 
 // The client's screens. A switch is a request: it takes effect after the outermost callback has returned, and takes

@@ -159,6 +159,11 @@ public:
     // Localisation keys of a combo pack's title and description.
     virtual std::string comboTitle(std::string_view item) const = 0;
     virtual std::string comboDescription(std::string_view item) const = 0;
+
+    // Whether the player can pay; when not, the store tells the player so.
+    virtual bool checkAffordable(std::int64_t amount, Currency) = 0;
+    // Whether a nursery of the current island has room for a new egg; when not, the store says nothing.
+    virtual bool nurseryHasRoom() const = 0;
 };
 
 namespace msg {

@@ -5,6 +5,7 @@
 #include "menus/store/RewardsOverlay.h"
 #include "menus/store/StoreBundlePopupUI.h"
 #include "menus/store/StoreBundleRewardsPopupUI.h"
+#include "menus/store/StoreCostumeInfo.h"
 #include "menus/store/StoreCurrencyItem.h"
 #include "menus/store/StoreItem.h"
 #include "menus/store/StoreUI.h"
@@ -21,6 +22,7 @@ void registerScripts(Registry& registry)
     registry.addScript<StoreBundlePopupUI>("StoreBundlePopupUI");
     registry.addScript<ComboPack>("ComboPack");
     registry.addScript<ComboPackStoreContext>("ComboPackStoreContext");
+    registry.addScript<StoreCostumeInfo>("StoreCostumeInfo");
 }
 
 } // namespace menus::store

@@ -101,6 +101,13 @@ void storeCurrencyCell(const Behaviour& behaviour)
     behaviour.on(cell["Touch"], "onTouchUp", [cell] { cell.host().store.select(cell.name()); });
 }
 
+// The spore of the monster that the costume pane sells with its costume: "refresh" shows the image that "spore" names.
+void sporeImage(const Behaviour& behaviour)
+{
+    const Element spore = behaviour.self["BreedingAnim"];
+    behaviour.on(spore, "refresh", [spore] { spore.setString("spriteName", spore.getString("spore")); });
+}
+
 } // namespace
 
 void addStoreBehaviours(Behaviours& behaviours)
@@ -108,6 +115,7 @@ void addStoreBehaviours(Behaviours& behaviours)
     behaviours["storeRow"] = storeRow;
     behaviours["storeFilterButton"] = storeFilterButton;
     behaviours["storeCurrencyCell"] = storeCurrencyCell;
+    behaviours["sporeImage"] = sporeImage;
 }
 
 } // namespace standin

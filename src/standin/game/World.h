@@ -58,6 +58,13 @@ struct CostumeRates {
     std::int64_t shardsPerMedal = 2;
 };
 
+// A costume's timed sale, with its prices while it lasts.
+struct CostumeSale {
+    double secondsLeft = 0;
+    std::int64_t diamondPrice = 0;
+    std::int64_t medalPrice = 0;
+};
+
 // An item on the store's shelf, with what changes while the store is open.
 struct ShelfItem {
     StoreItemRecord item;
@@ -337,6 +344,11 @@ struct World {
     std::set<int> crucibleFlags;              // that are on
     std::set<std::pair<MonsterTypeId, int>> crucibleFlaggedGenes;
     std::map<UserMonsterId, int> boughtCostumes;
+    std::set<std::pair<UserMonsterId, CostumeId>> costumesBoughtFor;
+    std::map<CostumeId, CostumeSale> costumeSales;
+    std::map<MonsterTypeId, MonsterTypeId> islandVersions; // of the current island; a species keeps its own elsewhere
+    int freeBeds = 20;                                     // on the current island
+    bool nurseryRoom = true;
 
     // The nucleus: its monsters by gene count and rarity, the set sizes by gene count, and the rewards by sets.
     Rarity nucleusHighestRarity = Rarity::Common;

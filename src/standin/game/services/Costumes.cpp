@@ -42,6 +42,38 @@ public:
         return medals / world.costumeRates.medalsPerDiamond;
     }
     std::int64_t medalsToCoins(std::int64_t medals) const override { return medals * world.costumeRates.coinsPerMedal; }
+
+    bool isBoughtFor(UserMonsterId monster, CostumeId costume) const override
+    {
+        return world.costumesBoughtFor.contains({monster, costume});
+    }
+    bool onSale(CostumeId id) const override { return world.costumeSales.contains(id); }
+    double saleSecondsLeft(CostumeId id) const override
+    {
+        const CostumeSale* sale = findIn(world.costumeSales, id);
+        return sale ? sale->secondsLeft : 0;
+    }
+    std::int64_t currentDiamondPrice(CostumeId id) const override
+    {
+        const CostumeSale* sale = findIn(world.costumeSales, id);
+        const Costume* costume = find(id);
+        return sale ? sale->diamondPrice : costume ? costume->diamondCost : 0;
+    }
+    std::int64_t currentMedalPrice(CostumeId id) const override
+    {
+        const CostumeSale* sale = findIn(world.costumeSales, id);
+        const Costume* costume = find(id);
+        return sale ? sale->medalPrice : costume ? costume->medalCost : 0;
+    }
+    void buyFor(CostumeId costume, UserMonsterId monster, bool fromStore) override
+    {
+        request("buyCostume", costume, monster, fromStore);
+        backend.nextFrame([this, costume, monster] { world.costumesBoughtFor.insert({monster, costume}); });
+    }
+    void buyWithMonster(MonsterTypeId type, CostumeId costume) override
+    {
+        request("buyMonsterWithCostume", type, costume);
+    }
 };
 
 class ShardService final : public Serves<ShardExchange> {

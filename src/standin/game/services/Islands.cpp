@@ -44,6 +44,7 @@ public:
         if (Island* island = findIn(world.islands, id))
             island->firstVisit = false;
     }
+    int freeBeds() const override { return world.freeBeds; }
 
     // An object's id is its structure's or its monster's, which never coincide here.
     std::int64_t firstStructureOfType(int structureType) const override

@@ -103,6 +103,22 @@ public:
         return monster && world.costumeEvents.contains(monster->type);
     }
 
+    std::vector<UserMonsterId> ofType(MonsterTypeId type) const override
+    {
+        std::vector<UserMonsterId> found;
+        for (const auto& [id, monster] : world.monsters) {
+            if (monster.ownedByPlayer && monster.type == type)
+                found.push_back(id);
+        }
+        return found;
+    }
+
+    MonsterTypeId islandVersion(MonsterTypeId type) const override
+    {
+        const MonsterTypeId* version = findIn(world.islandVersions, type);
+        return version ? *version : type;
+    }
+
     std::vector<UserMonsterId> withGeneCount(int genes) const override
     {
         std::vector<UserMonsterId> found;

@@ -13,7 +13,10 @@ public:
 
     void showIslandWorld(const WorldLoad& load) override
     {
-        request("showIslandWorld", load.goHome ? "home" : "", load.overlay);
+        if (load.focus != UserMonsterId::None)
+            request("showIslandWorld", load.goHome ? "home" : "", load.overlay, load.focus);
+        else
+            request("showIslandWorld", load.goHome ? "home" : "", load.overlay);
         if (load.goHome)
             backend.nextFrame([this] { world.visit.reset(); });
         enter(Screen::Island);

@@ -148,6 +148,16 @@ public:
 
     const StoreOffer* offer(int id) const override { return findIn(world.store.offers, id); }
 
+    bool checkAffordable(std::int64_t amount, Currency currency) override
+    {
+        const std::int64_t* balance = findIn(world.balances, currency);
+        if (balance && *balance >= amount)
+            return true;
+        request("notEnoughCurrency", amount, static_cast<int>(currency));
+        return false;
+    }
+    bool nurseryHasRoom() const override { return world.nurseryRoom; }
+
     // What the offer held is revealed once the purchase has gone through.
     void buy(int offerId) override
     {

@@ -59,6 +59,12 @@ void addStoreShelf(World& world)
     monsters[8].item.requiredLevel = 20;
     monsters[9].item.requiredLevel = 25;
     store.locked[StoreCategory::Monsters] = 2;
+    // What the info pane's prices read: each monster's entity costs what its cell asks.
+    for (const ShelfItem& shelved : monsters) {
+        Entity& entity = world.entities[shelved.item.entity];
+        (shelved.item.purchaseType == Currency::Diamonds ? entity.diamondCost : entity.secondaryCost) =
+            shelved.item.cost;
+    }
 
     world.entities[EntityId{501}] = {.id = EntityId{501}, .kind = EntityKind::Bakery, .nameKey = "BAKERY"};
     world.entities[EntityId{502}] = {.id = EntityId{502}, .kind = EntityKind::Breeding, .nameKey = "BREEDING"};
@@ -105,6 +111,16 @@ void addStoreShelf(World& world)
         store.items[StoreCategory::Costumes].push_back(
             {.item = {.itemId = id, .title = "COSTUME_" + std::to_string(id), .animationFile = "monster_A.bin"}});
     }
+
+    // A costume that comes with a monster that the player lacks, paid for with the player's credits.
+    const CostumeId creditsCostume{4};
+    world.costumes[creditsCostume] = {.id = creditsCostume,
+                                      .monsterType = MonsterTypeId{9},
+                                      .nameKey = "COSTUME_4",
+                                      .diamondCost = 40,
+                                      .action = 3,
+                                      .unlocked = true};
+    store.costumeCredits[creditsCostume] = 1;
 
     for (int type = 1; type <= 3; ++type) {
         ShelfItem item = monster(world, type, 100 * type, Currency::Starpower);
