@@ -3,6 +3,7 @@
 #include "menus/host/Ids.h"
 #include "menus/host/Service.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,23 @@ public:
     virtual double buyNowMultiplier() const = 0;
     virtual std::int64_t medalsToDiamonds(std::int64_t medals) const = 0;
     virtual std::int64_t medalsToCoins(std::int64_t medals) const = 0;
+
+    // What one monster wears and owns. The equipped costume is the monster's own record.
+    virtual bool isBought(CostumeId, UserMonsterId) const = 0;
+    virtual void equip(CostumeId, UserMonsterId) = 0;
+    // The host charges, or refuses, as it sees fit.
+    virtual void buy(CostumeId, UserMonsterId) = 0;
+
+    // A sale of the costume, and its current prices, which a sale lowers.
+    virtual bool isOnSale(CostumeId) const = 0;
+    virtual std::int64_t currentDiamondPrice(CostumeId) const = 0;
+    virtual std::int64_t currentMedalPrice(CostumeId) const = 0;
+    // Seconds left of a timed sale or a timed availability of the costume for the monster; none without such a timer.
+    virtual std::optional<double> timedSaleLeft(CostumeId, UserMonsterId) const = 0;
+    virtual std::optional<double> timedAvailabilityLeft(CostumeId, UserMonsterId) const = 0;
+
+    // The costumes that one teleport to the battle island unlocked, taken off the host's queue; empty when none wait.
+    virtual std::vector<CostumeId> takeTeleportUnlock() = 0;
 };
 
 // The worth of medals in the ethereal currency, on the hosts that set one.

@@ -2,6 +2,9 @@
 
 #include "menus/script/Registry.h"
 #include "menus/store/ComboPack.h"
+#include "menus/store/CostumeTeleportUnlockUI.h"
+#include "menus/store/CostumesPopupUI.h"
+#include "menus/store/PaintUI.h"
 #include "menus/store/RewardsOverlay.h"
 #include "menus/store/StoreBundlePopupUI.h"
 #include "menus/store/StoreBundleRewardsPopupUI.h"
@@ -21,6 +24,9 @@ void registerScripts(Registry& registry)
     registry.addScript<StoreBundlePopupUI>("StoreBundlePopupUI");
     registry.addScript<ComboPack>("ComboPack");
     registry.addScript<ComboPackStoreContext>("ComboPackStoreContext");
+    registry.addScript<CostumesPopupUI>("CostumesPopupUI");
+    registry.addScript<CostumeTeleportUnlockUI>("CostumeTeleportUnlockUI");
+    registry.addScript<PaintUI>("PaintUI");
 }
 
 } // namespace menus::store

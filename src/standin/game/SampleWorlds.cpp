@@ -19,6 +19,7 @@ constexpr SampleWorld worlds[] = {
      collectorWorld},
     {"goals", "the home player with quests to help with and to collect, the tribe's quests and a memory game",
      goalsWorld},
+    {"wardrobe", "the home player with costumes for the mossback and path tiles to paint with", wardrobeWorld},
     {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
 };
 

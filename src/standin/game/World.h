@@ -212,6 +212,12 @@ struct World {
     // The costumes.
     std::map<CostumeId, Costume> costumes;
     CostumeRates costumeRates;
+    std::set<std::pair<CostumeId, UserMonsterId>> costumesBought;
+    std::map<CostumeId, std::int64_t> costumeSaleDiamonds; // the sale prices of those on sale
+    std::map<CostumeId, std::int64_t> costumeSaleMedals;
+    std::map<std::pair<CostumeId, UserMonsterId>, double> costumeSaleSeconds; // of timed sales, running with the frames
+    std::map<std::pair<CostumeId, UserMonsterId>, double> costumeAvailabilitySeconds;
+    std::vector<std::vector<CostumeId>> teleportUnlocks; // the first is taken first
 
     // The monsters' rules and prices.
     MonsterRules monsterRules{
@@ -284,6 +290,10 @@ struct World {
     int hudPromotionId = 0;
     std::map<int, HudPromotion> hudPromotions;
     bool paintMode = false;
+    EntityId paintSelection = EntityId::None;
+    std::vector<PaintTile> paintTiles;
+    std::int64_t paintCoins = 0; // the pending cost of the paint changes, below 0 while unpaid
+    std::int64_t paintDiamonds = 0;
     BattleStatus battles;
     std::set<int> versusData; // the campaigns that the player has fought in
     DailyLoginState dailyLogin;

@@ -1,6 +1,8 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -42,6 +44,64 @@ public:
         return medals / world.costumeRates.medalsPerDiamond;
     }
     std::int64_t medalsToCoins(std::int64_t medals) const override { return medals * world.costumeRates.coinsPerMedal; }
+
+    bool isBought(CostumeId id, UserMonsterId monster) const override
+    {
+        return world.costumesBought.contains({id, monster});
+    }
+
+    void equip(CostumeId id, UserMonsterId monsterId) override
+    {
+        request("equipCostume", id, monsterId);
+        if (UserMonster* monster = findIn(world.monsters, monsterId))
+            monster->costume = id;
+    }
+
+    void buy(CostumeId id, UserMonsterId monster) override
+    {
+        request("buyCostume", id, monster);
+        world.costumesBought.insert({id, monster});
+    }
+
+    bool isOnSale(CostumeId id) const override
+    {
+        return world.costumeSaleDiamonds.contains(id) || world.costumeSaleMedals.contains(id);
+    }
+
+    std::int64_t currentDiamondPrice(CostumeId id) const override
+    {
+        const std::int64_t* sale = findIn(world.costumeSaleDiamonds, id);
+        const Costume* costume = find(id);
+        return sale ? *sale : costume ? costume->diamondCost : 0;
+    }
+
+    std::int64_t currentMedalPrice(CostumeId id) const override
+    {
+        const std::int64_t* sale = findIn(world.costumeSaleMedals, id);
+        const Costume* costume = find(id);
+        return sale ? *sale : costume ? costume->medalCost : 0;
+    }
+
+    std::optional<double> timedSaleLeft(CostumeId id, UserMonsterId monster) const override
+    {
+        const double* seconds = findIn(world.costumeSaleSeconds, std::pair{id, monster});
+        return seconds ? std::optional(std::max(0.0, *seconds)) : std::nullopt;
+    }
+
+    std::optional<double> timedAvailabilityLeft(CostumeId id, UserMonsterId monster) const override
+    {
+        const double* seconds = findIn(world.costumeAvailabilitySeconds, std::pair{id, monster});
+        return seconds ? std::optional(std::max(0.0, *seconds)) : std::nullopt;
+    }
+
+    std::vector<CostumeId> takeTeleportUnlock() override
+    {
+        if (world.teleportUnlocks.empty())
+            return {};
+        std::vector<CostumeId> next = std::move(world.teleportUnlocks.front());
+        world.teleportUnlocks.erase(world.teleportUnlocks.begin());
+        return next;
+    }
 };
 
 class ShardService final : public Serves<ShardExchange> {
@@ -58,6 +118,13 @@ public:
 
 Costumes& serveCostumes(Backend& backend)
 {
+    // The timers of sales and availabilities run down with the frames.
+    backend.everyFrame([&world = backend.world](double seconds) {
+        for (auto* timers : {&world.costumeSaleSeconds, &world.costumeAvailabilitySeconds}) {
+            for (auto& [key, left] : *timers)
+                left -= seconds;
+        }
+    });
     return backend.add<CostumeService>();
 }
 
