@@ -3,6 +3,7 @@
 #include "menus/host/Ids.h"
 #include "menus/host/Service.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,7 +37,7 @@ class Costumes : public Service {
 public:
     virtual const Costume* find(CostumeId) const = 0;
     virtual std::vector<CostumeId> ofMonster(UserMonsterId) const = 0;
-    // Those that the player has bought for the monster.
+    // How many costumes the player has bought for the monster.
     virtual int boughtFor(UserMonsterId) const = 0;
     // Dresses the monster that an animation component shows.
     virtual void apply(CostumeId, NodeId animation) = 0;
@@ -48,16 +49,25 @@ public:
     virtual std::int64_t medalsToDiamonds(std::int64_t medals) const = 0;
     virtual std::int64_t medalsToCoins(std::int64_t medals) const = 0;
 
-    // Whether the player has bought the costume for that monster.
-    virtual bool isBoughtFor(UserMonsterId, CostumeId) const = 0;
-    // A timed sale: whether the host runs one, its seconds left, and the prices while it lasts.
-    virtual bool onSale(CostumeId) const = 0;
+    // What one monster wears and owns. The equipped costume is the monster's own record.
+    virtual bool isBought(CostumeId, UserMonsterId) const = 0;
+    virtual void equip(CostumeId, UserMonsterId) = 0;
+    // The purchases, which the host charges, or refuses, as it sees fit: the costume for one of the player's monsters,
+    // from the store or from the monster's own menu, or a new monster that wears it.
+    virtual void buyFor(CostumeId, UserMonsterId, bool fromStore) = 0;
+    virtual void buyWithMonster(MonsterTypeId, CostumeId) = 0;
+
+    // A sale of the costume: whether the host runs one, its seconds left, and the current prices, which a sale lowers.
+    virtual bool isOnSale(CostumeId) const = 0;
     virtual double saleSecondsLeft(CostumeId) const = 0;
     virtual std::int64_t currentDiamondPrice(CostumeId) const = 0;
     virtual std::int64_t currentMedalPrice(CostumeId) const = 0;
-    // The store's purchases: the costume for one of the player's monsters, or a new monster that wears it.
-    virtual void buyFor(CostumeId, UserMonsterId, bool fromStore) = 0;
-    virtual void buyWithMonster(MonsterTypeId, CostumeId) = 0;
+    // Seconds left of a timed sale or a timed availability of the costume for the monster; none without such a timer.
+    virtual std::optional<double> timedSaleLeft(CostumeId, UserMonsterId) const = 0;
+    virtual std::optional<double> timedAvailabilityLeft(CostumeId, UserMonsterId) const = 0;
+
+    // The costumes that one teleport to the battle island unlocked, taken off the host's queue; empty when none wait.
+    virtual std::vector<CostumeId> takeTeleportUnlock() = 0;
 };
 
 // The worth of medals in the ethereal currency, on the hosts that set one.

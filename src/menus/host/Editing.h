@@ -1,6 +1,12 @@
 #pragma once
 
+#include "menus/host/Ids.h"
+#include "menus/host/Name.h"
 #include "menus/host/Service.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace menus {
 
@@ -9,6 +15,19 @@ struct EditState {
     bool placeable = true;  // where it stands now
     bool inStorage = false; // taken out of the hotel or the warehouse
     bool isNew = false;     // bought, and not placed yet
+};
+
+// A path tile that the paint mode lays.
+struct PaintTile {
+    EntityId structureId = EntityId::None;
+    int storedAmount = 0;
+    int startingStoredAmount = 0; // when painting began
+    std::int64_t salePrice = 0;
+    std::int64_t diamondPrice = 0;
+    std::int64_t coinPrice = 0;
+    std::string animationFile;
+    int requiredLevel = 0;
+    bool native = false; // to the current island
 };
 
 enum class EditOutcome { Rejected, Accepted };
@@ -32,6 +51,13 @@ public:
     virtual bool hasSavedPaint() const = 0;
     // Whether the host entered it. The flag is the host's.
     virtual bool enterPaintMode(bool) = 0;
+    // The tile that the paint mode lays; None when none is chosen.
+    virtual EntityId paintSelection() const = 0;
+    virtual void setPaintSelection(EntityId) = 0;
+    virtual std::vector<PaintTile> paintTiles() const = 0;
+    virtual void refreshPaintCounters() = 0;
+    // A mode of the paint buttons, such as "place" or "sell".
+    virtual void setPaintState(std::string_view mode) = 0;
 
     // Into the warehouse, the hotel or the fuzer, as the object is.
     virtual void store() = 0;
@@ -45,5 +71,27 @@ public:
     virtual void sellHotelMonster() = 0;
     virtual void sellStoredDecoration() = 0;
 };
+
+namespace msg {
+
+// The pending cost of the paint changes; below 0 where the changes are yet to be paid.
+struct MsgPaintCurrencyAdjust {
+    static constexpr Name type = "game::msg::MsgPaintCurrencyAdjust";
+    std::int64_t coins = 0;
+    std::int64_t diamonds = 0;
+};
+
+// How far the changes have moved a tile's stored amount since painting began.
+struct MsgPaintInventoryAdjust {
+    static constexpr Name type = "game::msg::MsgPaintInventoryAdjust";
+    EntityId structureId = EntityId::None;
+    int storedAmount = 0;
+};
+
+struct MsgPaintCancelPrompt {
+    static constexpr Name type = "game::msg::MsgPaintCancelPrompt";
+};
+
+} // namespace msg
 
 } // namespace menus

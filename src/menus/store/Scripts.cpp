@@ -2,6 +2,9 @@
 
 #include "menus/script/Registry.h"
 #include "menus/store/ComboPack.h"
+#include "menus/store/CostumeTeleportUnlockUI.h"
+#include "menus/store/CostumesPopupUI.h"
+#include "menus/store/PaintUI.h"
 #include "menus/store/RewardsOverlay.h"
 #include "menus/store/StoreBundlePopupUI.h"
 #include "menus/store/StoreBundleRewardsPopupUI.h"
@@ -23,6 +26,10 @@ void registerScripts(Registry& registry)
     registry.addScript<ComboPack>("ComboPack");
     registry.addScript<ComboPackStoreContext>("ComboPackStoreContext");
     registry.addScript<StoreCostumeInfo>("StoreCostumeInfo");
+
+    registry.addScript<CostumesPopupUI>("CostumesPopupUI");
+    registry.addScript<CostumeTeleportUnlockUI>("CostumeTeleportUnlockUI");
+    registry.addScript<PaintUI>("PaintUI");
 }
 
 } // namespace menus::store

@@ -105,7 +105,7 @@ void StoreCostumeInfo::show()
     const std::vector<UserMonsterId> monsters = host.monsters.ofType(baseType_);
     ScrollingListHelper::ListPopulate(rows, static_cast<int>(monsters.size()), [&](int index, const std::string& name) {
         const UserMonster* monster = host.monsters.find(monsters[index]);
-        if (!monster || monster->box.isInactive() || host.costumes.isBoughtFor(monster->id, costumeId_))
+        if (!monster || monster->box.isInactive() || host.costumes.isBought(costumeId_, monster->id))
             return Element();
 
         const bool first = eligibleCount_ == 0;

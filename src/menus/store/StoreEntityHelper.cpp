@@ -144,7 +144,7 @@ CostumePriceInfo GetCostumeStoreInfo(const Host& host, CostumeId id)
     if (const int credits = host.costumes.credits(id); credits > 0)
         return {.basePrice = record(host, credits, PseudoCurrency::CostumeCredits)};
 
-    const bool saleCounts = host.costumes.onSale(id) && host.costumes.saleSecondsLeft(id) != 0;
+    const bool saleCounts = host.costumes.isOnSale(id) && host.costumes.saleSecondsLeft(id) != 0;
     if (battle) {
         const bool diamonds = costume.diamondCost > 0;
         const Currency kind = diamonds ? Currency::Diamonds : Currency::Medals;

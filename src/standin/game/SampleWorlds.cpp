@@ -19,6 +19,7 @@ constexpr SampleWorld worlds[] = {
      collectorWorld},
     {"goals", "the home player with quests to help with and to collect, the tribe's quests and a memory game",
      goalsWorld},
+    {"wardrobe", "the home player with costumes for the mossback and path tiles to paint with", wardrobeWorld},
     {"map", "the home world with islands to buy, one on sale, counts and stickers", mapWorld},
     {"box-eggs", "the home world with a box monster that holds three of the five eggs it needs", boxEggsWorld},
     {"titansoul", "the home world with a titansoul, one soul link made and more to make", titansoulWorld},

@@ -26,6 +26,7 @@ World underlingWorld();
 World activitiesWorld();
 World calendarWorld();
 World goldShopperWorld();
+World wardrobeWorld();
 
 // The store's items, which every world sells.
 void addStoreShelf(World&);

@@ -227,6 +227,10 @@ struct World {
     // The costumes.
     std::map<CostumeId, Costume> costumes;
     CostumeRates costumeRates;
+    std::set<std::pair<CostumeId, UserMonsterId>> costumesBought;
+    std::map<std::pair<CostumeId, UserMonsterId>, double> costumeSaleSeconds; // of timed sales, running with the frames
+    std::map<std::pair<CostumeId, UserMonsterId>, double> costumeAvailabilitySeconds;
+    std::vector<std::vector<CostumeId>> teleportUnlocks; // the first is taken first
 
     // The monsters' rules and prices.
     MonsterRules monsterRules{
@@ -302,6 +306,10 @@ struct World {
     int hudPromotionId = 0;
     std::map<int, HudPromotion> hudPromotions;
     bool paintMode = false;
+    EntityId paintSelection = EntityId::None;
+    std::vector<PaintTile> paintTiles;
+    std::int64_t paintCoins = 0; // the pending cost of the paint changes, below 0 while unpaid
+    std::int64_t paintDiamonds = 0;
     BattleStatus battles;
     std::set<int> versusData; // the campaigns that the player has fought in
     DailyLoginState dailyLogin;
@@ -343,8 +351,6 @@ struct World {
     bool crucibleRefuses = false;             // to start an evolution
     std::set<int> crucibleFlags;              // that are on
     std::set<std::pair<MonsterTypeId, int>> crucibleFlaggedGenes;
-    std::map<UserMonsterId, int> boughtCostumes;
-    std::set<std::pair<UserMonsterId, CostumeId>> costumesBoughtFor;
     std::map<CostumeId, CostumeSale> costumeSales;
     std::map<MonsterTypeId, MonsterTypeId> islandVersions; // of the current island; a species keeps its own elsewhere
     int freeBeds = 20;                                     // on the current island

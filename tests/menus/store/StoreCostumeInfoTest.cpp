@@ -32,7 +32,7 @@ TEST_F(StoreCostumeInfoTest, TheMonstersThatCanStillWearItAreListedAndTheFirstIs
 {
     own("asleep").box.state = BoxState::Inactive;
     const UserMonsterId dressed = own("dressed").id;
-    world.costumesBoughtFor.insert({dressed, tested});
+    world.costumesBought.insert({tested, dressed});
     const UserMonsterId first = own("first").id;
     own("second");
     show();

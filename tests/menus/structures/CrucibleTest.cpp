@@ -161,7 +161,7 @@ TEST_F(CrucibleTest, BoughtCostumesAskFirstAndOnlyAYesEvolves)
 
 TEST_F(CrucibleTest, WithoutCostumesItEvolvesAtOnceAndARefusalLeavesTheMenuOpen)
 {
-    world.boughtCostumes.clear();
+    world.costumesBought.clear();
     world.crucibleRefuses = true;
     openMenu();
     tap("crucible_menu/EvolveButton");

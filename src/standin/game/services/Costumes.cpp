@@ -1,6 +1,8 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -24,8 +26,8 @@ public:
 
     int boughtFor(UserMonsterId id) const override
     {
-        const int* count = findIn(world.boughtCostumes, id);
-        return count ? *count : 0;
+        return static_cast<int>(
+            std::ranges::count(world.costumesBought, id, &std::pair<CostumeId, UserMonsterId>::second));
     }
 
     void apply(CostumeId id, NodeId) override { request("applyCostume", id); }
@@ -43,11 +45,29 @@ public:
     }
     std::int64_t medalsToCoins(std::int64_t medals) const override { return medals * world.costumeRates.coinsPerMedal; }
 
-    bool isBoughtFor(UserMonsterId monster, CostumeId costume) const override
+    bool isBought(CostumeId id, UserMonsterId monster) const override
     {
-        return world.costumesBoughtFor.contains({monster, costume});
+        return world.costumesBought.contains({id, monster});
     }
-    bool onSale(CostumeId id) const override { return world.costumeSales.contains(id); }
+
+    void equip(CostumeId id, UserMonsterId monsterId) override
+    {
+        request("equipCostume", id, monsterId);
+        if (UserMonster* monster = findIn(world.monsters, monsterId))
+            monster->costume = id;
+    }
+
+    void buyFor(CostumeId id, UserMonsterId monster, bool fromStore) override
+    {
+        request("buyCostume", id, monster, fromStore);
+        world.costumesBought.insert({id, monster});
+    }
+    void buyWithMonster(MonsterTypeId type, CostumeId costume) override
+    {
+        request("buyMonsterWithCostume", type, costume);
+    }
+
+    bool isOnSale(CostumeId id) const override { return world.costumeSales.contains(id); }
     double saleSecondsLeft(CostumeId id) const override
     {
         const CostumeSale* sale = findIn(world.costumeSales, id);
@@ -65,14 +85,26 @@ public:
         const Costume* costume = find(id);
         return sale ? sale->medalPrice : costume ? costume->medalCost : 0;
     }
-    void buyFor(CostumeId costume, UserMonsterId monster, bool fromStore) override
+
+    std::optional<double> timedSaleLeft(CostumeId id, UserMonsterId monster) const override
     {
-        request("buyCostume", costume, monster, fromStore);
-        backend.nextFrame([this, costume, monster] { world.costumesBoughtFor.insert({monster, costume}); });
+        const double* seconds = findIn(world.costumeSaleSeconds, std::pair{id, monster});
+        return seconds ? std::optional(std::max(0.0, *seconds)) : std::nullopt;
     }
-    void buyWithMonster(MonsterTypeId type, CostumeId costume) override
+
+    std::optional<double> timedAvailabilityLeft(CostumeId id, UserMonsterId monster) const override
     {
-        request("buyMonsterWithCostume", type, costume);
+        const double* seconds = findIn(world.costumeAvailabilitySeconds, std::pair{id, monster});
+        return seconds ? std::optional(std::max(0.0, *seconds)) : std::nullopt;
+    }
+
+    std::vector<CostumeId> takeTeleportUnlock() override
+    {
+        if (world.teleportUnlocks.empty())
+            return {};
+        std::vector<CostumeId> next = std::move(world.teleportUnlocks.front());
+        world.teleportUnlocks.erase(world.teleportUnlocks.begin());
+        return next;
     }
 };
 
@@ -90,6 +122,13 @@ public:
 
 Costumes& serveCostumes(Backend& backend)
 {
+    // The timers of sales and availabilities run down with the frames.
+    backend.everyFrame([&world = backend.world](double seconds) {
+        for (auto* timers : {&world.costumeSaleSeconds, &world.costumeAvailabilitySeconds}) {
+            for (auto& [key, left] : *timers)
+                left -= seconds;
+        }
+    });
     return backend.add<CostumeService>();
 }
 

@@ -40,6 +40,25 @@ public:
         return world.paintMode;
     }
 
+    EntityId paintSelection() const override { return world.paintSelection; }
+    void setPaintSelection(EntityId id) override
+    {
+        request("setPaintSelection", id);
+        world.paintSelection = id;
+    }
+    std::vector<PaintTile> paintTiles() const override { return world.paintTiles; }
+
+    // The counters follow the pending cost, which the host reports.
+    void refreshPaintCounters() override
+    {
+        request("refreshPaintCounters");
+        backend.nextFrame([this] {
+            engine.post(msg::MsgPaintCurrencyAdjust{.coins = world.paintCoins, .diamonds = world.paintDiamonds});
+        });
+    }
+
+    void setPaintState(std::string_view mode) override { request("setPaintState", mode); }
+
     void store() override { request("store", world.selected); }
     void showNoWarehouseError() override
     {

@@ -170,4 +170,42 @@ World goldShopperWorld()
     return world;
 }
 
+// The mossback's wardrobe, a costume waiting for its teleport celebration, and the island's path tiles to paint with.
+World wardrobeWorld()
+{
+    World world = homeWorld();
+    const UserMonsterId mossback = world.object("mossback").monster;
+    const MonsterTypeId type = world.monsters[mossback].type;
+    world.costumes[CostumeId{21}] = {
+        .id = CostumeId{21}, .monsterType = type, .nameKey = "COSTUME_MOSSBACK_CROWN", .diamondCost = 40};
+    world.costumes[CostumeId{22}] = {.id = CostumeId{22},
+                                     .monsterType = type,
+                                     .nameKey = "COSTUME_MOSSBACK_SCARF",
+                                     .medalCost = 100,
+                                     .purchaseLocked = true,
+                                     .unlocked = true};
+    world.costumes[CostumeId{23}] = {
+        .id = CostumeId{23}, .monsterType = type, .nameKey = "COSTUME_MOSSBACK_CAPE", .medalCost = 100, .action = 3};
+    world.costumeAvailabilitySeconds[{CostumeId{21}, mossback}] = 2 * 3600;
+    world.teleportUnlocks = {{CostumeId{21}, CostumeId{2}}};
+
+    // Thirteen tiles: two pages of the native tab, one of them above the player's level, and three in storage.
+    for (int index = 0; index < 13; ++index) {
+        const EntityId id{701 + index};
+        world.entities[id] = {.id = id, .kind = EntityKind::Decoration, .nameKey = "PATH_TILE_MOSS"};
+        world.paintTiles.push_back({.structureId = id,
+                                    .storedAmount = index % 5 == 0 ? 2 : 0,
+                                    .startingStoredAmount = index % 5 == 0 ? 2 : 0,
+                                    .salePrice = 5 * (index + 1),
+                                    .diamondPrice = index == 12 ? 4 : 0,
+                                    .coinPrice = 50 * (index + 1),
+                                    .animationFile = "path_tile_" + std::to_string(index) + ".bin",
+                                    .requiredLevel = index == 11 ? 20 : 1,
+                                    .native = index < 12});
+    }
+    world.paintSelection = EntityId{702};
+    world.paintCoins = -250;
+    return world;
+}
+
 } // namespace standin

@@ -75,7 +75,7 @@ World structuresWorld()
     world.crucibleEvolvable = {MonsterTypeId{2}, MonsterTypeId{4}};
     world.heatRelicCosts = {0, 5, 10, 20, 40};
     world.crucibleFlags = {0};
-    world.boughtCostumes[UserMonsterId{1001}] = 1;
+    world.costumesBought.insert({CostumeId{1}, UserMonsterId{1001}});
 
     // The nucleus: the one-gene set is complete, the rare sets are not open yet. It opens the collector's book.
     const World collector = collectorWorld();

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "menus/host/Editing.h"
+#include "menus/host/Ids.h"
+#include "menus/script/ElementScript.h"
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace menus {
+
+// The paint menu: a market of path tiles that slides in from the left, ten slots a page under four tabs, the name of
+// the chosen tile, the mode buttons and the apply and cancel actions. The host keeps the mode, the tiles laid and the
+// pending cost; the menu tells it the tile and the mode, and asks for a confirmation before it applies or discards.
+class PaintUI : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static constexpr int itemsPerPage = 10;
+    static constexpr double tileScale = 0.6;
+    static constexpr double marketSlideSeconds = 0.25;
+    static constexpr double marketHiddenOffset = 145; // menu units to the left of the visible panel
+
+    static void describe(HandlerTable&);
+
+    void onInit() override;
+    void onPostInit() override;
+    void onTick(double seconds) override;
+
+    std::string getMarketTab() const { return marketTab_; }
+    std::string getMode() const { return mode_; }
+    void toggleMarket();
+    void selectMarketTab(const std::string& tab);
+    void refreshMarket();
+    void refreshMarketItems();
+    std::vector<PaintTile> getFilteredItems() const;
+    void updatePageNav();
+    void previousPage();
+    void nextPage();
+    void selectTileOption(Element slot, int structureId);
+    void deselectAll();
+    void setMode(const std::string& mode);
+    void apply();
+    void cancel();
+
+    void gotMsgPaintCurrencyAdjust(const msg::MsgPaintCurrencyAdjust&);
+    void gotMsgPaintInventoryAdjust(const msg::MsgPaintInventoryAdjust&);
+    void gotMsgPaintCancelPrompt(const msg::MsgPaintCancelPrompt&);
+
+    int currentPage() const { return page_; }
+    int totalPages() const { return totalPages_; }
+
+private:
+    int storedAmount(const PaintTile&) const;
+    Element slot(int number) const;
+    void showPathName();
+    void pushOnce(std::string_view popup);
+
+    std::string marketTab_;
+    std::string mode_;
+    int page_ = 1; // -1 opens the page of the selected tile at the next redraw
+    int totalPages_ = 1;
+    EntityId selected_ = EntityId::None;
+    std::vector<PaintTile> tiles_;
+    std::map<EntityId, int> storageAdjustments_;
+    std::int64_t coinsAdjusted_ = 0;
+    std::int64_t diamondsAdjusted_ = 0;
+    bool ethereal_ = false;
+
+    bool marketVisible_ = false;
+    bool marketAnimating_ = false;
+    double marketTime_ = 0;
+    double marketVisibleX_ = 0;
+    double marketHiddenX_ = 0;
+};
+
+} // namespace menus

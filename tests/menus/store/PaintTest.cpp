@@ -1,0 +1,173 @@
+#include "support/ScreenTest.h"
+
+#include "menus/host/Editing.h"
+
+namespace {
+
+// The paint menu, pushed by the island's paint context on the wardrobe world.
+class PaintTest : public ScreenTest {
+protected:
+    PaintTest() { world = wardrobeWorld(); }
+
+    void openMenu()
+    {
+        start();
+        enter("PAINT_MENU");
+        ASSERT_EQ(topPopupName(), "paint_ui");
+        wait(0.5);
+    }
+    // Tiles that differ only by their id and stock.
+    void stockTiles(int count, int stored = 1)
+    {
+        world.paintTiles.clear();
+        for (int index = 0; index < count; ++index)
+            world.paintTiles.push_back({.structureId = EntityId{800 + index},
+                                        .storedAmount = stored,
+                                        .startingStoredAmount = stored,
+                                        .coinPrice = 10,
+                                        .animationFile = "tile.bin",
+                                        .native = true});
+    }
+    Element slot(int number) { return at("Panel/paintTileItem" + std::to_string(number)); }
+    int slotTile(int number) { return slot(number).getInt("StructureId"); }
+    std::string pageLabel() { return at("Panel/PageLabel").getString("text"); }
+};
+
+TEST_F(PaintTest, TwentyThreeStoredTilesMakeThreePages)
+{
+    stockTiles(23);
+    openMenu();
+    tap("TabPathStored");
+    EXPECT_EQ(pageLabel(), "1/3");
+    EXPECT_DOUBLE_EQ(at("Panel/PreviousButton/Arrow").getFloat("red"), 0.5);
+    EXPECT_DOUBLE_EQ(at("Panel/NextButton/Arrow").getFloat("red"), 1);
+    EXPECT_FALSE(canTap("Panel/PreviousButton"));
+
+    tap("Panel/NextButton");
+    tap("Panel/NextButton");
+    EXPECT_EQ(pageLabel(), "3/3");
+    EXPECT_EQ(slotTile(3), 822);
+    EXPECT_TRUE(shown("Panel/paintTileItem3"));
+    for (int number = 4; number <= 10; ++number)
+        EXPECT_FALSE(shown("Panel/paintTileItem" + std::to_string(number))) << number;
+    EXPECT_DOUBLE_EQ(at("Panel/NextButton/Arrow").getFloat("red"), 0.5);
+    EXPECT_EQ(at("Panel/paintTileItem1/Stored").getString("text"), "x1");
+}
+
+TEST_F(PaintTest, ATabOpensOnThePageOfTheSelectedTile)
+{
+    stockTiles(23);
+    world.paintSelection = EntityId{813}; // the 14th
+    openMenu();
+    tap("TabPathStored");
+    EXPECT_EQ(pageLabel(), "2/3");
+    EXPECT_EQ(slotTile(4), 813);
+    EXPECT_TRUE(slot(4)["Highlight"].isVisible());
+    EXPECT_FALSE(slot(3)["Highlight"].isVisible());
+}
+
+TEST_F(PaintTest, TheStoredTabSortsByStockThenPricesThenIdTheOthersIgnoreStock)
+{
+    world.paintTiles = {
+        {.structureId = EntityId{5}, .storedAmount = 1, .coinPrice = 10, .native = true},
+        {.structureId = EntityId{4}, .storedAmount = 1, .coinPrice = 10, .native = true},
+        {.structureId = EntityId{3}, .storedAmount = 1, .coinPrice = 5, .native = true},
+        {.structureId = EntityId{2}, .storedAmount = 1, .diamondPrice = 1, .native = true},
+        {.structureId = EntityId{1}, .storedAmount = 3, .diamondPrice = 9, .coinPrice = 90, .native = true},
+    };
+    openMenu();
+    tap("TabPathStored");
+    std::vector<int> order;
+    for (int number = 1; number <= 5; ++number)
+        order.push_back(slotTile(number));
+    EXPECT_THAT(order, ElementsAre(1, 3, 4, 5, 2));
+
+    tap("TabPathNative");
+    order.clear();
+    for (int number = 1; number <= 5; ++number)
+        order.push_back(slotTile(number));
+    EXPECT_THAT(order, ElementsAre(3, 4, 5, 2, 1));
+}
+
+// A tile taken out of storage leaves the stored tab at once; one stored into an emptied tab shows on its first page.
+TEST_F(PaintTest, StoredAmountsFollowTheHost)
+{
+    stockTiles(2);
+    openMenu();
+    tap("TabPathStored");
+    post(msg::MsgPaintInventoryAdjust{.structureId = EntityId{800}, .storedAmount = -1});
+    EXPECT_EQ(slotTile(1), 801);
+    EXPECT_FALSE(shown("Panel/paintTileItem2"));
+
+    post(msg::MsgPaintInventoryAdjust{.structureId = EntityId{801}, .storedAmount = -1});
+    EXPECT_FALSE(shown("Panel/paintTileItem1"));
+    post(msg::MsgPaintInventoryAdjust{.structureId = EntityId{800}, .storedAmount = 2});
+    EXPECT_TRUE(shown("Panel/paintTileItem1"));
+    EXPECT_EQ(slot(1)["Stored"].getString("text"), "x3");
+}
+
+TEST_F(PaintTest, SellModePricesEveryTileInGreenCoins)
+{
+    openMenu();
+    tap("TabPathNative");
+    tap("SellButton");
+    EXPECT_EQ(at("Panel/paintTileItem1/Cost/Text").getString("text"), "5"); // a stored tile
+    EXPECT_DOUBLE_EQ(at("Panel/paintTileItem1/Cost/Text").getFloat("red"), 0);
+    EXPECT_DOUBLE_EQ(at("Panel/paintTileItem1/Cost/Text").getFloat("green"), 1);
+    EXPECT_EQ(at("Panel/paintTileItem1/Cost/Icon").getString("spriteName"), "coin");
+}
+
+TEST_F(PaintTest, ApplyAsksToPayOnlyWhileSomethingIsOwed)
+{
+    struct Case {
+        std::int64_t coins, diamonds;
+        const char* overlay;
+        const char* popup;
+    };
+    for (const Case& row : {Case{-1, 0, "button_no_save", "popup_paint_apply_store_confirm"},
+                            Case{0, -3, "button_no_save", "popup_paint_apply_store_confirm"},
+                            Case{0, 0, "button_save", "popup_paint_apply_confirm"}}) {
+        SCOPED_TRACE(row.popup);
+        World fresh = wardrobeWorld();
+        fresh.paintCoins = row.coins;
+        fresh.paintDiamonds = row.diamonds;
+        restart(fresh);
+        openMenu();
+        EXPECT_EQ(at("ApplyButton/Overlay").getString("spriteName"), row.overlay);
+        tap("ApplyButton");
+        EXPECT_EQ(topPopupName(), row.popup);
+    }
+
+    clearTrace();
+    act([&] { host().popups.push("popup_paint_cancel_confirm"); });
+    post(msg::MsgPaintCancelPrompt{});
+    EXPECT_THAT(trace("push popup_paint_cancel_confirm"), testing::SizeIs(1));
+}
+
+TEST_F(PaintTest, TheFiltersTabShowsTheCheckBoxesInPlaceOfTheTiles)
+{
+    openMenu();
+    tap("TabPathFilters");
+    EXPECT_TRUE(shown("Panel/ShowGridBox/Tick"));
+    EXPECT_FALSE(shown("Panel/paintTileItem1"));
+    EXPECT_FALSE(shown("Panel/PageLabel"));
+    tap("TabPathNative");
+    EXPECT_FALSE(shown("Panel/ShowGridBox/Tick"));
+}
+
+TEST_F(PaintTest, ATabChosenWhileTheMarketSlidesOutLeavesItHidden)
+{
+    openMenu();
+    const double shownX = at("Panel").getFloat("xOffset");
+    tap("Panel/ShowHide");
+    frame();
+    tap("TabPathNative");
+    wait(0.5);
+    EXPECT_DOUBLE_EQ(at("Panel").getFloat("xOffset"), shownX - 145 * world.metrics.menuScaleY);
+
+    tap("TabPathStored");
+    wait(0.5);
+    EXPECT_DOUBLE_EQ(at("Panel").getFloat("xOffset"), shownX);
+}
+
+} // namespace
