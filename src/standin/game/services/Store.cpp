@@ -209,8 +209,16 @@ private:
         const ShelfItem* item = at(index);
         if (!pane || !item)
             return;
-        if (world.storeCategory == StoreCategory::Islands)
+        pane["BuyPrice"]["Text"].setText(std::to_string(item->item.cost));
+        pane["BuyPrice"]["CurrencySprite"].setVisible(true);
+        if (world.storeCategory == StoreCategory::Islands) {
             pane.run("initIslandTabs", item->item.itemId, index);
+        } else if (world.storeCategory == StoreCategory::Monsters || world.storeCategory == StoreCategory::Starpower) {
+            const Entity* entity = findIn(world.entities, item->item.entity);
+            pane["ObjectDesc"]["Text"].setText(entity ? entity->descriptionKey : "");
+            pane.run("showButtons");
+            pane.run("showBio");
+        }
         pane["bg"].setFloat("alpha", 1);
         pane.run("updateComponents");
     }
