@@ -178,3 +178,32 @@ TEST_F(StoreInfoPaneTest, TheFadeSwitchesTheMarkerAtATenthAndTheTabsOnlyAboveIt)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreInfoPaneTest, DraggingTheMarkerPastEitherEndScrollsTheDescriptionToThatEnd)
+{
+    start();
+    openStore(StoreCategory::Monsters);
+    tap("storeItem0");
+    act([&] {
+        at("InfoPane/ObjectDesc/Text").setText(std::string(2'000, 'x'));
+        at("InfoPane").run("showBio");
+    });
+    const double size = at("InfoPane/ObjectDesc").getFloat("scrollSize");
+    ASSERT_GT(size, 0);
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("scrollSize"), size);
+    EXPECT_TRUE(shown("InfoPane/ScrollBar/Sprite"));
+
+    drag("InfoPane/ScrollMarker", {0, 400});
+    frame();
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("scrollOffset"), -size);
+    EXPECT_DOUBLE_EQ(at("InfoPane/ObjectDesc/Text").offset().y, -size);
+    drag("InfoPane/ScrollMarker", {0, -400});
+    frame();
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("scrollOffset"), 0);
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("yOffset"),
+                     at("InfoPane/ScrollMarker").getFloat("originalYOffset"));
+}
+
+} // namespace
