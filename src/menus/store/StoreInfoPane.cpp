@@ -223,48 +223,45 @@ void StoreInfoPane::hideOtherViews(bool keepIslands) const
     self()["AdditionalBuyPrice"].run("setInvisible");
 }
 
-void StoreInfoPane::showBio() const
+// The description view, with the selected tab's text or its boosts. The buttons change first, so that the
+// description's swiper already drives the scroll bar when its position is reset.
+void StoreInfoPane::showDescription(const std::string* text, bool boosts) const
 {
+    setView(self()["BioButton"], boosts ? ViewState::Inactive : ViewState::Active);
+    setViewIfShown(self()["IslandsButton"], ViewState::Inactive);
+    setViewIfShown(self()["StatsButton"], ViewState::Inactive);
+    if (onBattleIsland())
+        setViewIfShown(self()["MovesButton"], ViewState::Inactive);
+    if (boosts)
+        setView(self()["BoostsButton"], ViewState::Active);
+    else
+        setViewIfShown(self()["BoostsButton"], ViewState::Inactive);
+
     const Element desc = description();
     desc.run("setVisible");
-    if (inCategory(StoreCategory::Islands)) {
-        const ThemeShop::ThemeRow* row = selectedRow();
-        writeDescription(row ? row->description : "", islandTextSize * metrics().hudScale);
-    }
+    if (text)
+        writeDescription(*text, islandTextSize * metrics().hudScale);
     desc["Touch"].setEnabled(true);
     desc["Swiper"].run("refresh");
     self()["ScrollMarker"].setFloat("scrollSize", desc.getFloat("scrollSize"));
     showScrollBar(desc["Text"].height() > desc.height());
     desc["Swiper"].run("resetScrollPos");
     hideOtherViews(false);
+}
 
-    setView(self()["BioButton"], ViewState::Active);
-    setViewIfShown(self()["IslandsButton"], ViewState::Inactive);
-    setViewIfShown(self()["StatsButton"], ViewState::Inactive);
-    if (onBattleIsland())
-        setViewIfShown(self()["MovesButton"], ViewState::Inactive);
-    setViewIfShown(self()["BoostsButton"], ViewState::Inactive);
+// Without a tab the text is empty.
+void StoreInfoPane::showBio() const
+{
+    const ThemeShop::ThemeRow* row = selectedRow();
+    const std::string text = row ? row->description : "";
+    showDescription(inCategory(StoreCategory::Islands) ? &text : nullptr, false);
 }
 
 void StoreInfoPane::showBoosts() const
 {
-    const Element desc = description();
-    desc.run("setVisible");
     const ThemeShop::ThemeRow* row = selectedRow();
-    writeDescription(row ? row->boosts : "", islandTextSize * metrics().hudScale);
-    desc["Touch"].setEnabled(true);
-    desc["Swiper"].run("refresh");
-    self()["ScrollMarker"].setFloat("scrollSize", desc.getFloat("scrollSize"));
-    showScrollBar(desc["Text"].height() > desc.height());
-    desc["Swiper"].run("resetScrollPos");
-    hideOtherViews(false);
-
-    setView(self()["BioButton"], ViewState::Inactive);
-    setViewIfShown(self()["IslandsButton"], ViewState::Inactive);
-    setViewIfShown(self()["StatsButton"], ViewState::Inactive);
-    if (onBattleIsland())
-        setViewIfShown(self()["MovesButton"], ViewState::Inactive);
-    setView(self()["BoostsButton"], ViewState::Active);
+    const std::string text = row ? row->boosts : "";
+    showDescription(&text, true);
 }
 
 void StoreInfoPane::showIslands() const

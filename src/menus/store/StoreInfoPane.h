@@ -88,6 +88,7 @@ private:
     void writeDescription(std::string_view text, double size) const;
     void showScrollBar(bool shown) const;
     void hideOtherViews(bool keepIslands) const;
+    void showDescription(const std::string* text, bool boosts) const;
     void pointBuyTap(int number);
     void finishOwnedActivation() const;
     void dragMarker(double y) const;
