@@ -699,14 +699,7 @@ void StoreInfoPane::normalBuyActivateTheme(Element)
     }
     const std::string placement = row->placementId;
     const bool permanent = tabSelected == PERMA_THEME;
-    switch (purchase.tap(host.device.isDesktop())) {
-    case ThemeShop::Purchase::Tap::Ignored: return;
-    case ThemeShop::Purchase::Tap::OpenStorePage:
-        host.themes.showContentStorePage(host.themes.packContentId(ThemeShop::packKind, theme));
-        break;
-    case ThemeShop::Purchase::Tap::RequestPurchase: host.themes.requestPurchase(theme, placement); break;
-    }
-    if (permanent)
+    if (purchase.buy(host.themes, host.device.isDesktop(), theme, placement) && permanent)
         host.analytics.send("store_island_info_theme_buy_click", {{"island_id", islandId}});
 }
 

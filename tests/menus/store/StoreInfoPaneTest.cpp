@@ -207,3 +207,24 @@ TEST_F(StoreInfoPaneTest, DraggingTheMarkerPastEitherEndScrollsTheDescriptionToT
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StoreInfoPaneTest, OnADesktopTheBuyTapOpensTheStorePageAndTapsStayAllowed)
+{
+    world.device.platform = "pc";
+    world.islands[2].owned = true;
+    StoreInfoPane& pane = pickIsland(1);
+    EXPECT_FALSE(pane.rows[1].showThemesTutorial);
+    tap("InfoPane/Tab2");
+    clearTrace();
+    tap("InfoPane/IslandThemeBuyButton");
+    tap("InfoPane/IslandThemeBuyButton");
+    EXPECT_THAT(trace("request showContentStorePage"), testing::SizeIs(2));
+    EXPECT_THAT(trace("request purchaseTheme"), IsEmpty());
+    EXPECT_THAT(trace("analytics store_island_info_theme_buy_click"), testing::SizeIs(2));
+    EXPECT_TRUE(pane.purchase.allowClick);
+    EXPECT_EQ(pane.purchase.clicked, 0);
+}
+
+} // namespace
