@@ -44,6 +44,8 @@ TEST_F(StoreInfoPaneTest, TabsFollowOwnershipAndTheThemeKindsOfTheIsland)
         EXPECT_EQ(pane.PERMA_THEME, c.perma) << c.name;
         EXPECT_EQ(pane.EVENT_THEME, c.event) << c.name;
         EXPECT_EQ(shown("InfoPane/Tab2/Sprite"), c.tabs >= 2) << c.name;
+        EXPECT_EQ(canTap("InfoPane/Tab2"), c.tabs >= 2) << c.name;
+        EXPECT_FALSE(canTap("InfoPane/Tab3") && c.tabs < 3) << c.name;
         EXPECT_TRUE(shown("InfoPane/BuyButton/UpSprite")) << c.name;
         EXPECT_EQ(shown("InfoPane/BuyPrice/CurrencySprite"), !c.owned) << c.name;
     }
