@@ -118,6 +118,16 @@ Purchase::Tap Purchase::tap(bool onPc)
     return Tap::RequestPurchase;
 }
 
+bool Purchase::buy(Themes& themes, bool onPc, ThemeId theme, std::string_view placement)
+{
+    switch (tap(onPc)) {
+    case Tap::Ignored: return false;
+    case Tap::OpenStorePage: themes.showContentStorePage(themes.packContentId(packKind, theme)); break;
+    case Tap::RequestPurchase: themes.requestPurchase(theme, placement); break;
+    }
+    return true;
+}
+
 std::optional<std::size_t> Purchase::match(std::span<const std::string> placementIds, std::string_view name)
 {
     for (std::size_t index = 0; index < placementIds.size(); ++index)

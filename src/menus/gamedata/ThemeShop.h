@@ -6,6 +6,7 @@
 
 #include "menus/host/Ids.h"
 #include "menus/host/Text.h"
+#include "menus/host/Themes.h"
 
 #include <optional>
 #include <span>
@@ -78,6 +79,9 @@ struct Purchase {
     enum class Tap { Ignored, OpenStorePage, RequestPurchase };
     // A buy tap on a theme that is not owned. On "pc" the store page opens and taps stay allowed.
     Tap tap(bool onPc);
+    // The same tap carried out: the store page opens, or the host is asked to buy the theme under the placement. True
+    // when the tap went out, as a screen's analytics count it.
+    bool buy(Themes&, bool onPc, ThemeId, std::string_view placement);
 
     // The index of the first non-empty placement id equal to the message's name, or none.
     static std::optional<std::size_t> match(std::span<const std::string> placementIds, std::string_view name);

@@ -164,6 +164,19 @@ public:
     virtual bool checkAffordable(std::int64_t amount, Currency) = 0;
     // Whether a nursery of the current island has room for a new egg; when not, the store says nothing.
     virtual bool nurseryHasRoom() const = 0;
+
+    // --- The selected item, as the store shows it beside its info pane ---
+
+    virtual void setSelectedTitle(std::string_view title) = 0;
+    virtual void setSelectedAnimation(std::string_view animation) = 0;
+    virtual void showSelectedLock(bool shown) = 0;
+    // The greyed look of an item that cannot be had, with a text that says why; off clears the text.
+    virtual void setSelectedLockedLook(bool on, std::string_view text) = 0;
+    // A localisation key with a time text after it.
+    virtual void setSelectedAvailability(std::string_view key, std::string_view time, bool shown) = 0;
+    virtual void hideSelectedCost() = 0;
+    // The selected item's buy action; for an owned island the way there. True when it went through.
+    virtual bool buySelected() = 0;
 };
 
 namespace msg {

@@ -10,6 +10,7 @@
 #include "menus/store/StoreBundleRewardsPopupUI.h"
 #include "menus/store/StoreCostumeInfo.h"
 #include "menus/store/StoreCurrencyItem.h"
+#include "menus/store/StoreInfoPane.h"
 #include "menus/store/StoreItem.h"
 #include "menus/store/StoreUI.h"
 
@@ -25,6 +26,12 @@ void registerScripts(Registry& registry)
     registry.addScript<StoreBundlePopupUI>("StoreBundlePopupUI");
     registry.addScript<ComboPack>("ComboPack");
     registry.addScript<ComboPackStoreContext>("ComboPackStoreContext");
+    registry.addScript<StoreInfoPane>("StoreInfoPane");
+    registry.addScript<StoreInfoTab>("StoreInfoPane.Tab");
+    registry.addScript<DescriptionSwiper>("StoreInfoPane.DescriptionSwiper");
+    registry.addScript<IslandThemeBuyButton>("IslandThemeBuyButton");
+    registry.addScript<EventThemeBuyButton>("EventThemeBuyButton");
+
     registry.addScript<StoreCostumeInfo>("StoreCostumeInfo");
 
     registry.addScript<CostumesPopupUI>("CostumesPopupUI");

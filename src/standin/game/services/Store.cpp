@@ -103,6 +103,34 @@ public:
         const ShelfItem* item = at(cell.getInt("ID"));
         if (item && !item->opens.empty())
             backend.nextFrame([this, popup = item->opens] { engine.popups.push(popup); });
+        showInfoPane(cell.getInt("ID"));
+    }
+
+    // The selected item beside the info pane: its title, icon, lock, locked look and availability line.
+    void setSelectedTitle(std::string_view title) override { infoPart("ItemTitle").setText(title); }
+    void setSelectedAnimation(std::string_view animation) override
+    {
+        infoPart("ItemIcon")["Sprite"].setString("animation", animation);
+    }
+    void showSelectedLock(bool shown) override { infoPart("ItemLock").setVisible(shown); }
+    void setSelectedLockedLook(bool on, std::string_view text) override
+    {
+        request("storeLockedLook", on, text);
+        const Element look = infoPart("LockedText");
+        look.setText(text);
+        look.setVisible(on && !text.empty());
+    }
+    void setSelectedAvailability(std::string_view key, std::string_view time, bool shown) override
+    {
+        const Element line = infoPart("AvailText");
+        line.setText(engine.text.translate(key) + (time.empty() ? "" : " " + std::string(time)));
+        line.setVisible(shown);
+    }
+    void hideSelectedCost() override { request("hideStoreCost"); }
+    bool buySelected() override
+    {
+        request("buySelectedStoreItem", world.store.selectedCell);
+        return true;
     }
 
     NodeId selectedCell() const override
@@ -174,6 +202,37 @@ public:
     void reportExpired(std::string_view cellName) override { request("storeItemExpired", cellName); }
 
 private:
+    Element infoPane() const
+    {
+        return engine.layer().element(engine.popups.fromTop(engine.popups.count() - 1)).find("InfoPane");
+    }
+    Element infoPart(std::string_view name) const
+    {
+        const Element part = infoPane().find(Name(name));
+        return part.component("Text") ? part.component("Text") : part;
+    }
+
+    // The host fills the pane for the item and fades it in; an island item gets its tabs.
+    void showInfoPane(int index)
+    {
+        const Element pane = infoPane();
+        const ShelfItem* item = at(index);
+        if (!pane || !item)
+            return;
+        pane["BuyPrice"]["Text"].setText(std::to_string(item->item.cost));
+        pane["BuyPrice"]["CurrencySprite"].setVisible(true);
+        if (world.storeCategory == StoreCategory::Islands) {
+            pane.run("initIslandTabs", item->item.itemId, index);
+        } else if (world.storeCategory == StoreCategory::Monsters || world.storeCategory == StoreCategory::Starpower) {
+            const Entity* entity = findIn(world.entities, item->item.entity);
+            pane["ObjectDesc"]["Text"].setText(entity ? entity->descriptionKey : "");
+            pane.run("showButtons");
+            pane.run("showBio");
+        }
+        pane["bg"].setFloat("alpha", 1);
+        pane.run("updateComponents");
+    }
+
     const std::vector<ShelfItem>& shelf() const
     {
         static const std::vector<ShelfItem> none;

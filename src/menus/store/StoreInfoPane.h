@@ -1,0 +1,161 @@
+#pragma once
+
+// The store's info pane: the panel beside the row that describes the selected item. It chooses which view of the item
+// shows (description, the islands where a monster lives, its stats, its battle moves or the costume sub-pane), keeps
+// the scroll bar and its draggable marker, and passes the pane's fade to every part. For an island it offers up to
+// three tabs (the island, its permanent theme and its event theme) and sells a theme through the host.
+
+#include "menus/gamedata/ThemeShop.h"
+#include "menus/host/Dialogs.h"
+#include "menus/host/Placements.h"
+#include "menus/host/Screens.h"
+#include "menus/host/Themes.h"
+#include "menus/script/ElementScript.h"
+
+#include <string>
+#include <vector>
+
+namespace menus::store {
+
+class StoreInfoPane : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable& handlers);
+
+    void onInit() override;
+    void onPostInit() override;
+    void onTick(double seconds) override;
+
+    // --- Views ---
+
+    void clearTabData();
+    void showButtons() const;
+    void hideButtons() const;
+    void hideTabs() const;
+    void showBio() const;
+    void showBoosts() const;
+    void showIslands() const;
+    void showStats() const;
+    void showMoves() const;
+    void showCostumeInfo() const;
+    void updateComponents() const;
+
+    // --- Island and theme tabs ---
+
+    void initIslandTabs(int island, int selectedId);
+    void selectNewTab();
+    void selectTab(int number);
+    void tapTab(int number);
+    void setLocked(std::string_view text) const;
+    void setUnavailable() const;
+    void setNewlyUnavailable() const;
+    void gotMsgIslandThemePurchased(const msg::MsgIslandThemePurchased&);
+
+    // --- Purchase, run by the theme buy buttons ---
+
+    void normalBuyActivateTheme(Element button);
+    void trialActivateTheme(Element button);
+    void buyPlacementInfo(const msg::MsgPlacementInfo&);
+    void buyPlacementInfoFail(std::string_view name);
+    void buyButtonConfSubmission(const msg::MsgConfirmationSubmission&);
+
+    // Tab numbers count from 1; -1 for a tab that is not built.
+    int islandId = 0;
+    int selectedItemId = -1;
+    int tabSelected = 1;
+    int ISLAND = -1;
+    int PERMA_THEME = -1;
+    int EVENT_THEME = -1;
+    ThemeShop::Purchase purchase;
+    std::vector<Element> eTabs;
+    std::vector<ThemeShop::ThemeRow> rows;
+
+    int tabCount() const { return static_cast<int>(rows.size()); }
+    const ThemeShop::ThemeRow* selectedRow() const;
+
+private:
+    Element description() const { return self()["ObjectDesc"]; }
+    bool inCategory(StoreCategory) const;
+    bool onBattleIsland() const;
+    bool onGoldIsland() const;
+    ThemeShop::TabKind kindOf(int number) const;
+
+    void addTab(int number, std::string_view sprite, std::string_view sheet, ThemeShop::ThemeRow row);
+    void initIslandView();
+    void initTheme(int number, std::string_view sprite, std::string_view sheet, ThemeId);
+    void populateTabView(const ThemeShop::ThemeRow&);
+    void writeDescription(std::string_view text, double size) const;
+    void showScrollBar(bool shown) const;
+    void hideOtherViews(bool keepIslands) const;
+    void showDescription(const std::string* text, bool boosts) const;
+    void pointBuyTap(int number);
+    void finishOwnedActivation() const;
+    void dragMarker(double y) const;
+    void logTabClick(int number) const;
+};
+
+// The pane's tabs "Tab1" to "Tab3": their selected and unselected looks, and a tap that selects the tab.
+class StoreInfoTab : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable& handlers);
+
+    void onInit() override;
+    void selectTab() const;
+    void deselectTab() const;
+
+    int number = 0;
+};
+
+// The description's swipe component. It drives the scroll bar only while the description is the showing view.
+class DescriptionSwiper : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    static void describe(HandlerTable& handlers);
+
+    void onPostInit() override;
+    void onTick(double seconds) override;
+
+    void refresh() const;
+    bool swiperApplies() const;
+    void correctScrollMarkerPos() const;
+    void setScrollOffsetToMarker() const;
+    void resetScrollPos() const;
+
+private:
+    Element description() const { return self().parent(); }
+    Element pane() const { return description().parent(); }
+};
+
+// The theme buy buttons. Both hear every placement and confirmation message; only the button of the selected theme tab
+// hands one to the pane.
+class IslandThemeBuyButton : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    void onPostInit() override;
+
+    void gotMsgPlacementInfo(const msg::MsgPlacementInfo&);
+    void gotMsgPlacementInfoFail(const msg::MsgPlacementInfoFail&);
+    void gotMsgPlacementImageFail(const msg::MsgPlacementImageFail&);
+    void gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission&);
+
+protected:
+    virtual bool actsNow(const StoreInfoPane&) const;
+    StoreInfoPane* pane() const;
+};
+
+class EventThemeBuyButton : public IslandThemeBuyButton {
+public:
+    using IslandThemeBuyButton::IslandThemeBuyButton;
+
+    void onPostInit() override;
+
+protected:
+    bool actsNow(const StoreInfoPane&) const override;
+};
+
+} // namespace menus::store

@@ -1,0 +1,232 @@
+#include "StoreTest.h"
+
+#include "menus/store/StoreInfoPane.h"
+
+namespace {
+
+using menus::store::StoreInfoPane;
+
+// The island category's info pane. Island 1 has the permanent theme 1 and the seasonal theme 6; island 2 has 2 and 7.
+class StoreInfoPaneTest : public StoreTest {
+protected:
+    StoreInfoPane& pickIsland(int cell)
+    {
+        start();
+        openStore(StoreCategory::Islands);
+        tap("storeItem" + std::to_string(cell));
+        return *at("InfoPane").script<StoreInfoPane>();
+    }
+    Theme& theme(ThemeId id) { return world.themes.at(id); }
+    void offerSeasonal(ThemeId id, double seconds)
+    {
+        theme(id).timedAvailable = true;
+        theme(id).secondsLeft = seconds;
+    }
+};
+
+TEST_F(StoreInfoPaneTest, TabsFollowOwnershipAndTheThemeKindsOfTheIsland)
+{
+    struct Case {
+        const char* name;
+        bool owned;
+        bool permanentTheme;
+        int tabs, perma, event;
+    };
+    for (const Case& c : {Case{"not owned", false, true, 1, -1, -1}, Case{"owned, both kinds", true, true, 3, 2, 3},
+                          Case{"owned, seasonal only", true, false, 2, -1, 2}}) {
+        world = homeWorld();
+        world.islands[2].owned = c.owned;
+        if (!c.permanentTheme)
+            world.themes.erase(2);
+        const StoreInfoPane& pane = pickIsland(1);
+        EXPECT_EQ(pane.tabCount(), c.tabs) << c.name;
+        EXPECT_EQ(pane.ISLAND, 1) << c.name;
+        EXPECT_EQ(pane.PERMA_THEME, c.perma) << c.name;
+        EXPECT_EQ(pane.EVENT_THEME, c.event) << c.name;
+        EXPECT_EQ(shown("InfoPane/Tab2/Sprite"), c.tabs >= 2) << c.name;
+        EXPECT_EQ(canTap("InfoPane/Tab2"), c.tabs >= 2) << c.name;
+        EXPECT_FALSE(canTap("InfoPane/Tab3") && c.tabs < 3) << c.name;
+        EXPECT_TRUE(shown("InfoPane/BuyButton/UpSprite")) << c.name;
+        EXPECT_EQ(shown("InfoPane/BuyPrice/CurrencySprite"), !c.owned) << c.name;
+    }
+}
+
+TEST_F(StoreInfoPaneTest, ThePermanentTabTeachesOnceLogsItsTapAndALevelLockHidesTheButtons)
+{
+    world.islands[2].owned = true;
+    pickIsland(1);
+    clearTrace();
+    tap("InfoPane/Tab2");
+    answer(true);
+    EXPECT_TRUE(traced({"notify ISLAND_THEME_TUTORIAL", "request setThemesTabOpened",
+                        "analytics store_island_info_theme_tab_click island_id=2"}));
+    EXPECT_EQ(at("InfoPane/IslandThemeBuyButton/Text").getString("text"), "GET_LABEL");
+    tap("InfoPane/Tab2"); // the selected tab
+    EXPECT_THAT(trace("analytics store_island_info_theme_tab_click"), testing::SizeIs(1));
+
+    world = homeWorld();
+    world.islands[2].owned = true;
+    world.player.level = 3;
+    theme(2).requiredLevel = 30;
+    StoreInfoPane& pane = pickIsland(1);
+    clearTrace();
+    tap("InfoPane/Tab2");
+    EXPECT_THAT(trace("notify"), IsEmpty());
+    EXPECT_TRUE(pane.rows[1].locked);
+    EXPECT_EQ(pane.rows[1].description, pane.rows[1].lockedText);
+    EXPECT_TRUE(traced({"request storeLockedLook 1 You need level 30 to clear this."}));
+    EXPECT_FALSE(shown("InfoPane/IslandThemeBuyButton/UpSprite"));
+    EXPECT_FALSE(canTap("InfoPane/IslandThemeBuyButton"));
+}
+
+TEST_F(StoreInfoPaneTest, APurchaseWaitsForItsPlacementAndRaisesOneConfirmation)
+{
+    world.islands[2].owned = true;
+    StoreInfoPane& pane = pickIsland(1);
+    tap("InfoPane/Tab2");
+    answer(true);
+    clearTrace();
+    tap("InfoPane/IslandThemeBuyButton");
+    tap("InfoPane/IslandThemeBuyButton");
+    EXPECT_THAT(trace("request purchaseTheme"), ElementsAre("request purchaseTheme 2 island_theme_cold"));
+
+    post(msg::MsgPlacementInfoFail{.name = "island_theme_cold"});
+    post(msg::MsgPlacementImageFail{.name = "island_theme_cold"}); // ignored until the next buy tap
+    EXPECT_THAT(trace("confirm"), ElementsAre("confirm THEME_PACK_PURCHASE Buy this theme pack for $2.99?"));
+    EXPECT_EQ(at("InfoPane").getInt("selectedThemeId"), 2);
+    EXPECT_FALSE(canTap("InfoPane/IslandThemeBuyButton"));
+
+    answer(false);
+    EXPECT_TRUE(canTap("InfoPane/IslandThemeBuyButton"));
+    EXPECT_TRUE(pane.purchase.allowClick);
+
+    // A theme of a tab that is not selected becomes owned and changes no button.
+    clearTrace();
+    post(msg::MsgIslandThemePurchased{.theme_id = 7});
+    EXPECT_TRUE(pane.rows[2].owned);
+    EXPECT_EQ(at("InfoPane/IslandThemeBuyButton/Text").getString("text"), "GET_LABEL");
+    post(msg::MsgIslandThemePurchased{.theme_id = 2});
+    EXPECT_EQ(at("InfoPane/IslandThemeBuyButton/Text").getString("text"), "ACTIVATE_BUTTON");
+    EXPECT_TRUE(canTap("InfoPane/IslandThemeBuyButton"));
+}
+
+TEST_F(StoreInfoPaneTest, AnEventThemeCountsDownAndTurnsNewlyUnavailableOnce)
+{
+    world.islands[2].owned = true;
+    offerSeasonal(7, 1.5);
+    pickIsland(1);
+    tap("InfoPane/Tab3");
+    answer(true);
+    EXPECT_TRUE(shown("InfoPane/EventThemeBuyButton/UpSprite"));
+    EXPECT_EQ(at("InfoPane/IslandThemeBuyButton/Text").getString("text"), "Try it");
+    frame();
+    EXPECT_TRUE(shown("InfoPane/AvailText"));
+
+    clearTrace();
+    wait(2);
+    EXPECT_THAT(trace("request storeLockedLook"), ElementsAre("request storeLockedLook 1"));
+    for (const char* button : {"InfoPane/IslandThemeBuyButton", "InfoPane/EventThemeBuyButton"}) {
+        EXPECT_TRUE(shown(std::string(button) + "/UpSprite")) << button;
+        EXPECT_FALSE(canTap(button)) << button;
+    }
+    EXPECT_EQ(at("InfoPane/AvailText").getString("text"), "Expired");
+    EXPECT_EQ(at("InfoPane/ObjectDesc/Text").getString("text"), "This theme comes back in SEASON_7, around MONTH_7.");
+}
+
+TEST_F(StoreInfoPaneTest, ViewsSetTheirButtonsAndTheScrollBar)
+{
+    StoreInfoPane& pane = pickIsland(0);
+    act([&] { at("InfoPane").run("showIslands"); });
+    EXPECT_FALSE(shown("InfoPane/ScrollBar/Sprite")); // content no taller than the background
+    EXPECT_EQ(at("InfoPane/StatsButton/Touch").getInt("enabled"), 1);
+    act([&] {
+        at("InfoPane/Islands").setFloat("contentHeight", at("InfoPane/bg").height() + 1);
+        at("InfoPane").run("showIslands");
+    });
+    EXPECT_TRUE(shown("InfoPane/ScrollBar/Sprite"));
+    EXPECT_EQ(at("InfoPane/IslandsButton/Touch").getInt("enabled"), 0);
+
+    act([&] {
+        at("InfoPane/AdditionalBuyPrice").run("setVisible");
+        at("InfoPane").run("showCostumeInfo");
+    });
+    EXPECT_TRUE(at("InfoPane/AdditionalBuyPrice/Text").isVisible());
+    EXPECT_FALSE(shown("InfoPane/ScrollBar/Sprite"));
+    for (const char* button : {"BioButton", "IslandsButton", "StatsButton", "MovesButton"})
+        EXPECT_EQ(at(std::string("InfoPane/") + button + "/Touch").getInt("enabled"), 0) << button;
+    act([&] { at("InfoPane").run("showStats"); });
+    EXPECT_FALSE(at("InfoPane/AdditionalBuyPrice/Text").isVisible());
+    EXPECT_EQ(pane.tabSelected, 1);
+}
+
+TEST_F(StoreInfoPaneTest, TheFadeSwitchesTheMarkerAtATenthAndTheTabsOnlyAboveIt)
+{
+    world.islands[2].owned = true;
+    pickIsland(1);
+    struct Case {
+        double alpha;
+        bool marker, tab;
+    };
+    for (const Case& c : {Case{0.05, false, false}, Case{0.1, true, false}, Case{0.5, true, true}}) {
+        act([&] {
+            at("InfoPane/Tab2/Touch").setEnabled(false);
+            at("InfoPane/bg").setFloat("alpha", c.alpha);
+            at("InfoPane").run("updateComponents");
+        });
+        EXPECT_EQ(at("InfoPane/ScrollMarker/Touch").isEnabled(), c.marker) << c.alpha;
+        EXPECT_EQ(at("InfoPane/Tab2/Touch").isEnabled(), c.tab) << c.alpha;
+        EXPECT_DOUBLE_EQ(at("InfoPane/Tab2/Overlay").getFloat("alpha"), c.alpha);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreInfoPaneTest, DraggingTheMarkerPastEitherEndScrollsTheDescriptionToThatEnd)
+{
+    start();
+    openStore(StoreCategory::Monsters);
+    tap("storeItem0");
+    act([&] {
+        at("InfoPane/ObjectDesc/Text").setText(std::string(2'000, 'x'));
+        at("InfoPane").run("showBio");
+    });
+    const double size = at("InfoPane/ObjectDesc").getFloat("scrollSize");
+    ASSERT_GT(size, 0);
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("scrollSize"), size);
+    EXPECT_TRUE(shown("InfoPane/ScrollBar/Sprite"));
+
+    drag("InfoPane/ScrollMarker", {0, 400});
+    frame();
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("scrollOffset"), -size);
+    EXPECT_DOUBLE_EQ(at("InfoPane/ObjectDesc/Text").offset().y, -size);
+    drag("InfoPane/ScrollMarker", {0, -400});
+    frame();
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("scrollOffset"), 0);
+    EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("yOffset"),
+                     at("InfoPane/ScrollMarker").getFloat("originalYOffset"));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StoreInfoPaneTest, OnADesktopTheBuyTapOpensTheStorePageAndTapsStayAllowed)
+{
+    world.device.platform = "pc";
+    world.islands[2].owned = true;
+    StoreInfoPane& pane = pickIsland(1);
+    EXPECT_FALSE(pane.rows[1].showThemesTutorial);
+    tap("InfoPane/Tab2");
+    clearTrace();
+    tap("InfoPane/IslandThemeBuyButton");
+    tap("InfoPane/IslandThemeBuyButton");
+    EXPECT_THAT(trace("request showContentStorePage"), testing::SizeIs(2));
+    EXPECT_THAT(trace("request purchaseTheme"), IsEmpty());
+    EXPECT_THAT(trace("analytics store_island_info_theme_buy_click"), testing::SizeIs(2));
+    EXPECT_TRUE(pane.purchase.allowClick);
+    EXPECT_EQ(pane.purchase.clicked, 0);
+}
+
+} // namespace
