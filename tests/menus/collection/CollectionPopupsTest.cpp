@@ -223,6 +223,9 @@ TEST_F(CollectionPopupsTest, ALevelThatUnlocksNothingStillEndsItsReveal)
     EXPECT_FALSE(find(cell(0)));
     wait(1.5);
     EXPECT_FALSE(at("bg/Touch").isEnabled());
+    // An empty grid has nothing to scroll.
+    EXPECT_FALSE(shown("ScrollBar/Sprite"));
+    EXPECT_FALSE(shown("ScrollMarker/Marker"));
     tap("OkayButton");
     wait(0.4);
     EXPECT_TRUE(traced({"remove popup_levelup", "context DEFAULT"}));

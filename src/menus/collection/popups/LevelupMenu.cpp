@@ -194,6 +194,9 @@ void LevelupMenu::populate()
 
     centreShortGrid();
     swiper().run("refresh");
+    // A level that unlocks nothing leaves nothing to scroll, and so no scroll bar to show.
+    if (!firstItem_)
+        swiper().setInt("mode", SwipeMode::Disabled);
 }
 
 // The moniker, when there is one, stands alone in the top row; the other cells fill the rows from the left.

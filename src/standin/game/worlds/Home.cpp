@@ -105,7 +105,8 @@ void addSpecies(World& world)
                                     .rarity = species.rarity,
                                     .sporeImage = "spore_" + genes,
                                     .portraitImage = "portrait_" + genes,
-                                    .menuAnimationName = "Menu"};
+                                    .menuAnimationName = "Menu",
+                                    .classKey = "Natural"};
     }
 }
 
