@@ -128,6 +128,9 @@ TEST_F(IslandPurchaseFanfareTest, TheAlternateIslandsAndThemesViewTheIslandFromC
         wait(0.3);
         EXPECT_EQ(trace("log start cutscene intro").size(), row.alternate ? 0u : 1u);
         EXPECT_TRUE(traced({row.alternate ? "camera moveTo 1332 3400 2 0.01" : "camera moveTo 1332 600 0.4 0.01"}));
+        // Both say when they are done.
+        playTimeline();
+        EXPECT_EQ(trace("log done cutscene intro").size(), 1u);
     }
 }
 
