@@ -199,8 +199,7 @@ Task IslandPurchaseFanfare::playTimeline(const IslandMapData::IntroRow& record, 
     continueLabel().setText("TAP_TO_CONTINUE");
     fade({continueLabel()}, Fade::In, 2);
 
-    if (timeline == Timeline::Main)
-        host().log("done cutscene intro");
+    host().log("done cutscene intro");
     unmute();
     coroutineId = CoroutineId::None;
 }

@@ -39,7 +39,7 @@ private:
     enum class Timeline { Main, Alternate };
     enum class Fade { In, Out };
 
-    // The timelines differ only in the camera's view and in their log lines.
+    // The timelines differ only in the camera's view and in the log line at their start.
     Task playCutsceneCo(const IslandMapData::IntroRow&);
     Task playAlternateCutsceneCo(const IslandMapData::IntroRow&);
     Task playTimeline(const IslandMapData::IntroRow&, Timeline);

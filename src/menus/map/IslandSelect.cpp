@@ -107,6 +107,8 @@ void IslandSelect::populate(std::string_view entryTemplate)
     for (int index = 0; index < islandCount(); ++index)
         if (const Element old = entry(index))
             old.remove();
+    // Each position's pulse is the new entry's, so a ring built again keeps its flags pulsing.
+    pulses_.clear();
 
     const IslandId cur = list.getInt("activeIsland");
     const Island* current = host().islands.find(cur);

@@ -128,6 +128,9 @@ TEST_F(IslandPurchaseFanfareTest, TheAlternateIslandsAndThemesViewTheIslandFromC
         wait(0.3);
         EXPECT_EQ(trace("log start cutscene intro").size(), row.alternate ? 0u : 1u);
         EXPECT_TRUE(traced({row.alternate ? "camera moveTo 1332 3400 2 0.01" : "camera moveTo 1332 600 0.4 0.01"}));
+        // Both say when they are done.
+        playTimeline();
+        EXPECT_EQ(trace("log done cutscene intro").size(), 1u);
     }
 }
 
@@ -152,19 +155,32 @@ TEST_F(IslandPurchaseFanfareTest, SkipEndsItAtOnceOnlyForTesters)
     EXPECT_TRUE(find(intro));
 
     world.build.qa = true;
-    play();
-    wait(1);
-    clearTrace();
-    act([&] { at(intro).as<IslandPurchaseFanfare>().Skip(); });
-    EXPECT_FALSE(find(intro));
-    EXPECT_TRUE(traced({"cutscene gameObjectsAlpha 1", "cutscene hideBorders 0", "cutscene end", "camera defaults",
-                        "request clearFirstVisit 1", "music fadeMidi 1 1"}));
-    EXPECT_THAT(trace("request showFirstVisitPopup"), IsEmpty());
-    EXPECT_EQ(tutorialSteps, 1);
-    // Nothing of the timeline or of its fades goes on.
-    clearTrace();
-    wait(15);
-    EXPECT_THAT(trace(), IsEmpty());
+    // Early in the timeline; while the texts fade in and the title grows; during the end sequence.
+    for (const double seconds : {1.0, 7.0, -1.0}) {
+        SCOPED_TRACE(seconds);
+        world.islands[1].firstVisit = true;
+        tutorialSteps = 0;
+        play();
+        if (seconds > 0) {
+            wait(seconds);
+        } else {
+            playTimeline();
+            tap("TouchBlocker");
+            wait(0.5);
+        }
+        clearTrace();
+        act([&] { at(intro).as<IslandPurchaseFanfare>().Skip(); });
+        EXPECT_FALSE(find(intro));
+        EXPECT_TRUE(traced({"cutscene gameObjectsAlpha 1", "cutscene hideBorders 0", "cutscene end", "camera defaults",
+                            "request clearFirstVisit 1", "music fadeMidi 1 1"}));
+        EXPECT_THAT(trace("request showFirstVisitPopup"), IsEmpty());
+        EXPECT_EQ(tutorialSteps, 1);
+        // Nothing of the timeline, of its fades or of the end sequence goes on.
+        clearTrace();
+        wait(15);
+        EXPECT_THAT(trace(), IsEmpty());
+        EXPECT_EQ(tutorialSteps, 1);
+    }
 }
 
 TEST_F(IslandPurchaseFanfareTest, AClosingRequestDuringTheIntroGivesTheIslandBackOnce)

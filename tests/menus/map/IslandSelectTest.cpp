@@ -161,6 +161,12 @@ TEST_F(IslandSelectTest, OnTheFriendCarouselAnIslandThatTheFriendLacksIsLocked)
     const double before = at("IslandList/islandEntry0/LightTorchFlag").scale().x;
     wait(0.4);
     EXPECT_NE(at("IslandList/islandEntry0/LightTorchFlag").scale().x, before);
+
+    // A ring built again pulses its new flags, not the removed ones.
+    act([&] { list().run("populate", list().getString("entryTemplate")); });
+    const double rebuilt = at("IslandList/islandEntry0/LightTorchFlag").scale().x;
+    wait(0.4);
+    EXPECT_NE(at("IslandList/islandEntry0/LightTorchFlag").scale().x, rebuilt);
 }
 
 } // namespace
