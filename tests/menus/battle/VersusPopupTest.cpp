@@ -145,6 +145,23 @@ TEST_F(VersusPopupTest, SeasonEndClosesTheMenuLayerByLayerAskingForTheStatus)
     EXPECT_FALSE(find("battle_versus_popup"));
 }
 
+TEST_F(VersusPopupTest, WithoutAPlayerRecordTheSeasonReadsAsNotCompletedWithoutATier)
+{
+    world.versusPlayer.reset();
+    const Element popup = openVersus();
+    const Element badge = at("SeasonCard/Tier");
+    EXPECT_EQ(badge.getString("tierName"), "Tier 3"); // the entry tier of two season tiers
+    EXPECT_EQ(badge.getInt("currentStars"), 0);
+    EXPECT_EQ(badge.getInt("totalStars"), 3);
+    EXPECT_EQ(at("SeasonCard").getInt("completed"), 0);
+    EXPECT_EQ(at("ChampionCard").getInt("locked"), 1);
+    EXPECT_EQ(at("ChampionCard").component("Sprite").color(), (Color{0.5, 0.5, 0.5}));
+    EXPECT_FALSE(at("Attempts").component("LabelText").isVisible());
+
+    tap("SeasonCard");
+    EXPECT_EQ(popup.getInt("showingSeasonInfo"), 1);
+}
+
 TEST_F(VersusPopupTest, WithoutASeasonThePopupClosesAtOnce)
 {
     world.battles.versusCampaignId = 0;
@@ -155,6 +172,7 @@ TEST_F(VersusPopupTest, WithoutASeasonThePopupClosesAtOnce)
 
 TEST_F(VersusPopupTest, FriendsPopupOpensOnItsPaneAndClosesWhole)
 {
+    const std::string beneath(topPopupName());
     enter("BATTLE_VERSUS_FRIENDS_MENU");
     const Element popup = at("battle_versus_friends_popup");
     EXPECT_EQ(popup.getInt("showingSeasonInfo"), 1);
@@ -171,7 +189,10 @@ TEST_F(VersusPopupTest, FriendsPopupOpensOnItsPaneAndClosesWhole)
     close();
     wait(1);
     EXPECT_FALSE(find("battle_versus_friends_popup"));
-    EXPECT_FALSE(topPopupName().empty()); // the screen's root stays
+    // Its frame, its pane and the pane's button end their slides in one frame; the popup goes once, the one beneath
+    // stays.
+    EXPECT_EQ(trace("remove battle_versus_friends_popup").size(), 1u);
+    EXPECT_EQ(topPopupName(), beneath);
 }
 
 } // namespace
