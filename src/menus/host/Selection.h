@@ -64,6 +64,9 @@ public:
     // Of a box monster. The first tells whether the host does it.
     virtual bool activateBox() = 0;
     virtual void buyMissingEggs() = 0;
+    // A tap on one of the box's eggs: an egg of that kind goes into an empty slot that takes it, if there is one. The
+    // host posts MsgShowUpdatedBoxedMonsters either way.
+    virtual void placeBoxEgg(MonsterTypeId egg) = 0;
 
     // On the tribal island.
     virtual void feedTribal(Currency) = 0;

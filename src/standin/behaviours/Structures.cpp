@@ -2,9 +2,13 @@
 #include "menus/host/Dialogs.h"
 #include "menus/host/Host.h"
 #include "menus/host/Monsters.h"
+#include "menus/host/Selection.h"
 #include "menus/host/Text.h"
 #include "menus/toolkit/MenuHelpers.h"
+#include "menus/toolkit/Swiper.h"
 #include "standin/behaviours/Behaviours.h"
+
+#include <algorithm>
 
 namespace standin {
 
@@ -44,6 +48,29 @@ void breedingMonsterEntry(const Behaviour& behaviour)
     });
 }
 
+// A column of breeding parents, each hanging on the one before, that scrolls while its menu lets its "Swiper" do so:
+// the first entry follows the swipe, and the chain follows the first.
+void breedingList(const Behaviour& behaviour)
+{
+    constexpr double entryGap = 14;
+    const Element list = behaviour.self;
+    const Element swiper = list["Swiper"];
+    behaviour.on(swiper, "onInit", [list, swiper] { Swiper(swiper).listenToTouches(list); });
+    behaviour.on(swiper, "onTick", [list, swiper] {
+        const std::string_view prefix =
+            list.child({"leftBreedingEntry", 0}) ? "leftBreedingEntry" : "rightBreedingEntry";
+        const Element first = list.child({prefix, 0});
+        if (!first)
+            return;
+        double column = -entryGap;
+        for (int number = 0; const Element entry = list.find({prefix, number}); ++number)
+            column += entry.height() + entryGap;
+        const Swiper swipe(swiper);
+        swipe.setScrollSize(std::max(0.0, column - list.height()));
+        first.setOffset({first.offset().x, swipe.scrollOffset()});
+    });
+}
+
 // The face of a monster's entry: the portrait, name and level of the monster that its "MonsterID" names.
 void monsterEntryFace(const Behaviour& behaviour)
 {
@@ -59,7 +86,7 @@ void monsterEntryFace(const Behaviour& behaviour)
     });
 }
 
-// An egg of a box monster's inventory, drawn as the species that its "flexEggDef" names.
+// An egg of a box monster's inventory, drawn as the species that its "flexEggDef" names. A tap places one more.
 void boxEggEntry(const Behaviour& behaviour)
 {
     const Element entry = behaviour.self;
@@ -67,6 +94,7 @@ void boxEggEntry(const Behaviour& behaviour)
         const MonsterType* type = entry.host().monsters.type(entry.get<MonsterTypeId>("flexEggDef"));
         entry["Egg"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
     });
+    behaviour.on("placeEgg", [entry] { entry.host().selection.placeBoxEgg(entry.get<MonsterTypeId>("flexEggDef")); });
 }
 
 // A monster that the soul-link picker offers: its portrait, its name and what it earns.
@@ -109,6 +137,7 @@ void addStructureBehaviours(Behaviours& behaviours)
 {
     behaviours["synthesisMonsterEntry"] = synthesisMonsterEntry;
     behaviours["breedingMonsterEntry"] = breedingMonsterEntry;
+    behaviours["breedingList"] = breedingList;
     behaviours["monsterEntryFace"] = monsterEntryFace;
     behaviours["boxEggEntry"] = boxEggEntry;
     behaviours["soulLinkMonsterEntry"] = soulLinkMonsterEntry;

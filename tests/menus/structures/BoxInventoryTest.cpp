@@ -104,6 +104,24 @@ TEST_F(BoxInventoryTest, AZapSizedEggTakesTheWideCellOnlyInTheBoxLayout)
     EXPECT_EQ(cell(0).getInt("actualWidth"), static_cast<int>(100 * metrics().windowScaleX));
 }
 
+// A tap on an egg asks the host to place one of its kind, and the host's update shows it; a full cell takes none.
+TEST_F(BoxInventoryTest, ATapOnAnEggPlacesOneWhereASlotIsFree)
+{
+    openInventory();
+    clearTrace();
+    tap("box_inventory/monsterEntry3"); // the drizzle, 0 of 1
+    wait(0.1);
+    EXPECT_TRUE(traced({"request placeBoxEgg thornbill 4"}));
+    EXPECT_EQ(cell(3).getInt("possessed"), 1);
+    EXPECT_TRUE(met(3));
+    EXPECT_EQ(at("box_inventory/EggsRequired/Text").getString("text"), "4/5");
+
+    tap("box_inventory/monsterEntry1"); // the mossback, already 1 of 1
+    wait(0.1);
+    EXPECT_EQ(cell(1).getInt("possessed"), 1);
+    EXPECT_EQ(at("box_inventory/EggsRequired/Text").getString("text"), "4/5");
+}
+
 // A slot that the fresh counts lack holds nothing; the cells keep their order and their requirements.
 TEST_F(BoxInventoryTest, AnUpdateRecountsTheCellsAndTheEggsText)
 {

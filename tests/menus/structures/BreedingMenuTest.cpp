@@ -90,6 +90,36 @@ TEST_F(BreedingMenuTest, AChosenTypeIsKeptOffTheOtherSide)
     EXPECT_EQ(at("breeding/RightMonsterList").getInt("SelectedEntryID"), 0);
 }
 
+// On the legendary island the left list holds the legends and the right the rest, and a choice keeps nothing off the
+// other side. The island turns legendary under an open menu so that both sides hold the same types.
+TEST_F(BreedingMenuTest, OnTheLegendaryIslandAChoiceDisablesNothing)
+{
+    const auto legendType = MonsterTypeId{900};
+    world.monsterTypes[legendType] = {.id = legendType, .genes = "Z", .ruzedararGeneType = true};
+    UserMonster& legend = world.addMonster("legend", legendType, "MONSTER"); // 1005
+    legend.level = 4;
+    legend.teleportsToGoldRuzedarar = true;
+
+    openMenu();
+    standIn().world.island().kind = IslandKind::Ruzedarar;
+    pick("left", 0); // mossback
+    EXPECT_EQ(at("breeding/LeftMonsterList").getInt("SelectedEntryID"), 1001);
+    EXPECT_THAT(rightDisabled(), ElementsAre(0, 0, 1, 0));
+    pick("left", 1); // drizzle: the re-enabling pass leaves junior as it was
+    EXPECT_THAT(rightDisabled(), ElementsAre(0, 0, 1, 0));
+    tap("btn_close");
+    wait(0.5);
+
+    openMenu();
+    EXPECT_EQ(at("breeding/LeftMonsterList").as<MonsterList>().NumBreedable, 1);
+    EXPECT_EQ(at("breeding/leftBreedingEntry0").getInt("MonsterID"), 1005);
+    EXPECT_EQ(at("breeding/RightMonsterList").as<MonsterList>().NumBreedable, 4);
+    pick("left", 0);
+    pick("right", 0);
+    EXPECT_THAT(rightDisabled(), ElementsAre(0, 0, 1, 0));
+    EXPECT_EQ(at("breeding/RightMonsterList").getInt("SelectedEntryID"), 1001);
+}
+
 TEST_F(BreedingMenuTest, OnlyThePairIsBredAndOnlyWhenTheSlideEnds)
 {
     openMenu();

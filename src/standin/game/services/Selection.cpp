@@ -178,6 +178,22 @@ public:
         });
     }
 
+    void placeBoxEgg(MonsterTypeId egg) override
+    {
+        request("placeBoxEgg", world.selected, egg);
+        update([this, egg](UserMonster& box) {
+            if (std::vector<EggSlot>* slots = findIn(world.eggSlots, std::pair{box.id, EggInventory::Box})) {
+                const auto empty = std::ranges::find_if(
+                    *slots, [egg](const EggSlot& slot) { return slot.held == 0 && slot.egg.type == egg; });
+                if (empty != slots->end()) {
+                    empty->held = 1;
+                    ++box.box.eggs;
+                }
+            }
+            engine.bus.post(msg::MsgShowUpdatedBoxedMonsters{});
+        });
+    }
+
     void feedTribal(Currency currency) override
     {
         request("feedTribal", world.selected, currency);
