@@ -14,8 +14,18 @@ constexpr double longestBlock = 30;
 
 constexpr const char* pauses[] = {"frame 0",  "frame 0.016", "frame 0.016", "frame 2",
                                   "wait 0.1", "wait 0.4",    "wait 0.8"};
+// Popups that a host opens only through their script's entry point, with what they show.
+constexpr std::string_view openedWithArguments[] = {"store_bundle_offer"};
+
 constexpr const char* keystrokes[] = {"key Escape",    "key Enter", "key Backspace",
                                       "key Control V", "key M",     "type a\u00e9"};
+
+// A screen's root holds the context bar; a host enters a screen rather than opening it over another.
+bool isScreen(const Blueprint& blueprint)
+{
+    return blueprint.script == "ContextBar" || std::any_of(blueprint.parts.begin(), blueprint.parts.end(),
+                                                           [](const Blueprint& part) { return isScreen(part); });
+}
 
 } // namespace
 
@@ -117,7 +127,7 @@ std::string RandomPlay::nextCommand()
     if (roll < 63)
         return oneOf(keystrokes);
     if (roll < 67)
-        return someHostAction();
+        return below(8) == 0 ? someLayout() : someHostAction();
     return oneOf(pauses);
 }
 
@@ -161,6 +171,19 @@ std::string RandomPlay::someSelection()
         return oneOf(pauses);
     return host.world.objects.empty() || below(5) == 0 ? "deselect"
                                                        : "select " + inQuotes(oneOf(host.world.objects).first);
+}
+
+// Any context or popup of the layouts, as a host may switch to it or open it by itself.
+std::string RandomPlay::someLayout()
+{
+    const Layouts& layouts = session_.host().engine.layouts;
+    if (below(2) == 0)
+        return "host context " + oneOf(layouts.contexts).first;
+    const auto& [popup, blueprint] = oneOf(layouts.popups);
+    if (isScreen(*blueprint) || std::find(std::begin(openedWithArguments), std::end(openedWithArguments), popup) !=
+                                    std::end(openedWithArguments))
+        return oneOf(pauses);
+    return "host push " + popup;
 }
 
 std::string RandomPlay::someHostAction()

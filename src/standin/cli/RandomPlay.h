@@ -35,6 +35,7 @@ private:
     std::string somePlace();
     std::string someDistance();
     std::string someSelection();
+    std::string someLayout();
     std::string someHostAction();
 
     Session& session_;
