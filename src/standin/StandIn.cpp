@@ -13,6 +13,7 @@ StandIn::StandIn(World& state, const Layouts& layouts)
     : world(state), engine(layouts, state.metrics), backend(state, engine), layer(serveAll(backend))
 {
     engine.connect(layer);
+    engine.shaders.failLinks = state.shadersFailToLink;
     engine.builder.behaviours = allBehaviours();
 }
 

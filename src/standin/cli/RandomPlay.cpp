@@ -9,24 +9,101 @@ namespace standin {
 namespace {
 
 constexpr int stepsInAWorld = 250;
+// No cutscene or transition keeps touches off for longer than this, in seconds of play.
+constexpr double longestBlock = 30;
 
 constexpr const char* pauses[] = {"frame 0",  "frame 0.016", "frame 0.016", "frame 2",
                                   "wait 0.1", "wait 0.4",    "wait 0.8"};
+// Popups that a host opens only through their script's entry point, with what they show.
+constexpr std::string_view openedWithArguments[] = {"store_bundle_offer"};
+
 constexpr const char* keystrokes[] = {"key Escape",    "key Enter", "key Backspace",
                                       "key Control V", "key M",     "type a\u00e9"};
+
+// A screen's root holds the context bar; a host enters a screen rather than opening it over another.
+bool isScreen(const Blueprint& blueprint)
+{
+    return blueprint.script == "ContextBar" || std::any_of(blueprint.parts.begin(), blueprint.parts.end(),
+                                                           [](const Blueprint& part) { return isScreen(part); });
+}
 
 } // namespace
 
 void RandomPlay::play(int steps)
 {
     for (int step = 0; step < steps; ++step) {
-        const bool startsAfresh = step % stepsInAWorld == 0;
-        const std::string command = startsAfresh ? "world " + std::string(oneOf(sampleWorlds()).name) : nextCommand();
-        if (startsAfresh)
+        // A world is left only once touches are on again, so that touches that stay off for good are found.
+        const bool startsAfresh = stepsLeftInWorld_ <= 0 && !touchesOffSince_;
+        std::string command = startsAfresh ? someWorld() : stepsLeftInWorld_ <= 0 ? "wait 1" : nextCommand();
+        if (startsAfresh) {
             scenario_.clear();
+            unread_ = 0;
+            stepsLeftInWorld_ = stepsInAWorld;
+        }
+        --stepsLeftInWorld_;
         scenario_ += command + '\n';
         session_.execute(command);
+        watch();
     }
+}
+
+// Some worlds are changed in one or two ways that a host or its data may differ.
+std::string RandomPlay::someWorld()
+{
+    std::string command = "world " + std::string(oneOf(sampleWorlds()).name);
+    const std::span<const WorldVariation> variations = worldVariations();
+    const std::size_t count = below(2) == 0 ? 0 : 1 + below(2);
+    std::set<std::size_t> chosen;
+    for (std::size_t n = 0; n < count; ++n)
+        chosen.insert(below(variations.size()));
+    for (const std::size_t index : chosen)
+        command += (index == *chosen.begin() ? " with " : " ") + std::string(variations[index].name);
+    return command;
+}
+
+void RandomPlay::watch()
+{
+    const Engine& engine = session_.host().engine;
+    const std::vector<Trace::Line>& lines = engine.trace.lines;
+    for (; unread_ < lines.size(); ++unread_) {
+        const std::string_view text = lines[unread_].text;
+        if (text.starts_with("push "))
+            popups_.emplace(text.substr(5));
+        else if (text.starts_with("context "))
+            contexts_.emplace(text.substr(8));
+    }
+
+    if (engine.components.takesTouches()) {
+        touchesOffSince_.reset();
+    } else if (!touchesOffSince_) {
+        touchesOffSince_ = engine.trace.now;
+    } else if (engine.trace.now - *touchesOffSince_ > longestBlock) {
+        throw Failure("touches have been off since " + std::to_string(*touchesOffSince_) + " s");
+    }
+}
+
+std::string RandomPlay::reachReport() const
+{
+    const Layouts& layouts = session_.host().engine.layouts;
+    std::string report;
+    const auto tell = [&](std::string_view kind, const auto& defined,
+                          const std::set<std::string, std::less<>>& reached) {
+        std::string missed;
+        std::size_t count = 0;
+        for (const auto& [name, record] : defined) {
+            if (reached.contains(name)) {
+                ++count;
+            } else {
+                missed += ' ' + name;
+            }
+        }
+        report +=
+            std::to_string(count) + " of " + std::to_string(defined.size()) + ' ' + std::string(kind) + " reached";
+        report += missed.empty() ? "\n" : "; not reached:" + missed + '\n';
+    };
+    tell("contexts", layouts.contexts, contexts_);
+    tell("popups", layouts.popups, popups_);
+    return report;
 }
 
 std::string RandomPlay::nextCommand()
@@ -50,7 +127,7 @@ std::string RandomPlay::nextCommand()
     if (roll < 63)
         return oneOf(keystrokes);
     if (roll < 67)
-        return someHostAction();
+        return below(8) == 0 ? someLayout() : someHostAction();
     return oneOf(pauses);
 }
 
@@ -94,6 +171,19 @@ std::string RandomPlay::someSelection()
         return oneOf(pauses);
     return host.world.objects.empty() || below(5) == 0 ? "deselect"
                                                        : "select " + inQuotes(oneOf(host.world.objects).first);
+}
+
+// Any context or popup of the layouts, as a host may switch to it or open it by itself.
+std::string RandomPlay::someLayout()
+{
+    const Layouts& layouts = session_.host().engine.layouts;
+    if (below(2) == 0)
+        return "host context " + oneOf(layouts.contexts).first;
+    const auto& [popup, blueprint] = oneOf(layouts.popups);
+    if (isScreen(*blueprint) || std::find(std::begin(openedWithArguments), std::end(openedWithArguments), popup) !=
+                                    std::end(openedWithArguments))
+        return oneOf(pauses);
+    return "host push " + popup;
 }
 
 std::string RandomPlay::someHostAction()

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <random>
+#include <set>
 
 namespace standin {
 
@@ -16,6 +17,8 @@ public:
     void play(int steps);
     // The commands since the last choice of a world, the one under way included.
     const std::string& scenario() const { return scenario_; }
+    // How many of the contexts and popups that the layouts define were reached, and which were not.
+    std::string reachReport() const;
 
 private:
     std::size_t below(std::size_t bound) { return generator_() % bound; }
@@ -25,15 +28,24 @@ private:
         return *std::next(std::begin(items), static_cast<std::ptrdiff_t>(below(std::size(items))));
     }
 
+    std::string someWorld();
     std::string nextCommand();
+    // Notes what the trace tells of the last step, and fails once touches have stayed off too long.
+    void watch();
     std::string somePlace();
     std::string someDistance();
     std::string someSelection();
+    std::string someLayout();
     std::string someHostAction();
 
     Session& session_;
     std::mt19937 generator_;
     std::string scenario_;
+    int stepsLeftInWorld_ = 0;
+    std::size_t unread_ = 0; // the first trace line that watch() has not read
+    std::optional<double> touchesOffSince_;
+    std::set<std::string, std::less<>> contexts_;
+    std::set<std::string, std::less<>> popups_;
 };
 
 } // namespace standin

@@ -94,7 +94,7 @@ struct Session::Command {
 
 // clang-format off
 const Session::Command Session::commands[] = {
-    {"world", "NAME [WIDTH HEIGHT]", "start afresh in a sample world",
+    {"world", "NAME [WIDTH HEIGHT] [with VARIATION...]", "start afresh in a sample world, changed so",
      [](Session& session, Words& words) { session.chooseWorld(words); }},
     {"select", "OBJECT", "select an island object",
      [](Session& session, Words& words) { session.host().select(words.text()); }},
@@ -194,10 +194,14 @@ void Session::chooseWorld(Words& words)
 {
     World chosen = makeWorld(words.text());
     std::optional<Size> screen = options_.screen;
-    if (!words.empty()) {
+    bool varied = words.take("with");
+    if (!words.empty() && !varied) {
         const Point size = pointIn(words);
         screen = {size.x, size.y};
+        varied = words.take("with");
     }
+    while (varied && !words.empty())
+        vary(chosen, words.text());
     if (screen && (screen->width < 1 || screen->height < 1))
         throw Failure("a screen is at least 1 by 1");
     if (screen)
@@ -341,6 +345,10 @@ void Session::printLanguage(std::ostream& output)
     output << "\nWorlds:\n";
     for (const SampleWorld& world : sampleWorlds())
         printEntry(output, std::string(world.name), world.description);
+
+    output << "\nVariations of a world:\n";
+    for (const WorldVariation& variation : worldVariations())
+        printEntry(output, std::string(variation.name), variation.description);
 }
 
 } // namespace standin

@@ -78,7 +78,13 @@ void printReplay()
 
 void printReplayOnCrash()
 {
-    std::signal(SIGABRT, [](int) { printReplay(); });
+    for (const int signal : {SIGABRT, SIGSEGV, SIGFPE}) {
+        std::signal(signal, [](int caught) {
+            printReplay();
+            std::signal(caught, SIG_DFL);
+            std::raise(caught);
+        });
+    }
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(printReplay);
 #endif
@@ -99,7 +105,7 @@ void playAtRandom(const Layouts& layouts, const CommandLine& line)
         throw;
     }
     playUnderWay = nullptr;
-    std::cout << line.steps << " random steps played without a fault\n";
+    std::cout << line.steps << " random steps played without a fault\n" << play.reachReport();
 }
 
 void run(const CommandLine& line)

@@ -17,6 +17,17 @@ std::span<const SampleWorld> sampleWorlds();
 // Throws Failure for an unknown name.
 World makeWorld(std::string_view name);
 
+// A change that suits any world.
+struct WorldVariation {
+    std::string_view name;
+    std::string_view description;
+    void (*apply)(World&);
+};
+
+std::span<const WorldVariation> worldVariations();
+// Throws Failure for an unknown name.
+void vary(World&, std::string_view variation);
+
 // The worlds, each room's in a file of worlds/.
 World homeWorld();
 World newcomerWorld();

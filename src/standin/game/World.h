@@ -201,6 +201,7 @@ struct World {
     std::int64_t startMilliseconds = 1'700'000'000'000; // the server's time as the play begins
     std::int64_t wallMillisecondsPerRead = 0;           // lets the wall clock run during a frame
     bool collectingMemory = true;                       // the scripts' automatic memory collection
+    bool shadersFailToLink = false;
 
     // The services that some hosts lack, as the play begins.
     bool offersFanfareBackgrounds = true;

@@ -1,0 +1,93 @@
+// What random play and the tests change in any world: the host's optional services, its shaders, and the lists and
+// records that a screen may find empty or missing.
+
+#include "standin/game/SampleWorlds.h"
+
+namespace standin {
+
+namespace {
+
+void offerOptionalServices(World& world, bool offered)
+{
+    world.offersFanfareBackgrounds = offered;
+    world.offersPlacementCheck = offered;
+    world.offersShardExchange = offered;
+    world.offersSupportFaq = offered;
+    world.offersSupportFaqSections = offered;
+    world.offersThemePlacementIds = offered;
+    world.offersPlacementNewsFlashes = offered;
+}
+
+// Every second one goes, so that some of each kind remain to refer to the missing ones.
+template<class Map>
+void dropEverySecond(Map& records)
+{
+    bool drops = false;
+    for (auto record = records.begin(); record != records.end();) {
+        record = (drops = !drops) ? std::next(record) : records.erase(record);
+    }
+}
+
+void emptyLists(World& world)
+{
+    world.store.items.clear();
+    world.store.inventory.clear();
+    world.avatarPortraits.clear();
+    world.costumes.clear();
+    world.quests.clear();
+    world.questLists.clear();
+    world.tribalQuests.clear();
+    world.campaigns.clear();
+    world.battleMonsters.clear();
+    world.loadouts.clear();
+    world.seasonRewards.clear();
+    world.book.clear();
+    world.bookPages.clear();
+    world.critters.clear();
+    world.attunerGenes.clear();
+    world.crucibleOffers.clear();
+    world.calendarRewards.clear();
+    world.songLevels.clear();
+    world.nucleusRewards.clear();
+    world.hudPromotions.clear();
+    world.themes.clear();
+    world.storeEntities.clear();
+}
+
+void dropRecords(World& world)
+{
+    dropEverySecond(world.monsterTypes);
+    dropEverySecond(world.entities);
+    dropEverySecond(world.themes);
+    dropEverySecond(world.costumes);
+    dropEverySecond(world.titansouls);
+    dropEverySecond(world.resourceRates);
+}
+
+constexpr WorldVariation variations[] = {
+    {"without-optional-services", "the host offers none of its optional services",
+     [](World& world) { offerOptionalServices(world, false); }},
+    {"with-optional-services", "the host offers all of its optional services",
+     [](World& world) { offerOptionalServices(world, true); }},
+    {"failing-shaders", "no shader program links", [](World& world) { world.shadersFailToLink = true; }},
+    {"empty-lists", "the store, the goals, the book, the campaigns and the other lists are empty", emptyLists},
+    {"missing-records", "half the species, entities, themes and costumes have no record", dropRecords},
+};
+
+} // namespace
+
+std::span<const WorldVariation> worldVariations()
+{
+    return variations;
+}
+
+void vary(World& world, std::string_view variation)
+{
+    for (const WorldVariation& known : variations) {
+        if (known.name == variation)
+            return known.apply(world);
+    }
+    throw Failure("unknown variation " + inQuotes(variation));
+}
+
+} // namespace standin

@@ -1,0 +1,119 @@
+// Every popup of the layouts, opened bare as a host may open it, played and closed many times over, leaves no element,
+// subscription or coroutine behind; and the layer can be destroyed with any of them open. Its scripts may find nothing
+// to show when opened so, so the faults that they report are no concern here.
+//
+// MENUS_LEAK_ROUNDS sets the number of rounds for each popup.
+
+#include "menus/gamedata/IslandAwakening.h"
+#include "support/ScreenTest.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct Counts {
+    std::size_t elements = 0;
+    std::size_t subscriptions = 0;
+    std::size_t coroutines = 0;
+
+    bool operator==(const Counts&) const = default;
+};
+
+void PrintTo(const Counts& counts, std::ostream* output)
+{
+    *output << counts.elements << " elements, " << counts.subscriptions << " subscriptions, " << counts.coroutines
+            << " coroutines";
+}
+
+int rounds()
+{
+    const char* set = std::getenv("MENUS_LEAK_ROUNDS");
+    return set ? std::atoi(set) : 4;
+}
+
+class LeakTest : public ScreenTest {
+protected:
+    Counts counts()
+    {
+        return {engine().tree.nodeCount(), engine().bus.subscriptionCount(), engine().scheduler.count()};
+    }
+
+    std::vector<std::string> popupNames()
+    {
+        std::vector<std::string> names;
+        for (const auto& [name, blueprint] : engine().layouts.popups)
+            names.push_back(name);
+        return names;
+    }
+
+    // Opens the popup, lets it play, and closes what it put up, answering what it asks. A popup may slide away for a
+    // while before it is gone, so each close waits for that.
+    void openAndClose(const std::string& name)
+    {
+        const std::size_t below = engine().popups.count();
+        open(name);
+        settleDown(below);
+        for (int tries = 0; tries < 8 && engine().popups.count() > below; ++tries) {
+            const std::size_t up = engine().popups.count();
+            close();
+            settleDown(up - 1);
+        }
+        engine().trace.faults.clear();
+    }
+
+    void settleDown(std::size_t popups)
+    {
+        constexpr double step = 0.25;
+        for (double waited = 0; waited < 3; waited += step) {
+            wait(step);
+            if (engine().dialogs.isOpen())
+                answer(false);
+            else if (engine().popups.count() <= popups)
+                return;
+        }
+    }
+};
+
+TEST_F(LeakTest, EveryPopupClosedAgainAndAgainLeavesTheCountsWhereTheyWere)
+{
+    for (const std::string& name : popupNames()) {
+        SCOPED_TRACE(name);
+        start();
+        // The first round may fill what lasts, such as the shader programs and the island's own bar.
+        openAndClose(name);
+        const Counts before = counts();
+        for (int round = 0; round < rounds(); ++round)
+            openAndClose(name);
+        EXPECT_EQ(counts(), before);
+    }
+}
+
+TEST_F(LeakTest, TheLayerIsDestroyedCleanlyWithAnyPopupOpenAndPlaying)
+{
+    for (const std::string& name : popupNames()) {
+        SCOPED_TRACE(name);
+        start();
+        open(name);
+        wait(0.1);
+        engine().trace.faults.clear();
+    }
+}
+
+// The island's eyes open over several seconds, with the camera, the borders and the eyes in coroutines of their own.
+TEST_F(LeakTest, TheLayerIsDestroyedCleanlyInMidCutscene)
+{
+    world.addStructure("eye", EntityKind::Awakener, "DEFAULT");
+    for (const double seconds : {0.0, 0.5, 2.0, 4.0}) {
+        SCOPED_TRACE(seconds);
+        start();
+        act([&] {
+            std::dynamic_pointer_cast<IslandAwakeningCutscenes>(layer().loadModule("IslandAwakeningCutscenes"))
+                ->PlayShowCutscene(1, noTheme);
+        });
+        wait(seconds);
+        EXPECT_THAT(trace("cutscene end"), IsEmpty());
+        EXPECT_GT(engine().scheduler.count(), 0U);
+    }
+}
+
+} // namespace

@@ -1,0 +1,37 @@
+#include "support/ScreenTest.h"
+
+namespace {
+
+using VariationsTest = ScreenTest;
+
+TEST_F(VariationsTest, TheHostsOptionalServicesGoAndComeAndItsShadersFail)
+{
+    vary(world, "without-optional-services");
+    vary(world, "failing-shaders");
+    EXPECT_EQ(host().shardExchange, nullptr);
+    EXPECT_EQ(host().fanfareBackgrounds, nullptr);
+    EXPECT_EQ(host().placementNewsFlashes, nullptr);
+    EXPECT_TRUE(engine().shaders.failLinks);
+
+    World fresh = homeWorld();
+    vary(fresh, "with-optional-services");
+    restart(std::move(fresh));
+    EXPECT_NE(host().supportFaq, nullptr);
+    EXPECT_NE(host().themePlacementIds, nullptr);
+    EXPECT_FALSE(engine().shaders.failLinks);
+
+    EXPECT_THROW(vary(world, "sideways"), Failure);
+}
+
+TEST_F(VariationsTest, ListsEmptyAndRecordsGoMissing)
+{
+    const std::size_t species = world.monsterTypes.size();
+    vary(world, "missing-records");
+    EXPECT_EQ(world.monsterTypes.size(), (species + 1) / 2);
+    vary(world, "empty-lists");
+    EXPECT_THAT(world.store.items, IsEmpty());
+    EXPECT_THAT(world.quests, IsEmpty());
+    EXPECT_THAT(world.campaigns, IsEmpty());
+}
+
+} // namespace
