@@ -2,11 +2,12 @@
 // subscription or coroutine behind; and the layer can be destroyed with any of them open. Its scripts may find nothing
 // to show when opened so, so the faults that they report are no concern here.
 //
-// MENUS_LEAK_ROUNDS sets the number of rounds for each popup.
+// MENUS_LEAK_ROUNDS sets the number of rounds for each popup, and MENUS_LEAK_SHARD which popups take part.
 
 #include "menus/gamedata/IslandAwakening.h"
 #include "support/ScreenTest.h"
 
+#include <cstdio>
 #include <cstdlib>
 
 namespace {
@@ -38,11 +39,20 @@ protected:
         return {engine().tree.nodeCount(), engine().bus.subscriptionCount(), engine().scheduler.count()};
     }
 
+    // MENUS_LEAK_SHARD "k/n" keeps every n-th popup from the k-th on, so that long runs can share the cores.
     std::vector<std::string> popupNames()
     {
+        int shard = 0;
+        int shards = 1;
+        const char* set = std::getenv("MENUS_LEAK_SHARD");
+        if (!set || std::sscanf(set, "%d/%d", &shard, &shards) != 2 || shards < 1)
+            shards = 1;
         std::vector<std::string> names;
-        for (const auto& [name, blueprint] : engine().layouts.popups)
-            names.push_back(name);
+        int index = 0;
+        for (const auto& [name, blueprint] : engine().layouts.popups) {
+            if (index++ % shards == shard % shards)
+                names.push_back(name);
+        }
         return names;
     }
 
