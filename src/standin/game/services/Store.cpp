@@ -1,6 +1,8 @@
 #include "menus/host/Store.h"
 
 #include "menus/Menus.h"
+#include "menus/host/Host.h"
+#include "menus/host/Player.h"
 #include "menus/store/StoreBundleRewardsPopupUI.h"
 
 #include "standin/game/Backend.h"
@@ -219,8 +221,13 @@ private:
         const ShelfItem* item = at(index);
         if (!pane || !item)
             return;
-        pane["BuyPrice"]["Text"].setText(std::to_string(item->item.cost));
-        pane["BuyPrice"]["CurrencySprite"].setVisible(true);
+        if (world.storeCategory != StoreCategory::Islands)
+            setSelectedTitle(item->item.translatesTitle ? engine.text.translate(item->item.title) : item->item.title);
+        const Element price = pane["BuyPrice"];
+        price.run("hideContext");
+        price["Text"].setText(std::to_string(item->item.cost));
+        price["CurrencySprite"].setString("spriteName", pane.host().player.currencyLook(item->item.purchaseType).icon);
+        price["CurrencySprite"].setVisible(true);
         if (world.storeCategory == StoreCategory::Islands) {
             pane.run("initIslandTabs", item->item.itemId, index);
         } else if (world.storeCategory == StoreCategory::Monsters || world.storeCategory == StoreCategory::Starpower) {
@@ -228,6 +235,9 @@ private:
             pane["ObjectDesc"]["Text"].setText(entity ? entity->descriptionKey : "");
             pane.run("showButtons");
             pane.run("showBio");
+        } else if (world.storeCategory == StoreCategory::Costumes) {
+            pane["CostumeInfo"].setInt("costumeId", item->item.itemId);
+            pane.run("showCostumeInfo");
         }
         pane["bg"].setFloat("alpha", 1);
         pane.run("updateComponents");
