@@ -77,8 +77,10 @@ void PaintUI::onInit()
     const Element panel = self()["Panel"];
     for (int i = 0; i < itemsPerPage; ++i) {
         const Element tile = panel.create("template_paint_tile_item", "paintTileItem" + std::to_string(i + 1));
-        tile.place({.offset = {(i % 2) * columnWidth * tileScale * s - columnShift * tileScale * s + columnsLeft * s,
-                               (i / 2) * rowHeight * tileScale * s + rowsTop * tileScale * s},
+        const int column = i % 2;
+        const int row = i / 2; // whole rows, two slots to a row
+        tile.place({.offset = {column * columnWidth * tileScale * s - columnShift * tileScale * s + columnsLeft * s,
+                               row * rowHeight * tileScale * s + rowsTop * tileScale * s},
                     .priority = -3,
                     .anchors = anchor::top});
         tile.init();
