@@ -333,6 +333,7 @@ void CostumesPopupUI::RefreshButtons()
         if (sale)
             current = d > 0 ? wardrobe.currentDiamondPrice(id) : wardrobe.currentMedalPrice(id);
     } else {
+        // Diamonds for a diamond costume and for one with a battle move; else the island's coins.
         if (d > 0 || costume->action > 0)
             currency = Currency::Diamonds;
         else

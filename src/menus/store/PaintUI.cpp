@@ -78,7 +78,7 @@ void PaintUI::onInit()
     for (int i = 0; i < itemsPerPage; ++i) {
         const Element tile = panel.create("template_paint_tile_item", "paintTileItem" + std::to_string(i + 1));
         const int column = i % 2;
-        const int row = i / 2;
+        const int row = i / 2; // whole rows, two slots to a row
         tile.place({.offset = {column * columnWidth * tileScale * s - columnShift * tileScale * s + columnsLeft * s,
                                row * rowHeight * tileScale * s + rowsTop * tileScale * s},
                     .priority = -3,

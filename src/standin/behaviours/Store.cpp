@@ -1,6 +1,7 @@
 #include "menus/host/Store.h"
 #include "menus/host/Host.h"
 #include "menus/host/Player.h"
+#include "menus/host/Screens.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Swiper.h"
 #include "standin/behaviours/Behaviours.h"
@@ -108,6 +109,20 @@ void sporeImage(const Behaviour& behaviour)
     behaviour.on(spore, "refresh", [spore] { spore.setString("spriteName", spore.getString("spore")); });
 }
 
+// The info pane's buy button, as the host binds it: while a costume is selected the costume pane buys; otherwise the
+// store buys the selected item.
+void storeBuyTap(const Behaviour& behaviour)
+{
+    const Element touch = behaviour.self;
+    behaviour.on("onTouchUp", [touch] {
+        const Host& host = touch.host();
+        if (host.store.category() == StoreCategory::Costumes)
+            touch.parent().parent()["CostumeInfo"].run("purchase", false);
+        else
+            host.store.buySelected();
+    });
+}
+
 } // namespace
 
 void addStoreBehaviours(Behaviours& behaviours)
@@ -116,6 +131,7 @@ void addStoreBehaviours(Behaviours& behaviours)
     behaviours["storeFilterButton"] = storeFilterButton;
     behaviours["storeCurrencyCell"] = storeCurrencyCell;
     behaviours["sporeImage"] = sporeImage;
+    behaviours["storeBuyTap"] = storeBuyTap;
 }
 
 } // namespace standin

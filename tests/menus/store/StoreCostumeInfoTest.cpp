@@ -1,10 +1,12 @@
+#include "StoreTest.h"
+
 #include "menus/host/Islands.h"
-#include "support/ScreenTest.h"
 
 namespace {
 
-// The costume pane on its own panel, beside the buy button and prices that the info pane gives it.
-class StoreCostumeInfoTest : public ScreenTest {
+// The costume pane in the store's info pane, beside the pane's buy button and prices: a costume item of the store is
+// tapped, and the host runs the pane's costume view.
+class StoreCostumeInfoTest : public StoreTest {
 protected:
     static constexpr CostumeId tested{9};
     static constexpr MonsterTypeId species{6};
@@ -16,16 +18,14 @@ protected:
     }
     void show(CostumeId costume = tested)
     {
-        if (!find("Pane"))
-            open("store_costume_pane");
-        act([&] {
-            pane().setInt("costumeId", raw(costume));
-            pane().run("show");
-        });
+        shelf(StoreCategory::Costumes) = {ShelfItem{.item = {.itemId = raw(costume), .title = "COSTUME"}}};
+        if (!find("InfoPane"))
+            openStore(StoreCategory::Costumes);
+        tap("storeItem0");
     }
-    Element pane() { return at("Pane/CostumeInfo"); }
+    Element pane() { return at("InfoPane/CostumeInfo"); }
     UserMonster& own(const std::string& label) { return world.addMonster(label, species, "MONSTER"); }
-    void buy() { tap("Pane/BuyButton"); }
+    void buy() { tap("InfoPane/BuyButton"); }
 };
 
 TEST_F(StoreCostumeInfoTest, TheMonstersThatCanStillWearItAreListedAndTheFirstIsPreselected)
@@ -37,20 +37,22 @@ TEST_F(StoreCostumeInfoTest, TheMonstersThatCanStillWearItAreListedAndTheFirstIs
     own("second");
     show();
 
-    EXPECT_EQ(at("Pane/CostumeInfo/CostumeInfoList/entry0").getInt64("MonsterID"), raw(first));
-    EXPECT_EQ(at("Pane/CostumeInfo/CostumeInfoList/entry0").getInt("selected"), 1);
-    EXPECT_EQ(at("Pane/CostumeInfo/CostumeInfoList/entry1").getInt("selected"), 0);
-    EXPECT_FALSE(find("Pane/CostumeInfo/CostumeInfoList/entry2"));
-    EXPECT_FALSE(shown("Pane/CostumeInfo/PurchaseSporeAndCostume/BreedingAnim"));
-    EXPECT_FALSE(shown("Pane/BuyPrice/ContextSprite"));
-    EXPECT_FALSE(shown("Pane/AdditionalBuyPrice/Text"));
+    EXPECT_EQ(at("InfoPane/CostumeInfo/CostumeInfoList/entry0").getInt64("MonsterID"), raw(first));
+    EXPECT_EQ(at("InfoPane/CostumeInfo/CostumeInfoList/entry0").getInt("selected"), 1);
+    EXPECT_EQ(at("InfoPane/CostumeInfo/CostumeInfoList/entry1").getInt("selected"), 0);
+    EXPECT_FALSE(find("InfoPane/CostumeInfo/CostumeInfoList/entry2"));
+    EXPECT_FALSE(shown("InfoPane/CostumeInfo/PurchaseSporeAndCostume/BreedingAnim"));
+    EXPECT_FALSE(shown("InfoPane/BuyPrice/ContextSprite"));
+    EXPECT_FALSE(shown("InfoPane/AdditionalBuyPrice/Text"));
     // The locked costume's price: 20 diamonds with the multiplier of 1.5.
-    EXPECT_EQ(at("Pane/BuyPrice/Text").getString("text"), "30");
+    EXPECT_EQ(at("InfoPane/BuyPrice/Text").getString("text"), "30");
 
-    // The second entry's tap moves the selection, and the purchase follows it.
-    tap("Pane/CostumeInfo/CostumeInfoList/entry1");
-    EXPECT_EQ(at("Pane/CostumeInfo/CostumeInfoList/entry0").getInt("selected"), 0);
-    EXPECT_EQ(at("Pane/CostumeInfo/CostumeInfoList/entry1").getInt("selected"), 1);
+    // The second entry, scrolled into view, takes the selection on a tap, and the purchase follows it.
+    drag("InfoPane/CostumeInfo/CostumeInfoScrollMarker", {0, 400});
+    wait(0.5);
+    tap("InfoPane/CostumeInfo/CostumeInfoList/entry1");
+    EXPECT_EQ(at("InfoPane/CostumeInfo/CostumeInfoList/entry0").getInt("selected"), 0);
+    EXPECT_EQ(at("InfoPane/CostumeInfo/CostumeInfoList/entry1").getInt("selected"), 1);
     buy();
     const std::string second = std::to_string(raw(world.monster("second").id));
     EXPECT_TRUE(traced({"sound audio/sfx/market_bought_item.wav", "request buyCostume 9 " + second + " 1",
@@ -61,17 +63,31 @@ TEST_F(StoreCostumeInfoTest, TheMonstersThatCanStillWearItAreListedAndTheFirstIs
 TEST_F(StoreCostumeInfoTest, WithoutAnEligibleMonsterTheMonsterIsOfferedAndTheNextCostumeTakesItsPriceAway)
 {
     show();
-    EXPECT_TRUE(shown("Pane/CostumeInfo/PurchaseSporeAndCostume/BreedingAnim"));
-    EXPECT_TRUE(shown("Pane/BuyPrice/ContextSprite"));
-    EXPECT_EQ(at("Pane/BuyPrice/ContextSprite").getString("spriteName"), "button_costume");
-    EXPECT_EQ(at("Pane/AdditionalBuyPrice/ContextSprite").getString("spriteName"), "button_buy_spore");
-    EXPECT_EQ(at("Pane/AdditionalBuyPrice/Text").getString("text"), "1,000");
-    EXPECT_TRUE(shown("Pane/AdditionalBuyPrice/Text"));
+    EXPECT_TRUE(shown("InfoPane/CostumeInfo/PurchaseSporeAndCostume/BreedingAnim"));
+    EXPECT_TRUE(shown("InfoPane/BuyPrice/ContextSprite"));
+    EXPECT_EQ(at("InfoPane/BuyPrice/ContextSprite").getString("spriteName"), "button_costume");
+    EXPECT_EQ(at("InfoPane/AdditionalBuyPrice/ContextSprite").getString("spriteName"), "button_buy_spore");
+    EXPECT_EQ(at("InfoPane/AdditionalBuyPrice/Text").getString("text"), "1,000");
+    EXPECT_TRUE(shown("InfoPane/AdditionalBuyPrice/Text"));
 
     own("wearer");
     show();
-    EXPECT_FALSE(shown("Pane/AdditionalBuyPrice/Text"));
-    EXPECT_FALSE(shown("Pane/CostumeInfo/PurchaseSporeAndCostume/Text"));
+    EXPECT_FALSE(shown("InfoPane/AdditionalBuyPrice/Text"));
+    EXPECT_FALSE(shown("InfoPane/CostumeInfo/PurchaseSporeAndCostume/Text"));
+}
+
+TEST_F(StoreCostumeInfoTest, TheInfoPanesCostumeViewShowsThePaneAndTheOtherViewsHideIt)
+{
+    show();
+    EXPECT_TRUE(shown("InfoPane/CostumeInfo/PurchaseSporeAndCostume/Text"));
+    EXPECT_TRUE(shown("InfoPane/AdditionalBuyPrice/Text"));
+    for (const char* button : {"BioButton", "IslandsButton", "StatsButton", "MovesButton"})
+        EXPECT_FALSE(canTap(std::string("InfoPane/") + button)) << button;
+
+    act([&] { at("InfoPane").run("showBio"); });
+    EXPECT_FALSE(shown("InfoPane/CostumeInfo/PurchaseSporeAndCostume/Text"));
+    EXPECT_FALSE(shown("InfoPane/AdditionalBuyPrice/Text"));
+    EXPECT_TRUE(shown("InfoPane/BuyPrice/Text"));
 }
 
 TEST_F(StoreCostumeInfoTest, MonsterAndCostumeInOneCurrencyArePaidTogether)
@@ -167,7 +183,7 @@ TEST_F(StoreCostumeInfoTest, ACostumeAloneThatThePlayerCannotPayForIsNotBought)
     // With a credit it is free.
     world.store.costumeCredits[tested] = 1;
     show();
-    EXPECT_EQ(at("Pane/BuyPrice/Text").getString("text"), "Free (1 credits)");
+    EXPECT_EQ(at("InfoPane/BuyPrice/Text").getString("text"), "Free (1 credits)");
     buy();
     EXPECT_EQ(trace("request buyCostume").size(), 1U);
 }
@@ -177,8 +193,8 @@ TEST_F(StoreCostumeInfoTest, ACostumeLockedOnTheBattleIslandCannotBeBought)
     world.currentIsland = battleIslandId;
     own("wearer");
     show();
-    EXPECT_FALSE(shown("Pane/BuyPrice/Text"));
-    EXPECT_FALSE(shown("Pane/BuyButton/Text"));
+    EXPECT_FALSE(shown("InfoPane/BuyPrice/Text"));
+    EXPECT_FALSE(shown("InfoPane/BuyButton/Text"));
     act([&] { pane().run("purchase", false); });
     EXPECT_TRUE(trace("request buyCostume").empty());
 }
@@ -188,34 +204,34 @@ TEST_F(StoreCostumeInfoTest, TheFadeReachesThePartsAndTouchesWaitAboveATenth)
     for (int i = 0; i < 12; ++i)
         own("wearer" + std::to_string(i));
     show();
-    ASSERT_TRUE(at("Pane/CostumeInfo/CostumeInfoList/Touch").isEnabled());
-    EXPECT_TRUE(shown("Pane/CostumeInfo/CostumeInfoScrollBar/Sprite"));
+    ASSERT_TRUE(at("InfoPane/CostumeInfo/CostumeInfoList/Touch").isEnabled());
+    EXPECT_TRUE(shown("InfoPane/CostumeInfo/CostumeInfoScrollBar/Sprite"));
 
     act([&] {
         pane().setFloat("alpha", 0.1);
         pane().run("updateAlpha");
     });
-    EXPECT_FALSE(at("Pane/CostumeInfo/CostumeInfoList/Touch").isEnabled());
-    EXPECT_FALSE(at("Pane/CostumeInfo/CostumeInfoScrollMarker/Touch").isEnabled());
-    EXPECT_DOUBLE_EQ(at("Pane/CostumeInfo/CostumeInfoList/entry0/Name").getFloat("alpha"), 0.1);
-    EXPECT_DOUBLE_EQ(at("Pane/CostumeInfo/PurchaseSporeAndCostume/BreedingAnim").getFloat("red"), 0.1);
+    EXPECT_FALSE(at("InfoPane/CostumeInfo/CostumeInfoList/Touch").isEnabled());
+    EXPECT_FALSE(at("InfoPane/CostumeInfo/CostumeInfoScrollMarker/Touch").isEnabled());
+    EXPECT_DOUBLE_EQ(at("InfoPane/CostumeInfo/CostumeInfoList/entry0/Name").getFloat("alpha"), 0.1);
+    EXPECT_DOUBLE_EQ(at("InfoPane/CostumeInfo/PurchaseSporeAndCostume/BreedingAnim").getFloat("red"), 0.1);
 
     act([&] {
         pane().setFloat("alpha", 0.5);
         pane().run("updateAlpha");
     });
-    EXPECT_TRUE(at("Pane/CostumeInfo/CostumeInfoScrollMarker/Touch").isEnabled());
+    EXPECT_TRUE(at("InfoPane/CostumeInfo/CostumeInfoScrollMarker/Touch").isEnabled());
 
     // Dragging the marker to the bar's foot scrolls to the list's end.
-    const Element rows = at("Pane/CostumeInfo/CostumeInfoList");
-    drag("Pane/CostumeInfo/CostumeInfoScrollMarker", {0, 400});
+    const Element rows = at("InfoPane/CostumeInfo/CostumeInfoList");
+    drag("InfoPane/CostumeInfo/CostumeInfoScrollMarker", {0, 400});
     const double end = rows.getFloat("totalSize") - (rows.height() - rows.getFloat("padding"));
-    EXPECT_DOUBLE_EQ(at("Pane/CostumeInfo/CostumeInfoScrollMarker").getFloat("scrollOffset"), -end);
+    EXPECT_DOUBLE_EQ(at("InfoPane/CostumeInfo/CostumeInfoScrollMarker").getFloat("scrollOffset"), -end);
 
     act([&] { pane().run("hide"); });
-    EXPECT_FALSE(at("Pane/CostumeInfo/CostumeInfoList/Touch").isEnabled());
-    EXPECT_FALSE(shown("Pane/CostumeInfo/CostumeInfoList/entry0/Name"));
-    EXPECT_FALSE(shown("Pane/CostumeInfo/CostumeInfoScrollBar/Sprite"));
+    EXPECT_FALSE(at("InfoPane/CostumeInfo/CostumeInfoList/Touch").isEnabled());
+    EXPECT_FALSE(shown("InfoPane/CostumeInfo/CostumeInfoList/entry0/Name"));
+    EXPECT_FALSE(shown("InfoPane/CostumeInfo/CostumeInfoScrollBar/Sprite"));
 }
 
 } // namespace

@@ -206,6 +206,11 @@ TEST_F(StoreInfoPaneTest, DraggingTheMarkerPastEitherEndScrollsTheDescriptionToT
     EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("scrollOffset"), 0);
     EXPECT_DOUBLE_EQ(at("InfoPane/ScrollMarker").getFloat("yOffset"),
                      at("InfoPane/ScrollMarker").getFloat("originalYOffset"));
+
+    // A monster has no tabs: its boosts view reads an empty text.
+    act([&] { at("InfoPane").run("showBoosts"); });
+    EXPECT_EQ(at("InfoPane/ObjectDesc/Text").getString("text"), "");
+    EXPECT_FALSE(shown("InfoPane/ScrollBar/Sprite"));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "menus/host/Store.h"
 
 #include "menus/Menus.h"
+#include "menus/host/Host.h"
+#include "menus/host/Player.h"
 #include "menus/store/StoreBundleRewardsPopupUI.h"
 
 #include "standin/game/Backend.h"
@@ -108,9 +110,12 @@ public:
 
     // The selected item beside the info pane: its title, icon, lock, locked look and availability line.
     void setSelectedTitle(std::string_view title) override { infoPart("ItemTitle").setText(title); }
+    // An island's or a theme's look, from the islands' icons; nothing shows before the first selection.
     void setSelectedAnimation(std::string_view animation) override
     {
-        infoPart("ItemIcon")["Sprite"].setString("animation", animation);
+        const Element icon = infoPart("ItemIcon")["Sprite"];
+        icon.set({{"animationName", "xml_bin/island_icons.bin"}, {"animation", animation}});
+        icon.setVisible(true);
     }
     void showSelectedLock(bool shown) override { infoPart("ItemLock").setVisible(shown); }
     void setSelectedLockedLook(bool on, std::string_view text) override
@@ -219,13 +224,28 @@ private:
         const ShelfItem* item = at(index);
         if (!pane || !item)
             return;
-        pane["BuyPrice"]["Text"].setText(std::to_string(item->item.cost));
-        pane["BuyPrice"]["CurrencySprite"].setVisible(true);
+        if (world.storeCategory != StoreCategory::Islands) {
+            setSelectedTitle(item->item.translatesTitle ? engine.text.translate(item->item.title) : item->item.title);
+            const Element icon = infoPart("ItemIcon")["Sprite"];
+            icon.set({{"animationName", item->item.animationFile}, {"animation", item->item.animationName}});
+            icon.setVisible(true);
+        }
+        const Element price = pane["BuyPrice"];
+        price.run("hideContext");
+        price["Text"].setText(std::to_string(item->item.cost));
+        price["CurrencySprite"].setString("spriteName", pane.host().player.currencyLook(item->item.purchaseType).icon);
+        price.run("setVisible");
+        // Every other item shows its description, with the view buttons of its category.
         if (world.storeCategory == StoreCategory::Islands) {
             pane.run("initIslandTabs", item->item.itemId, index);
-        } else if (world.storeCategory == StoreCategory::Monsters || world.storeCategory == StoreCategory::Starpower) {
+        } else if (world.storeCategory == StoreCategory::Costumes) {
+            pane.run("hideButtons");
+            pane["CostumeInfo"].setInt("costumeId", item->item.itemId);
+            pane.run("showCostumeInfo");
+        } else {
             const Entity* entity = findIn(world.entities, item->item.entity);
             pane["ObjectDesc"]["Text"].setText(entity ? entity->descriptionKey : "");
+            pane.run("hideButtons");
             pane.run("showButtons");
             pane.run("showBio");
         }

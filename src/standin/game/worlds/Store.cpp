@@ -121,6 +121,8 @@ void addStoreShelf(World& world)
                                       .action = 3,
                                       .unlocked = true};
     store.costumeCredits[creditsCostume] = 1;
+    store.items[StoreCategory::Costumes].push_back(
+        {.item = {.itemId = raw(creditsCostume), .title = "COSTUME_4", .animationFile = "monster_A.bin"}});
 
     for (int type = 1; type <= 3; ++type) {
         ShelfItem item = monster(world, type, 100 * type, Currency::Starpower);
