@@ -152,6 +152,14 @@ CountAllocations::~CountAllocations()
     state_.counters["allocations"] = benchmark::Counter(count, benchmark::Counter::kAvgIterations);
 }
 
+void settleFreedMemory()
+{
+#if defined(__GLIBC__)
+    // Setting the bound of the fast lists, to the default, first merges every block that waits in them.
+    mallopt(M_MXFAST, 64 * sizeof(std::size_t) / 4);
+#endif
+}
+
 Bench::Bench(World chosen, const std::string& extraLayouts)
     : world(std::move(chosen)), layouts(layoutsWith(extraLayouts)), host(world, layouts)
 {

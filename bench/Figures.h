@@ -31,6 +31,11 @@ private:
     std::size_t before_;
 };
 
+// Hands the memory that a removal freed back to the allocator's heap now. The allocator would otherwise keep the
+// small blocks aside and sort them all at its next large request, so a build that follows a removal would pay for it.
+// Call it where the timing is paused, after the removal.
+void settleFreedMemory();
+
 // A stand-in on the island screen. A fault in it ends the run.
 struct Bench {
     explicit Bench(World chosen = homeWorld(), const std::string& extraLayouts = "");

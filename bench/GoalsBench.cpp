@@ -29,6 +29,7 @@ void goalsBuild(benchmark::State& state)
 
         state.PauseTiming();
         bench.host.act([&] { popup.remove(); });
+        settleFreedMemory();
         state.ResumeTiming();
     }
 }

@@ -31,6 +31,7 @@ void listBuild(benchmark::State& state)
 
         state.PauseTiming();
         bench.host.act([&] { list.root().remove(); });
+        settleFreedMemory();
         state.ResumeTiming();
     }
 }

@@ -93,6 +93,7 @@ void chain(benchmark::State& state)
 
         state.PauseTiming();
         bench.host.act([&] { root.remove(); });
+        settleFreedMemory();
         state.ResumeTiming();
     }
 }

@@ -36,6 +36,7 @@ void storeBuild(benchmark::State& state)
                     cell.remove();
             });
             bench.host.frame();
+            settleFreedMemory();
             state.ResumeTiming();
             bench.host.act([&] { row.run("populate"); });
         }
