@@ -78,6 +78,7 @@ TEST_F(MapIslandListTest, AButtonMoveSwapsTwoRowsAndAJumpFinishesItFirst)
         EXPECT_EQ(listOffset(index), index * rowHeight()) << index;
     EXPECT_FALSE(saveBadge());
     EXPECT_TRUE(canTap("IslandList/entry1"));
+    EXPECT_FALSE(canTap("IslandList/entry0")); // the list hides it under the alerts, though the screen still has room
 }
 
 TEST_F(MapIslandListTest, TheOrderStringEndsEveryIdWithACommaAndABlank)
