@@ -51,6 +51,9 @@ void Stage::gather(Node& node, std::size_t layer, Rect clip, std::vector<Item>& 
         clip = intersection(clip, *node.clip);
 
     if (node.isElement()) {
+        // Layout data may have an element, a scrolling list say, hide whatever of its own lies outside its box.
+        if (node.flag("clipsContents"))
+            clip = intersection(clip, engine_.tree.placer.rectOf(node));
         for (Node* component : backToFront(node.components))
             gather(*component, layer, clip, items);
         for (Node* child : backToFront(node.children))

@@ -24,6 +24,8 @@ constexpr SampleWorld worlds[] = {
     {"box-eggs", "the home world with a box monster that holds three of the five eggs it needs", boxEggsWorld},
     {"titansoul", "the home world with a titansoul, one soul link made and more to make", titansoulWorld},
     {"carousel", "the map's world on the older map, newly arrived on the first island", carouselWorld},
+    {"tour", "the activities' player, with an idle breeding structure, quests and the battle island as well",
+     tourWorld},
 };
 
 } // namespace

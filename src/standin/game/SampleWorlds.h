@@ -50,4 +50,9 @@ World boxEggsWorld();
 World titansoulWorld();
 World carouselWorld();
 
+// What the battle and goals worlds add to the home world, which the tour's player holds all at once.
+void addBattleIsland(World&);
+void addGoals(World&);
+World tourWorld();
+
 } // namespace standin

@@ -306,7 +306,7 @@ TEST_F(ObjectInfoTest, TheBattlePanelShowsItsMovesAndBearsAnEmptySelection)
         SCOPED_TRACE(object);
         openFor(object, "battle_object_info");
         const Element image = at("Animation");
-        const double width = 60 * world.metrics.hudScale * scale * sx;
+        const double width = 44 * world.metrics.hudScale * scale * sx; // the layout draws an animation 44 points wide
         EXPECT_EQ(image["Sprite"].getString("animationName"), "xml_bin/monster_B.bin");
         EXPECT_EQ(image["Sprite"].getString("animation"), animation);
         EXPECT_NEAR(image.offset().x, width / 2, 1e-9);

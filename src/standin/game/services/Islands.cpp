@@ -29,6 +29,18 @@ std::vector<IslandId> parseOrder(std::string_view text)
     return ids;
 }
 
+// The context that the island screen rests in on an island of this kind.
+std::string defaultContextOf(IslandKind kind)
+{
+    switch (kind) {
+    case IslandKind::Gold: return "GOLD_DEFAULT";
+    case IslandKind::Tribal: return "TRIBAL_DEFAULT";
+    case IslandKind::Ethereal: return "ETHEREAL_DEFAULT";
+    case IslandKind::Battle: return "BATTLE_DEFAULT";
+    default: return "DEFAULT";
+    }
+}
+
 class IslandService final : public Serves<Islands> {
 public:
     using Serves::Serves;
@@ -151,6 +163,7 @@ private:
         backend.nextFrame([this, id] {
             world.islands[id].owned = true;
             world.currentIsland = id;
+            world.defaultContext = defaultContextOf(world.islands[id].kind);
             world.selected.clear();
             enterScreen(backend, Screen::Island);
         });

@@ -7,6 +7,8 @@ namespace standin {
 
 namespace {
 
+constexpr IslandId battleIsland = 20;
+
 Campaign campaign(int id, const std::string& name, int maxTrainingLevel)
 {
     const std::string art = "campaign" + std::to_string(id);
@@ -94,10 +96,15 @@ void addVersusSeason(World& world, UserMonsterId fighter)
 World battleWorld()
 {
     World world = homeWorld();
-    constexpr IslandId battleIsland = 20;
-    world.islands[battleIsland].owned = true;
+    addBattleIsland(world);
     world.currentIsland = battleIsland;
     world.defaultContext = "BATTLE_DEFAULT";
+    return world;
+}
+
+void addBattleIsland(World& world)
+{
+    world.islands[battleIsland].owned = true;
     world.player.avatar = {.type = 1, .info = "robin"};
 
     UserMonster& fighter = world.addMonster("fighter", MonsterTypeId{3}, "BATTLE_MONSTER");
@@ -116,7 +123,6 @@ World battleWorld()
 
     world.addStructure("gym", EntityKind::BattleGym, "BATTLE_GYM");
     world.addStructure("battle_hotel", EntityKind::Hotel, "BATTLE_HOTEL");
-    return world;
 }
 
 } // namespace standin

@@ -153,9 +153,14 @@ void addMemoryGame(World& world)
 World goalsWorld()
 {
     World world = homeWorld();
+    addGoals(world);
+    return world;
+}
+
+void addGoals(World& world)
+{
     addQuests(world);
     addMemoryGame(world);
-    return world;
 }
 
 } // namespace standin
