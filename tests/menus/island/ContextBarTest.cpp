@@ -37,9 +37,7 @@ TEST_F(ContextBarTest, EveryHandlerOfTheContextTableResolves)
 {
     const Element bar = at("ContextBar");
     const Layouts& layouts = sharedLayouts();
-    const auto resolves = [&](const std::string& name) {
-        return name.empty() || bar.hasHandler(name) || layouts.pendingHandlers.contains(name);
-    };
+    const auto resolves = [&](const std::string& name) { return name.empty() || bar.hasHandler(name); };
 
     for (const auto& [name, context] : layouts.contexts) {
         EXPECT_TRUE(resolves(context.oninit)) << context.where;
@@ -49,8 +47,6 @@ TEST_F(ContextBarTest, EveryHandlerOfTheContextTableResolves)
                 << context.where << ' ' << button.id;
         }
     }
-    for (const std::string& name : layouts.pendingHandlers)
-        EXPECT_FALSE(bar.hasHandler(name)) << name << " is no longer pending";
 }
 
 TEST_F(ContextBarTest, ARebuildLeavesExactlyTheNewContextsButtons)
