@@ -103,11 +103,11 @@ TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
                                                        "showAlreadyInTribePopup",
                                                        "show_admin_map",
                                                        "show_box_gold_help",
-                                                       "show_box_help",
+
                                                        "show_key_info",
                                                        "show_place",
                                                        "show_sell_locked_tutorial_message",
-                                                       "show_structure_help",
+
                                                        "show_underling_evolution_help",
                                                        "tribal_feed_monster_diamonds"};
 
