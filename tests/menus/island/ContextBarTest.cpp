@@ -96,10 +96,10 @@ TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
                                                        "buy_another_monster",
                                                        "close_island_select_conf",
                                                        "close_underling_inventory",
-                                                       "finish_remove_object",
+
                                                        "food_select",
                                                        "friend_show_info",
-                                                       "remove_breeding",
+
                                                        "showAlreadyInTribePopup",
                                                        "show_admin_map",
                                                        "show_box_gold_help",
@@ -115,10 +115,10 @@ TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
     ASSERT_NE(bar, nullptr);
     ASSERT_GT(bar->handlers.names().size(), 300U);
     for (const std::string& name : bar->handlers.names()) {
-        if (callbacks.contains(name) || named.contains(name))
+        if (callbacks.contains(name))
             continue;
         const std::string quoted = '"' + name + '"';
-        const bool reached = count(source, quoted) >= 2 || count(layoutText, quoted) >= 1;
+        const bool reached = named.contains(name) || count(source, quoted) >= 2 || count(layoutText, quoted) >= 1;
         EXPECT_EQ(reached, !unreached.contains(name)) << name << (reached ? " is reached now" : " is named by nothing");
     }
 }
