@@ -105,7 +105,7 @@ TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
                                                        "show_box_gold_help",
 
                                                        "show_key_info",
-                                                       "show_place",
+
                                                        "show_sell_locked_tutorial_message",
 
                                                        "show_underling_evolution_help",
