@@ -37,8 +37,6 @@ class Costumes : public Service {
 public:
     virtual const Costume* find(CostumeId) const = 0;
     virtual std::vector<CostumeId> ofMonster(UserMonsterId) const = 0;
-    // How many costumes the player has bought for the monster.
-    virtual int boughtFor(UserMonsterId) const = 0;
     // Dresses the monster that an animation component shows.
     virtual void apply(CostumeId, NodeId animation) = 0;
     // The player's credits that pay for the costume.

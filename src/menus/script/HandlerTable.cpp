@@ -4,7 +4,8 @@ namespace menus {
 
 void HandlerTable::insert(Name name, Entry entry)
 {
-    entries_[name.hash()] = std::move(entry);
+    if (const auto [slot, added] = entries_.insert_or_assign(name.hash(), std::move(entry)); added)
+        names_.push_back(name.str());
 }
 
 const HandlerTable::Entry* HandlerTable::find(Name name) const

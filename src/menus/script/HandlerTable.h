@@ -2,7 +2,9 @@
 
 #include "menus/script/Element.h"
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace menus {
 
@@ -34,9 +36,12 @@ public:
 
     void insert(Name, Entry);
     const Entry* find(Name) const;
+    // The names of the handlers, in the order of their first insertion.
+    const std::vector<std::string>& names() const { return names_; }
 
 private:
     std::unordered_map<std::uint64_t, Entry> entries_;
+    std::vector<std::string> names_;
 };
 
 } // namespace menus

@@ -38,15 +38,39 @@ struct FilterGroupRow {
     StoreUI::FilterGroup group;
     std::optional<StoreCategory> category; // whose store shows the group
     std::span<const std::string_view> buttons;
+    std::string_view enable, disable; // the handlers that show and hide the group
 };
 
 constexpr FilterGroupRow filterGroups[] = {
-    {.group = StoreUI::FilterGroup::Currency, .category = StoreCategory::Currency, .buttons = currencyFilters},
-    {.group = StoreUI::FilterGroup::Decoration, .category = StoreCategory::Decorations, .buttons = decorationFilters},
-    {.group = StoreUI::FilterGroup::Starpower, .category = StoreCategory::Starpower, .buttons = starpowerFilters},
-    {.group = StoreUI::FilterGroup::Island, .category = StoreCategory::Islands},
-    {.group = StoreUI::FilterGroup::Monster, .category = StoreCategory::Monsters, .buttons = monsterFilters},
-    {.group = StoreUI::FilterGroup::Costume, .category = StoreCategory::Costumes, .buttons = costumeFilters},
+    {.group = StoreUI::FilterGroup::Currency,
+     .category = StoreCategory::Currency,
+     .buttons = currencyFilters,
+     .enable = "enableCurrencyFiltering",
+     .disable = "disableCurrencyFiltering"},
+    {.group = StoreUI::FilterGroup::Decoration,
+     .category = StoreCategory::Decorations,
+     .buttons = decorationFilters,
+     .enable = "enableDecorationFiltering",
+     .disable = "disableDecorationFiltering"},
+    {.group = StoreUI::FilterGroup::Starpower,
+     .category = StoreCategory::Starpower,
+     .buttons = starpowerFilters,
+     .enable = "enableStarpowerFiltering",
+     .disable = "disableStarpowerFiltering"},
+    {.group = StoreUI::FilterGroup::Island,
+     .category = StoreCategory::Islands,
+     .enable = "enableIslandFiltering",
+     .disable = "disableIslandFiltering"},
+    {.group = StoreUI::FilterGroup::Monster,
+     .category = StoreCategory::Monsters,
+     .buttons = monsterFilters,
+     .enable = "enableMonsterFiltering",
+     .disable = "disableMonsterFiltering"},
+    {.group = StoreUI::FilterGroup::Costume,
+     .category = StoreCategory::Costumes,
+     .buttons = costumeFilters,
+     .enable = "enableCostumeFiltering",
+     .disable = "disableCostumeFiltering"},
 };
 
 // The currency filter buttons by the kind that each stands for; the exchange's has its own filter.
@@ -115,30 +139,15 @@ void StoreUI::describe(HandlerTable& handlers)
     handlers.add("populate", &StoreUI::populate);
     handlers.add("stopPopulate", &StoreUI::stopPopulate);
     handlers.add("gotMsgStoreCategoryChanged", &StoreUI::gotMsgStoreCategoryChanged);
-    handlers.add(
-        "enableCurrencyFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Currency, true); });
-    handlers.add(
-        "disableCurrencyFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Currency, false); });
-    handlers.add(
-        "enableDecorationFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Decoration, true); });
-    handlers.add(
-        "disableDecorationFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Decoration, false); });
-    handlers.add(
-        "enableStarpowerFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Starpower, true); });
-    handlers.add(
-        "disableStarpowerFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Starpower, false); });
-    handlers.add(
-        "enableIslandFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Island, true); });
-    handlers.add(
-        "disableIslandFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Island, false); });
-    handlers.add(
-        "enableMonsterFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Monster, true); });
-    handlers.add(
-        "disableMonsterFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Monster, false); });
-    handlers.add(
-        "enableCostumeFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Costume, true); });
-    handlers.add(
-        "disableCostumeFiltering", +[](StoreUI& ui) { ui.showFilterGroup(FilterGroup::Costume, false); });
+    for (const FilterGroupRow& row : filterGroups) {
+        for (const bool visible : {true, false}) {
+            handlers.insert(visible ? row.enable : row.disable,
+                            [&row, visible](ElementScript& script, Runtime&, Arguments) {
+                                static_cast<StoreUI&>(script).showFilterGroup(row.group, visible);
+                                return Value();
+                            });
+        }
+    }
     handlers.add("onMonsterFilterSelected", &StoreUI::onMonsterFilterSelected);
     handlers.add("deselectAllCurrency", &StoreUI::deselectAllCurrency);
     handlers.add("deselectAllDecorations", &StoreUI::deselectAllDecorations);

@@ -113,7 +113,10 @@ void CrucibleMenu::startEvolve()
     if (selected == UserMonsterId::None)
         return;
 
-    if (const int costumes = host().costumes.boughtFor(selected); costumes >= 1) {
+    const std::vector<CostumeId> ofMonster = host().costumes.ofMonster(selected);
+    const auto costumes = std::ranges::count_if(
+        ofMonster, [&](CostumeId costume) { return host().costumes.isBought(costume, selected); });
+    if (costumes >= 1) {
         const std::string text = replacePlaceholders(host().text.translate("EVOLVE_CONFIRMATION_WITH_COSTUMES"),
                                                      {{"${NUM_COSTUMES}", costumes}});
         host().dialogs.confirm({.id = evolveConfirmation, .text = text});

@@ -138,7 +138,7 @@ void ContextManager::Source::takeButton(int index, NodeId element)
 
 void ContextManager::requireHandler(const std::string& name) const
 {
-    if (!name.empty() && !bar().hasHandler(name) && !engine_.layouts.pendingHandlers.contains(name))
+    if (!name.empty() && !bar().hasHandler(name))
         engine_.trace.fault("The bar has no handler " + inQuotes(name));
 }
 

@@ -330,9 +330,7 @@ private:
             layouts_.barUpSprite = root.require("upSprite");
         }
         for (const Tag& tag : root.children()) {
-            if (tag.name() == "Pending")
-                layouts_.pendingHandlers.insert(tag.require("handler"));
-            else if (tag.name() != "Context")
+            if (tag.name() != "Context")
                 tag.fail("unknown tag " + inQuotes(tag.name()));
             else if (!layouts_.contexts.emplace(tag.require("name"), readContext(tag)).second)
                 tag.fail("a second context " + inQuotes(tag.get("name")));

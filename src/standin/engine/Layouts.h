@@ -5,7 +5,6 @@
 #include "standin/engine/Formula.h"
 
 #include <map>
-#include <set>
 
 namespace standin {
 
@@ -79,8 +78,6 @@ struct Layouts {
     ByName<ContextRecord> contexts;
     std::string barSheet;
     std::string barUpSprite;
-    // Bar handlers that the context table may name although they are not written yet.
-    std::set<std::string, std::less<>> pendingHandlers;
 };
 
 } // namespace standin

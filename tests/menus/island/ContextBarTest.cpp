@@ -1,6 +1,12 @@
 #include "menus/island/ContextBar.h"
 #include "menus/host/Placements.h"
+#include "menus/script/Registry.h"
 #include "support/ScreenTest.h"
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -37,9 +43,7 @@ TEST_F(ContextBarTest, EveryHandlerOfTheContextTableResolves)
 {
     const Element bar = at("ContextBar");
     const Layouts& layouts = sharedLayouts();
-    const auto resolves = [&](const std::string& name) {
-        return name.empty() || bar.hasHandler(name) || layouts.pendingHandlers.contains(name);
-    };
+    const auto resolves = [&](const std::string& name) { return name.empty() || bar.hasHandler(name); };
 
     for (const auto& [name, context] : layouts.contexts) {
         EXPECT_TRUE(resolves(context.oninit)) << context.where;
@@ -49,8 +53,71 @@ TEST_F(ContextBarTest, EveryHandlerOfTheContextTableResolves)
                 << context.where << ' ' << button.id;
         }
     }
-    for (const std::string& name : layouts.pendingHandlers)
-        EXPECT_FALSE(bar.hasHandler(name)) << name << " is no longer pending";
+}
+
+// A bar handler that neither the context table nor any other handler names is dead: no tap can reach it. Another
+// handler names one by its text, to run it or to put it on a button, so its name stands in the library's source beside
+// its registration; layout data names one in a file of the layouts.
+TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
+{
+    std::set<std::string, std::less<>> named;
+    for (const auto& [name, context] : sharedLayouts().contexts) {
+        named.insert(context.oninit);
+        for (const BarButtonRecord& button : context.buttons)
+            named.insert(button.handler);
+    }
+    const auto textBelow = [](const std::filesystem::path& folder) {
+        std::string text;
+        for (const auto& file : std::filesystem::recursive_directory_iterator(folder)) {
+            if (file.is_regular_file()) {
+                std::ostringstream content;
+                content << std::ifstream(file.path()).rdbuf();
+                text += content.str();
+            }
+        }
+        return text;
+    };
+    const std::filesystem::path layoutFolder = Layouts::defaultFolder();
+    const std::string source = textBelow(layoutFolder.parent_path().parent_path() / "menus");
+    const std::string layoutText = textBelow(layoutFolder);
+    const auto count = [](std::string_view text, const std::string& quoted) {
+        int found = 0;
+        for (std::size_t at = text.find(quoted); at != std::string_view::npos; at = text.find(quoted, at + 1))
+            ++found;
+        return found;
+    };
+    const std::set<std::string, std::less<>> callbacks{"onInit",      "onPostInit", "onTick",
+                                                       "onDestroy",   "queuePop",   "onTouchDown",
+                                                       "onTouchDrag", "onTouchUp",  "onTouchRelease"};
+
+    // Handlers that no button reaches yet: each waits for its place in the context table. The list only shrinks.
+    const std::set<std::string, std::less<>> unreached{
+        "admin_close_friend_map",
+        "admin_destroy_object",
+        "buy_another_monster",
+        "close_island_select_conf",
+        "close_underling_inventory",
+        "food_select",
+        "friend_show_info",
+        "showAlreadyInTribePopup",
+        "show_admin_map",
+        "show_box_gold_help",
+        "show_key_info",
+        "show_sell_locked_tutorial_message",
+        "show_underling_evolution_help",
+        "tribal_feed_monster_diamonds",
+    };
+
+    const ScriptClass* bar = layer().registry().script("ContextBar");
+    ASSERT_NE(bar, nullptr);
+    ASSERT_GT(bar->handlers.names().size(), 300U);
+    for (const std::string& name : bar->handlers.names()) {
+        if (callbacks.contains(name))
+            continue;
+        const std::string quoted = '"' + name + '"';
+        const bool reached = named.contains(name) || count(source, quoted) >= 2 || count(layoutText, quoted) >= 1;
+        EXPECT_EQ(reached, !unreached.contains(name)) << name << (reached ? " is reached now" : " is named by nothing");
+    }
 }
 
 TEST_F(ContextBarTest, ARebuildLeavesExactlyTheNewContextsButtons)

@@ -24,12 +24,6 @@ public:
         return ids;
     }
 
-    int boughtFor(UserMonsterId id) const override
-    {
-        return static_cast<int>(
-            std::ranges::count(world.costumesBought, id, &std::pair<CostumeId, UserMonsterId>::second));
-    }
-
     void apply(CostumeId id, NodeId) override { request("applyCostume", id); }
 
     int credits(CostumeId id) const override

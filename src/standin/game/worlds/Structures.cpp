@@ -75,6 +75,9 @@ World structuresWorld()
     world.crucibleEvolvable = {MonsterTypeId{2}, MonsterTypeId{4}};
     world.heatRelicCosts = {0, 5, 10, 20, 40};
     world.crucibleFlags = {0};
+    world.costumes[CostumeId{1}] = {.id = CostumeId{1},
+                                    .monsterType = world.monsters[UserMonsterId{1001}].type,
+                                    .nameKey = "COSTUME_MOSSBACK_CROWN"};
     world.costumesBought.insert({CostumeId{1}, UserMonsterId{1001}});
 
     // The nucleus: the one-gene set is complete, the rare sets are not open yet. It opens the collector's book.
