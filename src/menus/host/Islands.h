@@ -107,8 +107,6 @@ public:
     virtual int ownedCount() const = 0;
     // Whether the player can awaken any island of the kind.
     virtual bool canAwaken(IslandKind) const = 0;
-    // As analytics events carry it.
-    virtual std::string kindAsText(IslandKind) const = 0;
 
     virtual void endFirstTimeTutorial(IslandId) = 0;
     virtual void clearFirstVisit(IslandId) = 0;

@@ -778,7 +778,7 @@ void StoreItem::addTitansoulLock()
     if (needed && !needed->owned)
         needed = nullptr;
     host.log.write("Needs: " + std::to_string(type->titansoulIsland) + " " +
-                   (needed ? host.islands.kindAsText(needed->kind) : std::string("none")));
+                   (needed ? std::to_string(raw(needed->kind)) : std::string("none")));
     const bool canAwaken = needed && host.islands.canAwaken(needed->kind);
     if (canAwaken || self().getInt("currentAmount") != 0)
         return;

@@ -440,7 +440,7 @@ void BookOfMonsters::queuePop()
     const Host& game = host();
     const bool fromWorld = self().getInt("FromWorld") == 1;
     self().remove();
-    if (game.worldMap.version() == 2 || fromWorld) {
+    if (game.worldMap.replacesCarousel() || fromWorld) {
         game.contexts.switchTo(game.contexts.defaultContext());
         return;
     }

@@ -375,7 +375,7 @@ void MonsterFanfare::openBook(Arrival arrival)
     const Host& game = host();
     const Island& island = game.islands.current();
     game.book.setIsland(island.id);
-    game.analytics.send("book_o_monsters", {{"island", std::to_string(static_cast<int>(island.kind))}});
+    game.analytics.send("book_o_monsters", {{"island", std::to_string(raw(island.kind))}});
     game.contexts.switchTo("BLANK");
     MonsterTypeId spotlight = monsterId_;
     if (game.book.usesPages()) {

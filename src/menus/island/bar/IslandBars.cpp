@@ -46,7 +46,7 @@ void show_book(ContextBar& bar)
     const Host& host = bar.host();
     const Island& island = bar.island();
     host.book.setIsland(island.id);
-    host.analytics.send("book_o_monsters", {{"island", host.islands.kindAsText(island.kind)}});
+    host.analytics.send("book_o_monsters", {{"island", std::to_string(raw(island.kind))}});
     bar.switchTo("BLANK");
     // The flag sends the book back to the island's default context when it closes.
     bar.push(host.book.usesPages() ? "book_o_monsters_paged" : "book_o_monsters").setInt("FromWorld", 1);

@@ -47,7 +47,6 @@ public:
 
     const Island& current() const override { return world.island(); }
     const Island* find(IslandId id) const override { return findIn(world.islands, id); }
-    std::string kindAsText(IslandKind kind) const override { return std::to_string(raw(kind)); }
     void endFirstTimeTutorial(IslandId id) override { request("endFirstTimeTutorial", id); }
     void showFirstVisitPopup(IslandId id) override { request("showFirstVisitPopup", id); }
     void clearFirstVisit(IslandId id) override
