@@ -8,7 +8,6 @@
 #include "menus/host/Text.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Placeholders.h"
-#include "menus/toolkit/ScrollTrack.h"
 #include "menus/toolkit/ScrollingListHelper.h"
 
 #include <algorithm>
@@ -19,16 +18,13 @@ namespace menus {
 
 namespace {
 
-namespace slide = MenuElementPositionOffsetTransition;
 namespace lists = ScrollingListHelper;
 
 constexpr std::string_view confirmationPopup = "titansoul_link_confirmation";
 constexpr std::string_view slideSound = "audio/sfx/menu_slide.wav";
 constexpr int slotsPerSet = 4;
 
-constexpr double slideSeconds = 0.66;
 constexpr double panelRestingY = 6; // times the HUD scale
-constexpr double dimmedAlpha = 0.5;
 constexpr double entrySpacing = 12; // times the menu's horizontal scale
 constexpr double listPadding = 5;   // likewise
 
@@ -68,8 +64,6 @@ const SoulLinkSet* linksOf(const Host& host, int rarity)
     const std::optional<Rarity> known = rarityOf(rarity);
     return titansoul && known ? &titansoul->set(*known) : nullptr;
 }
-
-const lists::CommonListSwiper listSwiper{.scrollBarName = "ScrollBar", .scrollMarkerName = "ScrollMarker"};
 
 } // namespace
 
@@ -354,70 +348,9 @@ void SoulLinkSelect::describe(HandlerTable& handlers)
 void SoulLinkSelect::onInit()
 {
     self().setInt("numMonsters", 0);
-    self().setInt("IsShowing", 0);
-    self().setInt("Refresh", 0);
-    list().setFloat("scrollOffset", 0);
-
-    const Element dimmer = self()["Fade"];
-    dimmer["Touch"].setEnabled(false);
-    fade_ = {.duration = slideSeconds,
-             .maxFade = dimmedAlpha,
-             .onUpdate = [dimmer](double alpha, FadeTransition&) { dimmer["Sprite"].setAlpha(alpha); },
-             .onDoneHide = [dimmer](FadeTransition&) { dimmer["Touch"].setEnabled(false); }};
-    fade_.SetAlpha(0);
-
-    const double belowScreen = 2 * metrics().screenHeight;
-    slide::OnInit(panel(),
-                  {.duration = slideSeconds, .startY = belowScreen, .endY = panelRestingY * metrics().hudScale});
-    panel().setOffset({0, belowScreen});
-
-    lists::ListInit(list(), {.direction = SwipeDirection::Vertical,
-                             .padding = listPadding * metrics().menuScaleX,
-                             .spacing = entrySpacing * metrics().menuScaleX});
-    list().setString("NewSelectedEntry", "");
-    list().setInt("NewSelectedEntryID", 0);
-    listSwiper.attachTo(list()["Swiper"]);
-
-    const Element marker = self()["ScrollMarker"];
-    ScrollTrack::initMarker(marker);
-    handle(marker["Touch"], "onTouchDrag", &SoulLinkSelect::dragMarker);
-}
-
-void SoulLinkSelect::onTick(double seconds)
-{
-    fade_.Tick(seconds);
-    slide::OnTick(panel(), seconds, slide_);
-    if (self().getInt("Refresh") == 1) {
-        list().run("populate");
-        self().setInt("Refresh", 0);
-    }
-    lists::ListTick(list());
-    MenuHelpers::clipEntries(list());
-}
-
-void SoulLinkSelect::Show()
-{
-    self().setInt("IsShowing", 1);
-    self()["Fade"]["Touch"].setEnabled(true);
-    host().contexts.setButtonEnabled("btn_close", false);
-    fade_.Show();
-
-    list().setFloat("scrollOffset", 0);
-    self()["ScrollMarker"].setFloat("scrollOffset", 0);
-    list()["Swiper"].run("setScrollOffsetToMarker");
-
-    slide::Show(panel());
-    self()["CloseButton"]["Touch"].setEnabled(true);
-}
-
-void SoulLinkSelect::Hide()
-{
-    if (self().getInt("IsShowing") != 1)
-        return;
-    self().setInt("IsShowing", 0);
-    fade_.Hide();
-    slide::Hide(panel());
-    host().contexts.setButtonEnabled("btn_close", true);
+    initPicker({.direction = SwipeDirection::Vertical,
+                .padding = listPadding * metrics().menuScaleX,
+                .spacing = entrySpacing * metrics().menuScaleX});
 }
 
 void SoulLinkSelect::ListPopulate(int rarity)
@@ -461,12 +394,5 @@ void SoulLinkSelect::ListSelectNewEntry()
 }
 
 // With nothing to scroll, or no room for the marker to move, the list goes back to its top.
-void SoulLinkSelect::dragMarker(const Touch& touch) const
-{
-    const Element marker = self()["ScrollMarker"];
-    const ScrollTrack track{.bar = self()["ScrollBar"], .marker = marker};
-    marker.setFloat("scrollOffset", track.draggedOffset(touch.position, lists::overflow(list())).value_or(0));
-    list()["Swiper"].run("setScrollOffsetToMarker");
-}
 
 } // namespace menus

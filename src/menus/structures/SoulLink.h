@@ -3,8 +3,7 @@
 #include "menus/host/Dialogs.h"
 #include "menus/host/Monsters.h"
 #include "menus/script/ElementScript.h"
-#include "menus/toolkit/FadeTransition.h"
-#include "menus/toolkit/MenuElementPositionOffsetTransition.h"
+#include "menus/structures/RisingPicker.h"
 #include "menus/toolkit/RisingPopup.h"
 
 namespace menus {
@@ -88,27 +87,16 @@ private:
 };
 
 // The picker of the monsters that an empty slot can take, richest first: a panel that rises over a dimmer.
-class SoulLinkSelect : public ElementScript {
+class SoulLinkSelect : public RisingPicker {
 public:
-    using ElementScript::ElementScript;
+    using RisingPicker::RisingPicker;
 
     static void describe(HandlerTable&);
 
     void onInit() override;
-    void onTick(double seconds) override;
 
-    void Show();
-    void Hide();
     void ListPopulate(int rarity);
     void ListSelectNewEntry();
-    void dragMarker(const Touch&) const;
-
-private:
-    Element list() const { return self()["List"]; }
-    Element panel() const { return self()["Panel"]; }
-
-    FadeTransition fade_;
-    MenuElementPositionOffsetTransition::TickOptions slide_{.ease = ease::backIn};
 };
 
 // A picker cell, which layout data draws.
