@@ -30,19 +30,27 @@ void synthesisMonsterEntry(const Behaviour& behaviour)
     behaviour.on("updateClipping", [entry] { MenuHelpers::SetClipFrom(entry, entry); });
 }
 
+// Writes the portrait, name and level of the monster that the entry's "MonsterID" names into its "Face", and gives
+// that monster, or null.
+const UserMonster* showMonsterFace(Element entry)
+{
+    const Monsters& monsters = entry.host().monsters;
+    const auto id = entry.get<UserMonsterId>("MonsterID");
+    const UserMonster* monster = monsters.find(id);
+    const MonsterType* type = monsters.typeOf(id);
+    entry["Face"]["Name"].setText(monster ? monster->name : "");
+    entry["Face"]["Level"].setText(monster ? std::to_string(monster->level) : "");
+    entry["Face"]["Portrait"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
+    return monster;
+}
+
 // A parent in the breeding menu: its portrait, name and level. One that is too young to breed starts disabled.
 void breedingMonsterEntry(const Behaviour& behaviour)
 {
     constexpr int breedingLevel = 4;
     const Element entry = behaviour.self;
     behaviour.on("onInit", [entry] {
-        const Monsters& monsters = entry.host().monsters;
-        const auto id = entry.get<UserMonsterId>("MonsterID");
-        const UserMonster* monster = monsters.find(id);
-        const MonsterType* type = monsters.typeOf(id);
-        entry["Face"]["Name"].setText(monster ? monster->name : "");
-        entry["Face"]["Level"].setText(monster ? std::to_string(monster->level) : "");
-        entry["Face"]["Portrait"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
+        const UserMonster* monster = showMonsterFace(entry);
         if (!monster || monster->level < breedingLevel)
             entry.run("disableEntry");
     });
@@ -75,15 +83,7 @@ void breedingList(const Behaviour& behaviour)
 void monsterEntryFace(const Behaviour& behaviour)
 {
     const Element entry = behaviour.self;
-    behaviour.on("onInit", [entry] {
-        const Monsters& monsters = entry.host().monsters;
-        const auto id = entry.get<UserMonsterId>("MonsterID");
-        const UserMonster* monster = monsters.find(id);
-        const MonsterType* type = monsters.typeOf(id);
-        entry["Face"]["Name"].setText(monster ? monster->name : "");
-        entry["Face"]["Level"].setText(monster ? std::to_string(monster->level) : "");
-        entry["Face"]["Portrait"].setString("spriteName", type ? "gfx/breeding/" + type->portraitImage : "");
-    });
+    behaviour.on("onInit", [entry] { showMonsterFace(entry); });
 }
 
 // An egg of a box monster's inventory, drawn as the species that its "flexEggDef" names. A tap places one more.
