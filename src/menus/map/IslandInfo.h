@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/gamedata/ThemeBuyButton.h"
 #include "menus/gamedata/ThemeShop.h"
 #include "menus/host/Dialogs.h"
 #include "menus/host/Placements.h"
@@ -20,7 +21,7 @@ namespace menus::map {
 // Its tabs "Tab1" to "Tab4" show the current island (its description and the buffs active now), its ranking, and its
 // permanent and its seasonal theme where it has them. A theme tab sells its theme, tries it (a seasonal one) or
 // switches it on; the purchase goes to the host, which answers with a placement message naming the tab's placement id.
-class IslandInfo : public ElementScript {
+class IslandInfo : public ElementScript, public ThemeBuyOwner {
 public:
     using ElementScript::ElementScript;
 
@@ -67,9 +68,9 @@ public:
 
     void normalBuyActivate(Element button);
     void trialActivate(Element button);
-    void buyPlacementInfo(Element button, const msg::MsgPlacementInfo&);
-    void buyPlacementInfoFail(Element button, std::string_view name);
-    void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&);
+    void buyPlacementInfo(Element button, const msg::MsgPlacementInfo&) override;
+    void buyPlacementInfoFail(Element button, std::string_view name) override;
+    void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&) override;
     void gotMsgIslandThemePurchased(const msg::MsgIslandThemePurchased&);
 
     // 1-based strip positions; -1 for a view that is not built.

@@ -1,33 +1,24 @@
 #pragma once
 
-#include "menus/host/Dialogs.h"
-#include "menus/host/Placements.h"
-#include "menus/script/ElementScript.h"
+#include "menus/gamedata/ThemeBuyButton.h"
 
 namespace menus::map {
 
 class IslandInfo;
 
-// The island info popup's theme buy buttons. Both hear every placement and confirmation message; only the button of the
-// selected theme tab hands it to the popup, so the button that is disabled or enabled is the one that acted.
-// "BuyButton" ("Text", "UpSprite", "Touch") serves the permanent tab.
-class BuyButtonBase : public ElementScript {
+// The island info popup's theme buy buttons. "BuyButton" ("Text", "UpSprite", "Touch") serves the permanent tab.
+class BuyButtonBase : public ThemeBuyButton {
 public:
-    using ElementScript::ElementScript;
+    using ThemeBuyButton::ThemeBuyButton;
 
     void onPostInit() override;
-
-    void gotMsgPlacementInfo(const msg::MsgPlacementInfo&);
-    void gotMsgPlacementInfoFail(const msg::MsgPlacementInfoFail&);
-    void gotMsgPlacementImageFail(const msg::MsgPlacementImageFail&);
-    void gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission&);
 
 protected:
     // Whether the popup's selected tab is the one this button acts for.
     virtual bool actsNow(const IslandInfo&) const;
 
 private:
-    IslandInfo* popup() const;
+    ThemeBuyOwner* actingOwner() const override;
 };
 
 // "EventThemeBuyButton" ("UpSprite", "Touch"), which buys the seasonal tab's theme.

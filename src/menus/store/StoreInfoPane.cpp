@@ -717,7 +717,7 @@ void StoreInfoPane::trialActivateTheme(Element button)
     button.run("disable");
 }
 
-void StoreInfoPane::buyPlacementInfo(const msg::MsgPlacementInfo& message)
+void StoreInfoPane::buyPlacementInfo(Element, const msg::MsgPlacementInfo& message)
 {
     const std::vector<std::string> ids = ThemeShop::placementIds(rows);
     if (!purchase.showingNewsFlashThisFrame && ThemeShop::Purchase::match(ids, message.name))
@@ -727,7 +727,7 @@ void StoreInfoPane::buyPlacementInfo(const msg::MsgPlacementInfo& message)
         newsFlashes->showNewsFlash(message.name, 0);
 }
 
-void StoreInfoPane::buyPlacementInfoFail(std::string_view name)
+void StoreInfoPane::buyPlacementInfoFail(Element, std::string_view name)
 {
     const std::optional<std::size_t> index = purchase.placementFailed(ThemeShop::placementIds(rows), name);
     if (!index)
@@ -742,7 +742,7 @@ void StoreInfoPane::buyPlacementInfoFail(std::string_view name)
     self()["EventThemeBuyButton"].run("disable");
 }
 
-void StoreInfoPane::buyButtonConfSubmission(const msg::MsgConfirmationSubmission& answer)
+void StoreInfoPane::buyButtonConfSubmission(Element, const msg::MsgConfirmationSubmission& answer)
 {
     if (!purchase.confirmationAnswered(answer.messageID, answer.choice))
         return;
@@ -892,10 +892,7 @@ void DescriptionSwiper::resetScrollPos() const
 void IslandThemeBuyButton::onPostInit()
 {
     self().run("setInvisible");
-    subscribe("gotMsgPlacementInfo", &IslandThemeBuyButton::gotMsgPlacementInfo);
-    subscribe("gotMsgPlacementInfoFail", &IslandThemeBuyButton::gotMsgPlacementInfoFail);
-    subscribe("gotMsgPlacementImageFail", &IslandThemeBuyButton::gotMsgPlacementImageFail);
-    subscribe("gotMsgConfirmationSubmission", &IslandThemeBuyButton::gotMsgConfirmationSubmission);
+    subscribeToPurchases();
     handle(self()["Touch"], "onTouchUp", [this](const Touch& finger) {
         self()["Touch"].runTemplate("onTouchUp", finger);
         if (StoreInfoPane* owner = self().parent().script<StoreInfoPane>())
@@ -908,7 +905,7 @@ void EventThemeBuyButton::onPostInit()
     IslandThemeBuyButton::onPostInit();
 }
 
-StoreInfoPane* IslandThemeBuyButton::pane() const
+ThemeBuyOwner* IslandThemeBuyButton::actingOwner() const
 {
     StoreInfoPane* pane = self().parent().script<StoreInfoPane>();
     return pane && actsNow(*pane) ? pane : nullptr;
@@ -922,30 +919,6 @@ bool IslandThemeBuyButton::actsNow(const StoreInfoPane& pane) const
 bool EventThemeBuyButton::actsNow(const StoreInfoPane& pane) const
 {
     return pane.tabSelected == pane.EVENT_THEME;
-}
-
-void IslandThemeBuyButton::gotMsgPlacementInfo(const msg::MsgPlacementInfo& message)
-{
-    if (StoreInfoPane* owner = pane())
-        owner->buyPlacementInfo(message);
-}
-
-void IslandThemeBuyButton::gotMsgPlacementInfoFail(const msg::MsgPlacementInfoFail& message)
-{
-    if (StoreInfoPane* owner = pane())
-        owner->buyPlacementInfoFail(message.name);
-}
-
-void IslandThemeBuyButton::gotMsgPlacementImageFail(const msg::MsgPlacementImageFail& message)
-{
-    if (StoreInfoPane* owner = pane())
-        owner->buyPlacementInfoFail(message.name);
-}
-
-void IslandThemeBuyButton::gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission& answer)
-{
-    if (StoreInfoPane* owner = pane())
-        owner->buyButtonConfSubmission(answer);
 }
 
 } // namespace menus::store

@@ -5,6 +5,7 @@
 // the scroll bar and its draggable marker, and passes the pane's fade to every part. For an island it offers up to
 // three tabs (the island, its permanent theme and its event theme) and sells a theme through the host.
 
+#include "menus/gamedata/ThemeBuyButton.h"
 #include "menus/gamedata/ThemeShop.h"
 #include "menus/host/Dialogs.h"
 #include "menus/host/Placements.h"
@@ -17,7 +18,7 @@
 
 namespace menus::store {
 
-class StoreInfoPane : public ElementScript {
+class StoreInfoPane : public ElementScript, public ThemeBuyOwner {
 public:
     using ElementScript::ElementScript;
 
@@ -56,9 +57,9 @@ public:
 
     void normalBuyActivateTheme(Element button);
     void trialActivateTheme(Element button);
-    void buyPlacementInfo(const msg::MsgPlacementInfo&);
-    void buyPlacementInfoFail(std::string_view name);
-    void buyButtonConfSubmission(const msg::MsgConfirmationSubmission&);
+    void buyPlacementInfo(Element button, const msg::MsgPlacementInfo&) override;
+    void buyPlacementInfoFail(Element button, std::string_view name) override;
+    void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&) override;
 
     // Tab numbers count from 1; -1 for a tab that is not built.
     int islandId = 0;
@@ -130,22 +131,18 @@ private:
     Element pane() const { return description().parent(); }
 };
 
-// The theme buy buttons. Both hear every placement and confirmation message; only the button of the selected theme tab
-// hands one to the pane.
-class IslandThemeBuyButton : public ElementScript {
+// The theme buy buttons.
+class IslandThemeBuyButton : public ThemeBuyButton {
 public:
-    using ElementScript::ElementScript;
+    using ThemeBuyButton::ThemeBuyButton;
 
     void onPostInit() override;
 
-    void gotMsgPlacementInfo(const msg::MsgPlacementInfo&);
-    void gotMsgPlacementInfoFail(const msg::MsgPlacementInfoFail&);
-    void gotMsgPlacementImageFail(const msg::MsgPlacementImageFail&);
-    void gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission&);
-
 protected:
     virtual bool actsNow(const StoreInfoPane&) const;
-    StoreInfoPane* pane() const;
+
+private:
+    ThemeBuyOwner* actingOwner() const override;
 };
 
 class EventThemeBuyButton : public IslandThemeBuyButton {

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "menus/host/Dialogs.h"
+#include "menus/host/Placements.h"
+#include "menus/script/ElementScript.h"
+
+#include <string_view>
+
+namespace menus {
+
+// What holds the theme buy buttons, the island info popup and the store's info pane: it takes the placement and
+// confirmation messages that the button of its selected theme tab hands on.
+class ThemeBuyOwner {
+public:
+    virtual void buyPlacementInfo(Element button, const msg::MsgPlacementInfo&) = 0;
+    virtual void buyPlacementInfoFail(Element button, std::string_view name) = 0;
+    virtual void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&) = 0;
+
+protected:
+    ~ThemeBuyOwner() = default;
+};
+
+// A theme buy button. Every button hears every placement and confirmation message, and hands it on only while its
+// owner's selected tab is the button's own, so the button that is disabled or enabled is the one that acted.
+class ThemeBuyButton : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    void gotMsgPlacementInfo(const msg::MsgPlacementInfo&);
+    void gotMsgPlacementInfoFail(const msg::MsgPlacementInfoFail&);
+    void gotMsgPlacementImageFail(const msg::MsgPlacementImageFail&);
+    void gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission&);
+
+protected:
+    // From the button's onPostInit.
+    void subscribeToPurchases();
+    // The owner while its selected tab is this button's, else null.
+    virtual ThemeBuyOwner* actingOwner() const = 0;
+};
+
+} // namespace menus
