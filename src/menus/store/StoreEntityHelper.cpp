@@ -29,6 +29,8 @@ void hostColor(const Host& host, Element text)
     text.setColor(host.player.currencyLook(kind).textColor);
 }
 
+// Food has no number colour of its own: its count keeps the colour that it has, and the log line, in the words that
+// the game's logs have always used for it, says so.
 void keepFoodColor(const Host& host, Element)
 {
     host.log("setFoodTextColour not implemented");
