@@ -92,20 +92,8 @@ TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
 
     // Handlers that no button reaches yet: each waits for its place in the context table. The list only shrinks.
     const std::set<std::string, std::less<>> unreached{
-        "admin_close_friend_map",
-        "admin_destroy_object",
-        "buy_another_monster",
-        "close_island_select_conf",
-        "close_underling_inventory",
-        "food_select",
-        "friend_show_info",
-        "showAlreadyInTribePopup",
-        "show_admin_map",
-        "show_box_gold_help",
-        "show_key_info",
-        "show_sell_locked_tutorial_message",
+        "close_underling_inventory",     "show_box_gold_help", "show_key_info", "show_sell_locked_tutorial_message",
         "show_underling_evolution_help",
-        "tribal_feed_monster_diamonds",
     };
 
     const ScriptClass* bar = layer().registry().script("ContextBar");
