@@ -71,7 +71,9 @@ void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
 void enterVisit(Backend& backend, const VisitedIsland& island, std::string_view context)
 {
     backend.world.visit = island;
-    backend.world.visitContext = context;
+    // An administrator's client visits a friend with its own bar.
+    backend.world.visitContext =
+        backend.world.build.admin && context == "FRIEND_DEFAULT" ? "ADMIN_FRIEND_DEFAULT" : std::string(context);
     backend.world.selected.clear();
     enterScreen(backend, Screen::Island);
 }

@@ -176,6 +176,9 @@ struct World {
     IslandObject& object(std::string_view label);
     UserMonster& monster(std::string_view label);
     Structure& structure(std::string_view label);
+    // What the host enters when the object is selected: a visitor only looks at a monster of the visited island, and
+    // an administrator's client has its own bar for every object there.
+    std::string contextOnSelecting(std::string_view label);
 
     Island& island() { return islands[currentIsland]; }
     // Null while nothing is selected.
