@@ -26,6 +26,12 @@ World underlingWorld()
                     .fullEggs = 6,
                     .evolutionUnlocked = true,
                     .celestialPowerupUnlocked = true};
+    // Four of its six eggs are in: two mossbacks, a pebblit and a drizzle, with a pebblit and a drizzle to come.
+    world.eggSlots[{evolving.id, EggInventory::Box}] = {
+        {.egg = {.type = MonsterTypeId{2}}, .held = 1}, {.egg = {.type = MonsterTypeId{2}}, .held = 1},
+        {.egg = {.type = MonsterTypeId{3}}, .held = 1}, {.egg = {.type = MonsterTypeId{3}}, .held = 0},
+        {.egg = {.type = MonsterTypeId{4}}, .held = 1}, {.egg = {.type = MonsterTypeId{4}}, .held = 0},
+    };
 
     MonsterType& mudlark = world.monsterTypes[MonsterTypeId{6}];
     mudlark.boxMonster = mudlark.zap = true;
