@@ -31,4 +31,7 @@ void addStoreActions(HostActions&);
 void addStructureActions(HostActions&);
 void addMapActions(HostActions&);
 
+// The word by which `host store-category` names a category; empty for one that it cannot show.
+std::string_view storeCategoryWord(StoreCategory);
+
 } // namespace standin

@@ -1,5 +1,6 @@
 #include "standin/cli/RandomPlay.h"
 
+#include "standin/cli/HostActions.h"
 #include "standin/game/SampleWorlds.h"
 
 #include <algorithm>
@@ -18,8 +19,10 @@ constexpr unsigned longestStep = 60;
 
 constexpr const char* pauses[] = {"frame 0",  "frame 0.016", "frame 0.016", "frame 2",
                                   "wait 0.1", "wait 0.4",    "wait 0.8"};
-// Popups that a host opens only through their script's entry point, with what they show.
-constexpr std::string_view openedWithArguments[] = {"store_bundle_offer"};
+// Popups that a host never opens bare: the store's service opens them as the player picks their cell (someOffer()).
+constexpr std::string_view openedByTheirCell[] = {"store_bundle_offer"};
+// The steps in which a player on the way to an offer's cell reaches it, while the store opens and builds its row.
+constexpr int stepsToAnOffer = 6;
 
 constexpr const char* keystrokes[] = {"key Escape",    "key Enter", "key Backspace",
                                       "key Control V", "key M",     "type a\u00e9"};
@@ -43,6 +46,7 @@ void RandomPlay::play(int steps)
             scenario_.clear();
             unread_ = 0;
             stepsLeftInWorld_ = stepsInAWorld;
+            stepsToOffer_ = 0;
         }
         --stepsLeftInWorld_;
         scenario_ += command + '\n';
@@ -114,6 +118,11 @@ std::string RandomPlay::reachReport() const
 
 std::string RandomPlay::nextCommand()
 {
+    if (stepsToOffer_ > 0) {
+        if (std::optional<std::string> command = towardsOffer())
+            return *command;
+    }
+
     const std::size_t roll = below(100);
     if (session_.host().engine.dialogs.isOpen() && roll < 80)
         return roll < 55 ? "answer yes" : "answer no";
@@ -132,8 +141,10 @@ std::string RandomPlay::nextCommand()
         return "close";
     if (roll < 63)
         return oneOf(keystrokes);
-    if (roll < 67)
-        return below(8) == 0 ? someLayout() : someHostAction();
+    if (roll < 67) {
+        const std::size_t kind = below(32);
+        return kind == 0 ? someOffer() : kind < 5 ? someLayout() : someHostAction();
+    }
     return oneOf(pauses);
 }
 
@@ -186,8 +197,8 @@ std::string RandomPlay::someLayout()
     if (below(2) == 0)
         return "host context " + oneOf(layouts.contexts).first;
     const auto& [popup, blueprint] = oneOf(layouts.popups);
-    if (isScreen(*blueprint) || std::find(std::begin(openedWithArguments), std::end(openedWithArguments), popup) !=
-                                    std::end(openedWithArguments))
+    if (isScreen(*blueprint) ||
+        std::find(std::begin(openedByTheirCell), std::end(openedByTheirCell), popup) != std::end(openedByTheirCell))
         return oneOf(pauses);
     return "host push " + popup;
 }
@@ -201,6 +212,53 @@ std::string RandomPlay::someHostAction()
     }
     const HostAction& action = *oneOf(sampled);
     return "host " + std::string(action.name) + ' ' + std::string(oneOf(action.samples));
+}
+
+// A cell of the store that opens a popup of its own, as a bundle does: the store's service opens it as the player picks
+// the cell, so that a host never opens it bare. The player goes to the cell's category, by the host's buttons, which
+// open the store on it if need be, and picks the cell once its row has been built.
+std::string RandomPlay::someOffer()
+{
+    std::vector<Offer> offers;
+    for (const auto& [category, items] : session_.host().world.store.items) {
+        for (std::size_t index = 0; index < items.size(); ++index) {
+            if (!items[index].opens.empty() && !storeCategoryWord(category).empty())
+                offers.push_back({category, static_cast<int>(index)});
+        }
+    }
+    if (offers.empty())
+        return someHostAction();
+    offer_ = oneOf(offers);
+    stepsToOffer_ = stepsToAnOffer;
+    const std::optional<std::string> command = towardsOffer();
+    return command ? *command : oneOf(pauses);
+}
+
+// The next step to the offer's cell, if the player is still on the way: a dialog, a popup over the store or a row that
+// does not show the cell ends it.
+std::optional<std::string> RandomPlay::towardsOffer()
+{
+    StandIn& host = session_.host();
+    --stepsToOffer_;
+    const bool storeShown = host.world.screen == Screen::Store && host.engine.popups.count() == 1;
+    if (host.engine.dialogs.isOpen() || (host.world.screen == Screen::Store && !storeShown)) {
+        stepsToOffer_ = 0;
+        return std::nullopt;
+    }
+    if (!storeShown || host.world.storeCategory != offer_->category)
+        return "host store-category " + std::string(storeCategoryWord(offer_->category));
+
+    const Element row = host.layer.element(host.engine.popups.fromTop(0)).find("StoreItems");
+    for (const Element& cell : row.children()) {
+        if (cell.getInt("ID") == offer_->index && host.find(cell.name()).id() == cell.id() &&
+            host.canTap(cell.name())) {
+            stepsToOffer_ = 0;
+            return "tap " + cell.name();
+        }
+    }
+    if (stepsToOffer_ <= 0)
+        return std::nullopt;
+    return "wait 0.4";
 }
 
 } // namespace standin

@@ -37,6 +37,8 @@ private:
     std::string someSelection();
     std::string someLayout();
     std::string someHostAction();
+    std::string someOffer();
+    std::optional<std::string> towardsOffer();
 
     Session& session_;
     std::mt19937 generator_;
@@ -44,6 +46,13 @@ private:
     int stepsLeftInWorld_ = 0;
     std::size_t unread_ = 0; // the first trace line that watch() has not read
     std::optional<double> touchesOffSince_;
+    // A cell of the store that opens a popup of its own, on the way to which the player is.
+    struct Offer {
+        StoreCategory category;
+        int index; // in its category
+    };
+    std::optional<Offer> offer_;
+    int stepsToOffer_ = 0;
     std::set<std::string, std::less<>> contexts_;
     std::set<std::string, std::less<>> popups_;
 };

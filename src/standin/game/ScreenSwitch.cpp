@@ -60,7 +60,10 @@ void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
     backend.world.storeCategory = category;
     backend.world.store.filter.clear();
     backend.world.store.selectedCell.clear();
-    const Element row = backend.engine.layer().element(backend.engine.popups.fromTop(0)).find("StoreItems");
+    // The screen's root is the stack's bottom, whatever is open over it.
+    const Element row = backend.engine.layer()
+                            .element(backend.engine.popups.fromTop(backend.engine.popups.count() - 1))
+                            .find("StoreItems");
     for (const Element& cell : row.children())
         cell.remove();
     Swiper(row.parent().find("Swiper")).setScrollOffset(0);

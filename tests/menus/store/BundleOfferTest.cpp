@@ -63,4 +63,16 @@ TEST_F(BundleOfferTest, BuyingRemovesTheOfferBeforeTheSpinnerAndRevealsTheBundle
     EXPECT_EQ(topPopupName(), "store");
 }
 
+// The host opens the offer a frame after the pick, unless the store has been left in that frame.
+TEST_F(BundleOfferTest, LeavingTheStoreAsTheBundleIsPickedOpensNoOffer)
+{
+    start();
+    openStore(StoreCategory::Currency);
+    act([&] { host().screens.showIslandWorld({}); });
+    tap("storeItem0");
+    wait(1);
+    EXPECT_EQ(topPopupName(), "MenuReduxElement_Root");
+    EXPECT_EQ(engine().popups.count(), 1);
+}
+
 } // namespace

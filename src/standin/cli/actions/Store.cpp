@@ -13,7 +13,8 @@ constexpr std::pair<std::string_view, StoreCategory> categories[] = {
     {"starpower", StoreCategory::Starpower},
 };
 
-// The player picks one of the store's categories; "none" leaves the store without one.
+// The player picks one of the store's categories, with the host's own buttons, and the store opens on it if it is not
+// open yet; "none" leaves the store without one.
 void storeCategory(StandIn& host, Words& words)
 {
     const std::string name = words.text();
@@ -25,8 +26,10 @@ void storeCategory(StandIn& host, Words& words)
             throw Failure("no store category " + inQuotes(name));
         category = found->second;
     }
-    if (host.world.screen != Screen::Store)
-        throw Failure("the store is not open");
+    if (host.world.screen != Screen::Store) {
+        host.world.storeCategory = category;
+        return enterScreen(host.backend, Screen::Store);
+    }
     showStoreCategory(host.backend, category);
 }
 
@@ -46,9 +49,17 @@ void bundleBought(StandIn& host, Words&)
 
 } // namespace
 
+std::string_view storeCategoryWord(StoreCategory category)
+{
+    const auto* found = std::find_if(std::begin(categories), std::end(categories),
+                                     [&](const auto& row) { return row.second == category; });
+    return found == std::end(categories) ? "" : found->first;
+}
+
 void addStoreActions(HostActions& actions)
 {
-    actions.push_back({"store-category", "NAME", "show a category of the open store", storeCategory});
+    actions.push_back(
+        {"store-category", "NAME", "show a category of the store, opening it on the category", storeCategory});
     actions.push_back({"work-speed", "MILLISECONDS", "let the wall clock run while the layer works", workSpeed});
     actions.push_back({"bundle-bought", "", "reveal what the bought bundle held", bundleBought});
 }

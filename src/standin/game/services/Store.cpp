@@ -101,8 +101,12 @@ public:
         world.store.selectedCell = cellName;
         const Element cell = engine.layer().element(selectedCell());
         const ShelfItem* item = at(cell.getInt("ID"));
+        // By the next frame the player may have left the store, or picked another cell.
         if (item && !item->opens.empty())
-            backend.nextFrame([this, popup = item->opens] { engine.popups.push(popup); });
+            backend.nextFrame([this, popup = item->opens, picked = std::string(cellName)] {
+                if (world.screen == Screen::Store && world.store.selectedCell == picked)
+                    engine.popups.push(popup);
+            });
         showInfoPane(cell.getInt("ID"));
     }
 
