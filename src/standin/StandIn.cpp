@@ -100,7 +100,7 @@ Point StandIn::pointOn(std::string_view path)
 void StandIn::select(std::string_view label)
 {
     requireNoDialog();
-    const std::string context = world.object(label).context;
+    const std::string context = world.contextOnSelecting(label);
     world.selected = label;
     act([&] { engine.contexts.switchNow(context); });
 }

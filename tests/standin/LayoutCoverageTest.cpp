@@ -25,10 +25,8 @@ TEST_F(LayoutCoverageTest, EveryRegisteredScriptIsNamedByALayout)
     }
     const std::vector<std::string> registered = layer().registry().scriptNames();
     ASSERT_FALSE(registered.empty());
-    // The underling's egg list waits for the host's underling inventory, which no layout of the stand-in has yet.
-    const std::set<std::string, std::less<>> unplaced{"ZapInventoryEggList"};
     for (const std::string& script : registered)
-        EXPECT_EQ(named.contains(script), !unplaced.contains(script)) << script;
+        EXPECT_TRUE(named.contains(script)) << "no layout names " << script;
     for (const std::string& script : named)
         EXPECT_NE(layer().registry().script(script), nullptr) << "no script " << script;
 }

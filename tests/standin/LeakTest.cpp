@@ -1,6 +1,7 @@
 // Every popup of the layouts, opened bare as a host may open it, played and closed many times over, leaves no element,
 // subscription or coroutine behind; and the layer can be destroyed with any of them open. Its scripts may find nothing
-// to show when opened so, so the faults that they report are no concern here.
+// to show when opened so, so the faults that they report while they play are no concern here; the host's teardown that
+// follows must bring none.
 //
 // MENUS_LEAK_ROUNDS sets the number of rounds for each popup, and MENUS_LEAK_SHARD which popups take part.
 
@@ -9,6 +10,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -62,13 +64,26 @@ protected:
     {
         const std::size_t below = engine().popups.count();
         open(name);
+        EXPECT_GT(engine().popups.count(), below) << "it did not open";
         settleDown(below);
         for (int tries = 0; tries < 8 && engine().popups.count() > below; ++tries) {
             const std::size_t up = engine().popups.count();
             close();
             settleDown(up - 1);
         }
+        EXPECT_EQ(engine().popups.count(), below) << "it did not close";
         engine().trace.faults.clear();
+    }
+
+    // As a host ends: it removes every element and ends every coroutine, and then destroys the layer. No script may
+    // fault on the way, nor keep an element that the host cannot reach from its popups.
+    void destroyLayer()
+    {
+        engine().trace.faults.clear();
+        engine().shutDown();
+        EXPECT_THAT(std::exchange(engine().trace.faults, {}), IsEmpty());
+        EXPECT_EQ(counts(), Counts{});
+        start();
     }
 
     void settleDown(std::size_t popups)
@@ -105,7 +120,7 @@ TEST_F(LeakTest, TheLayerIsDestroyedCleanlyWithAnyPopupOpenAndPlaying)
         start();
         open(name);
         wait(0.1);
-        engine().trace.faults.clear();
+        destroyLayer();
     }
 }
 
@@ -123,6 +138,7 @@ TEST_F(LeakTest, TheLayerIsDestroyedCleanlyInMidCutscene)
         wait(seconds);
         EXPECT_THAT(trace("cutscene end"), IsEmpty());
         EXPECT_GT(engine().scheduler.count(), 0U);
+        destroyLayer();
     }
 }
 

@@ -116,7 +116,6 @@ public:
     virtual int lockedCount() const = 0;
     // Null for an index without an item.
     virtual const StoreItemRecord* item(int index) const = 0;
-    virtual bool hasSelection() const = 0;
     virtual const std::string& filter() const = 0;
     virtual void setFilter(std::string_view) = 0;
 

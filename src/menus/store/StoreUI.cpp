@@ -545,7 +545,7 @@ void StoreUI::gotMsgStoreCategoryChanged(const msg::MsgStoreCategoryChanged&)
         counter.setFloat("xOffset", counter.getFloat("xOffset"));
     }
 
-    if (host.store.hasSelection())
+    if (host.store.selectedCell() != NodeId::None)
         return;
     if (!category) {
         showCounter(food, false);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include <unistd.h>
+
 namespace standin {
 
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr int stepsInAWorld = 250;
 // No cutscene or transition keeps touches off for longer than this, in seconds of play.
 constexpr double longestBlock = 30;
+// A step that the machine has not finished after this many of its own seconds hangs, even under the sanitizers.
+constexpr unsigned longestStep = 60;
 
 constexpr const char* pauses[] = {"frame 0",  "frame 0.016", "frame 0.016", "frame 2",
                                   "wait 0.1", "wait 0.4",    "wait 0.8"};
@@ -42,7 +46,9 @@ void RandomPlay::play(int steps)
         }
         --stepsLeftInWorld_;
         scenario_ += command + '\n';
+        alarm(longestStep); // SIGALRM ends the play
         session_.execute(command);
+        alarm(0);
         watch();
     }
 }

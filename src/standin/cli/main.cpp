@@ -76,10 +76,13 @@ void printReplay()
     playUnderWay = nullptr;
 }
 
+// Random play raises SIGALRM when a step hangs.
 void printReplayOnCrash()
 {
-    for (const int signal : {SIGABRT, SIGSEGV, SIGFPE}) {
+    for (const int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGALRM}) {
         std::signal(signal, [](int caught) {
+            if (caught == SIGALRM)
+                std::cerr << "The last step hangs.\n";
             printReplay();
             std::signal(caught, SIG_DFL);
             std::raise(caught);

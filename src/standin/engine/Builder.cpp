@@ -154,9 +154,11 @@ void Builder::applyGeometry(Node& node, Timing timing)
     if (const auto y = length(blueprint.y))
         engine_.tree.setReal(node.id, "yOffset", *y);
 
-    // An image's lengths are those at the size that it has now.
+    // An image with both lengths has them at the size that it has now; one with a single length takes it as it stands,
+    // and the other from its element.
     const bool isImage = node.isDrawn() && node.kind != NodeKind::Text;
-    const double size = isImage ? engine_.tree.placer.imageSize(node) : 1;
+    const bool sizesItself = isImage && blueprint.width && blueprint.height;
+    const double size = sizesItself ? engine_.tree.placer.imageSize(node) : 1;
     const auto resize = [&](std::optional<double>& side, Name variable, std::optional<double> wanted) {
         if (!wanted || size == 0)
             return;
@@ -230,6 +232,9 @@ void Builder::run(const Step& step, Node& node, Arguments arguments)
     case Step::Verb::Sound: return engine_.layer().host().audio.playSound(step.subject);
     case Step::Verb::Push: return static_cast<void>(engine_.popups.push(step.subject));
     case Step::Verb::Switch: return engine_.contexts.switchTo(step.subject);
+    case Step::Verb::Open:
+        engine_.contexts.setReturnContext(engine_.contexts.current());
+        return engine_.contexts.switchTo(step.subject);
     case Step::Verb::Set:
     case Step::Verb::Run: break;
     }

@@ -29,7 +29,7 @@ constexpr Word<NodeKind> partTags[] = {
 constexpr Word<Step::Verb> stepTags[] = {
     {"set", Step::Verb::Set},       {"run", Step::Verb::Run},     {"close", Step::Verb::Close},
     {"remove", Step::Verb::Remove}, {"sound", Step::Verb::Sound}, {"push", Step::Verb::Push},
-    {"switch", Step::Verb::Switch},
+    {"switch", Step::Verb::Switch}, {"open", Step::Verb::Open},
 };
 
 constexpr Word<Anchors> anchorWords[] = {

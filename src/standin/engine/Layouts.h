@@ -20,7 +20,7 @@ struct Setting {
 
 // One action of a handler that layout data defines.
 struct Step {
-    enum class Verb { Set, Run, Close, Remove, Sound, Push, Switch } verb = Verb::Set;
+    enum class Verb { Set, Run, Close, Remove, Sound, Push, Switch, Open } verb = Verb::Set;
     std::string where; // file and line
     std::string target;
     std::string subject; // the handler, sound, popup or context

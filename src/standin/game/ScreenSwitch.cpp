@@ -50,7 +50,7 @@ void enterScreen(Backend& backend, Screen screen)
     if (screen == Screen::Battle)
         startBattle(backend);
     if (screen == Screen::Store) {
-        world.store.selection = false;
+        world.store.selectedCell.clear();
         engine.post(msg::MsgStoreCategoryChanged{});
     }
 }
@@ -59,7 +59,7 @@ void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
 {
     backend.world.storeCategory = category;
     backend.world.store.filter.clear();
-    backend.world.store.selection = false;
+    backend.world.store.selectedCell.clear();
     const Element row = backend.engine.layer().element(backend.engine.popups.fromTop(0)).find("StoreItems");
     for (const Element& cell : row.children())
         cell.remove();
@@ -71,7 +71,9 @@ void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
 void enterVisit(Backend& backend, const VisitedIsland& island, std::string_view context)
 {
     backend.world.visit = island;
-    backend.world.visitContext = context;
+    // An administrator's client visits a friend with its own bar.
+    backend.world.visitContext =
+        backend.world.build.admin && context == "FRIEND_DEFAULT" ? "ADMIN_FRIEND_DEFAULT" : std::string(context);
     backend.world.selected.clear();
     enterScreen(backend, Screen::Island);
 }

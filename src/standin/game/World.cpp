@@ -48,6 +48,16 @@ IslandObject& World::object(std::string_view label)
     return require(findIn(objects, label), "object", label);
 }
 
+std::string World::contextOnSelecting(std::string_view label)
+{
+    const IslandObject& selected = object(label);
+    if (!visit)
+        return selected.context;
+    if (build.admin)
+        return "ADMIN_OBJECT";
+    return selected.monster != UserMonsterId::None ? "FRIEND_MONSTER" : selected.context;
+}
+
 UserMonster& World::monster(std::string_view label)
 {
     return require(findIn(monsters, object(label).monster), "monster", label);

@@ -83,7 +83,6 @@ struct StoreShelf {
     std::map<StoreCategory, int> locked;            // the last ones of each category
     StoreCategory chosen = StoreCategory::Monsters; // where the store opens when nobody names a category
     std::string filter;
-    bool selection = false;
     bool buyback = false;
     StoreRowLayout layout{.firstCellOffset = 12, .cellGap = 8, .unselectedPriority = 20};
     StoreExchangeTerms exchange{.coinExchangeDiamonds = 10,
@@ -101,7 +100,7 @@ struct StoreShelf {
     // A store item's components by its name: amounts, and a bundle's rewards.
     std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> components;
     std::map<std::string, std::vector<Reward>, std::less<>> comboBundles;
-    std::string selectedCell;
+    std::string selectedCell; // empty while nothing is selected
 };
 
 enum class Screen { Island, Map, FriendMap, Store, Battle, Composer };
@@ -176,6 +175,9 @@ struct World {
     IslandObject& object(std::string_view label);
     UserMonster& monster(std::string_view label);
     Structure& structure(std::string_view label);
+    // What the host enters when the object is selected: a visitor only looks at a monster of the visited island, and
+    // an administrator's client has its own bar for every object there.
+    std::string contextOnSelecting(std::string_view label);
 
     Island& island() { return islands[currentIsland]; }
     // Null while nothing is selected.

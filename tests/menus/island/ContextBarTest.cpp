@@ -90,24 +90,6 @@ TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
                                                        "onDestroy",   "queuePop",   "onTouchDown",
                                                        "onTouchDrag", "onTouchUp",  "onTouchRelease"};
 
-    // Handlers that no button reaches yet: each waits for its place in the context table. The list only shrinks.
-    const std::set<std::string, std::less<>> unreached{
-        "admin_close_friend_map",
-        "admin_destroy_object",
-        "buy_another_monster",
-        "close_island_select_conf",
-        "close_underling_inventory",
-        "food_select",
-        "friend_show_info",
-        "showAlreadyInTribePopup",
-        "show_admin_map",
-        "show_box_gold_help",
-        "show_key_info",
-        "show_sell_locked_tutorial_message",
-        "show_underling_evolution_help",
-        "tribal_feed_monster_diamonds",
-    };
-
     const ScriptClass* bar = layer().registry().script("ContextBar");
     ASSERT_NE(bar, nullptr);
     ASSERT_GT(bar->handlers.names().size(), 300U);
@@ -116,7 +98,7 @@ TEST_F(ContextBarTest, EveryBarHandlerIsNamedByAContextOrAnotherHandler)
             continue;
         const std::string quoted = '"' + name + '"';
         const bool reached = named.contains(name) || count(source, quoted) >= 2 || count(layoutText, quoted) >= 1;
-        EXPECT_EQ(reached, !unreached.contains(name)) << name << (reached ? " is reached now" : " is named by nothing");
+        EXPECT_TRUE(reached) << name << " is named by nothing";
     }
 }
 

@@ -111,6 +111,8 @@ TEST_F(PaintTest, SellModePricesEveryTileInGreenCoins)
     openMenu();
     tap("TabPathNative");
     tap("SellButton");
+    EXPECT_TRUE(shown("SellButton/Chosen")); // the chosen mode stands out
+    EXPECT_FALSE(shown("PlaceButton/Chosen"));
     EXPECT_EQ(at("Panel/paintTileItem1/Cost/Text").getString("text"), "5"); // a stored tile
     EXPECT_DOUBLE_EQ(at("Panel/paintTileItem1/Cost/Text").getFloat("red"), 0);
     EXPECT_DOUBLE_EQ(at("Panel/paintTileItem1/Cost/Text").getFloat("green"), 1);
@@ -151,6 +153,14 @@ TEST_F(PaintTest, TheFiltersTabShowsTheCheckBoxesInPlaceOfTheTiles)
     EXPECT_TRUE(shown("Panel/ShowGridBox/Tick"));
     EXPECT_FALSE(shown("Panel/paintTileItem1"));
     EXPECT_FALSE(shown("Panel/PageLabel"));
+    // A tap on a box takes its tick away, and the next one gives it back; the other boxes keep theirs.
+    tap("Panel/ShowGridBox");
+    EXPECT_FALSE(shown("Panel/ShowGridBox/Tick"));
+    EXPECT_EQ(at("Panel/ShowGridBox").getInt("checked"), 0);
+    EXPECT_TRUE(shown("Panel/ShowMonstersBox/Tick"));
+    tap("Panel/ShowGridBox");
+    EXPECT_TRUE(shown("Panel/ShowGridBox/Tick"));
+    EXPECT_EQ(at("Panel/ShowGridBox").getInt("checked"), 1);
     tap("TabPathNative");
     EXPECT_FALSE(shown("Panel/ShowGridBox/Tick"));
 }

@@ -1,5 +1,6 @@
 #include "menus/host/Structures.h"
 #include "menus/host/Monsters.h"
+#include "menus/toolkit/MenuHelpers.h"
 #include "standin/cli/HostActions.h"
 
 namespace standin {
@@ -47,6 +48,31 @@ void placeBoxEgg(StandIn& host, Words& words)
     host.engine.bus.post(msg::MsgShowUpdatedBoxedMonsters{});
 }
 
+// The host's list of underlings opens one underling's eggs, by default the first underling of the world, if any: it
+// pushes their popup, builds the egg list for that underling, clips the list's layer to the popup's egg area and enters
+// the popup's context.
+void openUnderlingInventory(StandIn& host, Words& words)
+{
+    UserMonsterId underling = UserMonsterId::None;
+    if (!words.empty()) {
+        underling = host.world.monster(words.text()).id;
+    } else {
+        for (const auto& [id, monster] : host.world.monsters) {
+            if (const MonsterType* type = findIn(host.world.monsterTypes, monster.type); type && type->underling) {
+                underling = id;
+                break;
+            }
+        }
+    }
+
+    const Element area = host.layer.element(host.engine.popups.push("underling_inventory"))["Eggs"];
+    const Element eggs = area.create("template_underling_eggs", "Underling");
+    eggs.setInt("monsterUid", raw(underling));
+    eggs.launch();
+    MenuHelpers::setLayerClip(area.host(), "Clipping", area.rect());
+    host.engine.contexts.switchNow("UNDERLING_INVENTORY");
+}
+
 } // namespace
 
 void addStructureActions(HostActions& actions)
@@ -63,6 +89,11 @@ void addStructureActions(HostActions& actions)
             {"ethereal", "AMOUNT", "set the player's ethereal currency", setEthereal, {"500"}},
             {"box-egg", "LABEL yes|no",
              "place an egg in a box monster's first empty slot, or not, and post the eggs' update", placeBoxEgg},
+            {"underling-inventory",
+             "[LABEL]",
+             "open an underling's eggs, by default the first underling's, from the host's list",
+             openUnderlingInventory,
+             {""}},
             {"critters",
              "GENE|- COUNT",
              "set the critters of a gene, or the unattuned ones",

@@ -37,7 +37,6 @@ public:
         return found ? &found->item : nullptr;
     }
 
-    bool hasSelection() const override { return world.store.selection; }
     const std::string& filter() const override { return world.store.filter; }
 
     void setFilter(std::string_view filter) override
@@ -99,7 +98,6 @@ public:
     void select(std::string_view cellName) override
     {
         request("selectStoreItem", cellName);
-        world.store.selection = true;
         world.store.selectedCell = cellName;
         const Element cell = engine.layer().element(selectedCell());
         const ShelfItem* item = at(cell.getInt("ID"));
@@ -140,7 +138,7 @@ public:
 
     NodeId selectedCell() const override
     {
-        if (!world.store.selection)
+        if (world.store.selectedCell.empty())
             return NodeId::None;
         const Element row = engine.layer().element(engine.popups.fromTop(engine.popups.count() - 1)).find("StoreItems");
         return row.child(Name(world.store.selectedCell)).id();

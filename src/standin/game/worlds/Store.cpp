@@ -162,13 +162,18 @@ void addStoreShelf(World& world)
                             {.type = LootType::Monster, .id = 105, .amount = 1}};
 }
 
-// A monster cannot be bought on the gold island, but the store still shows them.
+// A monster cannot be bought on the gold island, but the store still shows them. A box monster waits for its eggs.
 World goldShopperWorld()
 {
     World world = homeWorld();
     world.islands[goldIslandId].owned = true;
     world.currentIsland = goldIslandId;
     world.defaultContext = "GOLD_DEFAULT";
+
+    MonsterType& box = world.monsterTypes[MonsterTypeId{7}];
+    box.boxMonster = true;
+    world.addMonster("goldbox", box.id, "GOLD_BOX_MONSTER").box = {
+        .state = BoxState::Inactive, .eggs = 1, .minimumEggs = 3, .fullEggs = 3};
     return world;
 }
 

@@ -72,6 +72,8 @@ constexpr WorldVariation variations[] = {
     {"failing-shaders", "no shader program links", [](World& world) { world.shadersFailToLink = true; }},
     {"empty-lists", "the store, the goals, the book, the campaigns and the other lists are empty", emptyLists},
     {"missing-records", "half the species, entities, themes and costumes have no record", dropRecords},
+    {"qa-build", "the client is a tester's build", [](World& world) { world.build.qa = true; }},
+    {"admin", "the client is an administrator's", [](World& world) { world.build.admin = true; }},
 };
 
 } // namespace
