@@ -14,6 +14,7 @@
 #include "menus/toolkit/Backdrop.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Placeholders.h"
+#include "menus/toolkit/Timing.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ namespace {
 
 namespace slide = MenuElementPositionOffsetTransition;
 
-constexpr double maxStep = 0.033;
 constexpr double flashSeconds = 0.33;
 constexpr double tapAnimationSeconds = 0.5;
 constexpr double voiceGapSeconds = 1;
@@ -403,7 +403,7 @@ void MonsterFanfare::queuePop()
 
 void MonsterFanfare::onTick(double seconds)
 {
-    const double dt = std::min(seconds, maxStep);
+    const double dt = limitStep(seconds);
     soundTimer_ -= dt;
     whitening_.Tick(dt);
     reveal_.Tick(dt);
