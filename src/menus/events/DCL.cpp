@@ -18,6 +18,7 @@
 #include "menus/toolkit/BasicFader.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Placeholders.h"
+#include "menus/toolkit/Timing.h"
 #include "menus/toolkit/Tooltip.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 
@@ -45,7 +46,6 @@ constexpr double spiralFactor = 20; // times the HUD scale
 constexpr double restSeconds = 2.5;
 constexpr double shadowSeconds = spiralSeconds - 0.5;
 constexpr double shadowDrop = 32;
-constexpr double tooltipStepLimit = 0.033;
 
 // A day number's shift from the middle of its piece, in units of the board animation.
 struct NumberOffset {
@@ -488,7 +488,7 @@ void DCLPanel::onInit()
 
 void DCLPanel::onTick(double seconds)
 {
-    const double step = std::min(seconds, tooltipStepLimit);
+    const double step = limitStep(seconds);
     const Element tooltip = self()["Tooltip"];
     if (!isShowingTooltip && willShowTooltip && tooltipDelay > 0) {
         tooltipDelay -= step;

@@ -7,9 +7,9 @@
 #include "menus/host/BuildFlags.h"
 #include "menus/host/Dialogs.h"
 #include "menus/host/Text.h"
+#include "menus/script/Easing.h"
 
 #include <cmath>
-#include <numbers>
 
 namespace menus {
 
@@ -239,7 +239,7 @@ void GoalEntry::initParts(const Quest& shown)
     const Element arrow = self()["HelpArrow"]["Sprite"];
     arrow.set({{"spriteName", "arrow01"},
                {"sheetName", bars},
-               {"rotation", -123 * std::numbers::pi / 180},
+               {"rotation", radians(-123)},
                {"size", 0.25 * hud},
                {"layer", "Clipping"}});
     if (!canHelp())

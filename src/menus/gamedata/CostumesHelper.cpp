@@ -2,9 +2,7 @@
 
 #include "menus/host/Costumes.h"
 #include "menus/host/Islands.h"
-#include "menus/host/Value.h"
-
-#include <cmath>
+#include "menus/toolkit/Numbers.h"
 
 namespace menus::CostumesHelper {
 
@@ -12,11 +10,6 @@ namespace {
 
 // Where the host sets no rate.
 constexpr double shardsPerMedal = 0.25;
-
-std::int64_t scaledDown(std::int64_t amount, double factor)
-{
-    return toInteger(std::floor(static_cast<double>(amount) * factor));
-}
 
 Currency currencyOf(const Island& island, const Costume& costume)
 {
@@ -29,7 +22,9 @@ Currency currencyOf(const Island& island, const Costume& costume)
     return island.is(IslandKind::Ethereal) ? Currency::Ethereal : Currency::Coins;
 }
 
-std::int64_t medalsIn(const Host& host, Currency currency, std::int64_t medals)
+} // namespace
+
+std::int64_t MedalsIn(const Host& host, Currency currency, std::int64_t medals)
 {
     switch (currency) {
     case Currency::Diamonds: return host.costumes.medalsToDiamonds(medals);
@@ -39,8 +34,6 @@ std::int64_t medalsIn(const Host& host, Currency currency, std::int64_t medals)
     default: return medals;
     }
 }
-
-} // namespace
 
 std::vector<CostumeId> GetFilteredCostumes(const Host& host, UserMonsterId monster)
 {
@@ -62,7 +55,7 @@ std::int64_t GetItemCost(const Host& host, CostumeId id)
     const Island& island = host.islands.current();
     const std::int64_t price = costume->diamondCost > 0
                                    ? costume->diamondCost
-                                   : medalsIn(host, currencyOf(island, *costume), costume->medalCost);
+                                   : MedalsIn(host, currencyOf(island, *costume), costume->medalCost);
     if (island.is(IslandKind::Battle) || costume->unlocked)
         return price;
     return scaledDown(price, host.costumes.buyNowMultiplier());

@@ -41,6 +41,18 @@ std::string placementId(const std::optional<std::string>& hostsOwn, TabKind tab,
     return hostsOwn ? *hostsOwn : std::string(fallbackPlacementId(tab, island));
 }
 
+std::string tabName(int number)
+{
+    return "Tab" + std::to_string(number);
+}
+
+const Theme& themeOrNone(const Host& host, ThemeId id)
+{
+    static const Theme none;
+    const Theme* theme = host.themes.find(id);
+    return theme ? *theme : none;
+}
+
 std::string islandAnimation(IslandId island)
 {
     return "island" + std::to_string(island);

@@ -4,6 +4,7 @@
 // placement id), the label of its buy button, the text of a theme that is not on offer, and the hand-over of a
 // purchase to the host, which answers with a placement message naming the placement id it was given.
 
+#include "menus/host/Host.h"
 #include "menus/host/Ids.h"
 #include "menus/host/Text.h"
 #include "menus/host/Themes.h"
@@ -23,6 +24,11 @@ enum class TabKind { Other, Permanent, Seasonal };
 std::string_view fallbackPlacementId(TabKind, IslandId);
 // The host's own placement id comes first.
 std::string placementId(const std::optional<std::string>& hostsOwn, TabKind, IslandId);
+
+// The element of the tab with that number, counted from 1.
+std::string tabName(int number);
+// A theme that the host lists but cannot describe reads as a plain one.
+const Theme& themeOrNone(const Host&, ThemeId);
 
 // The animations of an island and of one of its themes in the icon frame.
 std::string islandAnimation(IslandId);

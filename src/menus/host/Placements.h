@@ -8,7 +8,6 @@ namespace menus {
 // Placements are named pieces of content that the host fetches: promotions, help pages and rewarded videos.
 class Placements : public Service {
 public:
-    virtual void showNewsFlash(std::string_view placement, int index) = 0;
     // Fetches a list, for the popup on top, or a placement, which MsgPlacementInfo or one of the failures answers.
     virtual void loadNewsFlash(std::string_view id) = 0;
     // The same with further arguments, whose meaning is the host's.
@@ -23,7 +22,8 @@ public:
     virtual bool isAvailable(std::string_view placement) const = 0;
 };
 
-// Where the host has it: shows the news flash of a placement that MsgPlacementInfo reported fetched.
+// Where the host has it: shows the news flash of a placement that MsgPlacementInfo reported fetched. Without it a
+// fetched placement shows nothing.
 class PlacementNewsFlashes : public Service {
 public:
     virtual void showNewsFlash(std::string_view placement, int index) = 0;

@@ -4,6 +4,7 @@
 #include "menus/host/Service.h"
 
 #include <cstdint>
+#include <string>
 
 namespace menus {
 

@@ -34,9 +34,7 @@ public:
     virtual void visitRandom() = 0;
     virtual void visitRanked(RankStep) = 0;
     virtual void visitTopTribe(RankStep) = 0;
-    // From the map, back to the friend's island that the player was on.
-    virtual void revisitFriend() = 0;
-    // From the map, to another of the friend's islands.
+    // From the map, to one of the visited friend's islands.
     virtual void visitFriendIsland(IslandId) = 0;
     // Back to the list of top islands that the player came from.
     virtual void returnToTopIslands() = 0;

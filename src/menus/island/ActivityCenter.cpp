@@ -4,9 +4,9 @@
 #include "menus/host/Metrics.h"
 #include "menus/host/Player.h"
 #include "menus/host/Structures.h"
+#include "menus/script/Easing.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace menus {
 
@@ -14,11 +14,6 @@ namespace {
 
 constexpr double borderUnits = 0.25 * 50; // times the menu's horizontal scale
 constexpr double gapUnits = 4;            // times the HUD scale, between cells in both directions
-
-double radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
 
 bool isDisplayed(Element element)
 {

@@ -177,7 +177,7 @@ bool ContextBar::isOnTop(std::string_view popup) const
 
 Element ContextBar::topPopup() const
 {
-    return {self().runtime(), host().popups.fromTop(0)};
+    return menus::topPopup(self().runtime());
 }
 
 void ContextBar::closeTopPopup() const

@@ -31,19 +31,6 @@ constexpr TabIcon seasonalIcon{"news_seasonals", "xml_resources/buttons01.xml"};
 constexpr double buffCoverHeight = 16; // times the menu scale X, over the buff row
 constexpr double levelTextSize = 0.35; // times the HUD scale
 
-std::string tabName(int position)
-{
-    return "Tab" + std::to_string(position);
-}
-
-// A theme that the host lists but cannot describe reads as a plain one.
-const Theme& themeOrNone(const Host& host, ThemeId id)
-{
-    static const Theme none;
-    const Theme* theme = host.themes.find(id);
-    return theme ? *theme : none;
-}
-
 } // namespace
 
 // --- Building the tabs ---
@@ -72,7 +59,7 @@ const ThemeShop::ThemeRow* IslandInfo::selectedRow() const
 
 void IslandInfo::addTab(int position, std::string_view sprite, std::string_view sheet, ThemeShop::ThemeRow row)
 {
-    const std::string name = tabName(position);
+    const std::string name = ThemeShop::tabName(position);
     visibleTabs.push_back(name);
     if (const Element tab = self().find(name)) {
         tab["Overlay"]["Sprite"].set({{"spriteName", sprite}, {"sheetName", sheet}});
@@ -118,7 +105,7 @@ void IslandInfo::initEventTheme()
         return;
     EVENT_THEME = tabCount() + 1;
     initTheme(EVENT_THEME, seasonalIcon.sprite, seasonalIcon.sheet, ids.front(), false);
-    self().setString("eventThemeTabName", tabName(EVENT_THEME));
+    self().setString("eventThemeTabName", ThemeShop::tabName(EVENT_THEME));
 }
 
 std::vector<ThemeId> IslandInfo::getIslandThemeIds(bool limited) const
@@ -130,13 +117,13 @@ std::string IslandInfo::getThemeBoostStr(ThemeId id) const
 {
     if (id == noTheme)
         return "";
-    return ThemeShop::boostsText(host().text, themeOrNone(host(), id).modifiersText);
+    return ThemeShop::boostsText(host().text, ThemeShop::themeOrNone(host(), id).modifiersText);
 }
 
 void IslandInfo::initTheme(int position, std::string_view sprite, std::string_view sheet, ThemeId id, bool tutorial)
 {
     const Host& host = this->host();
-    const Theme& theme = themeOrNone(host, id);
+    const Theme& theme = ThemeShop::themeOrNone(host, id);
     ThemeShop::ThemeRow row{.theme = id,
                             .name = host.text.translate(theme.nameKey),
                             .animation = ThemeShop::themeAnimation(currentIsland, id),
@@ -216,7 +203,7 @@ void IslandInfo::selectNewTab()
 {
     if (tabSelected < 1 || tabSelected > tabCount())
         tabSelected = 1;
-    self().setString("tabSelectedName", tabName(tabSelected));
+    self().setString("tabSelectedName", ThemeShop::tabName(tabSelected));
     selectTab(tabSelected);
 }
 

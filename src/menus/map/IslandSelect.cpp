@@ -3,6 +3,7 @@
 #include "menus/host/Islands.h"
 #include "menus/host/Social.h"
 #include "menus/host/Visits.h"
+#include "menus/script/Easing.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,11 +38,6 @@ constexpr int finishingTowardPrevious = -2;
 constexpr IslandId islandsWithoutBook[] = {9, 11, 20};
 
 constexpr Name ownButtons[] = {"LeftButton", "RightButton", "MirrorButton", "GoButton", "HelpButton"};
-
-double radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
 
 bool hasNoBook(IslandId island)
 {

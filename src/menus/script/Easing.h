@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 // Penner's easing equations. Each gives the value at `time` of a run from `begin` to `begin + change` that lasts
 // `duration`.
 
@@ -56,6 +58,11 @@ double bounceInOut(double time, double begin, double change, double duration);
 constexpr double interpolate(double from, double to, double progress)
 {
     return from + (to - from) * progress;
+}
+
+constexpr double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
 }
 
 // Starts and ends gently, and gives exactly `to` once the progress has reached 1.

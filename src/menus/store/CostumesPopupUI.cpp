@@ -11,10 +11,9 @@
 #include "menus/host/Selection.h"
 #include "menus/host/Text.h"
 #include "menus/host/Value.h"
+#include "menus/toolkit/Numbers.h"
 #include "menus/toolkit/Placeholders.h"
 #include "menus/toolkit/ScrollingListHelper.h"
-
-#include <cmath>
 
 namespace menus {
 
@@ -27,12 +26,6 @@ constexpr std::string_view boughtSound = "audio/sfx/market_bought_item.wav";
 constexpr double currencyIconSize = 0.5; // times the menu scale
 constexpr double lockIconSize = 0.25;
 // Where the host offers no rate of its own.
-constexpr double shardsPerMedal = 0.25;
-
-std::int64_t floorTimes(std::int64_t amount, double factor)
-{
-    return toInteger(std::floor(static_cast<double>(amount) * factor));
-}
 
 // A row without a countdown: plain bars, and its name in the middle.
 void showPlainRow(Element entry)
@@ -311,17 +304,11 @@ void CostumesPopupUI::RefreshButtons()
     const std::int64_t d = costume->diamondCost;
     const std::int64_t m = costume->medalCost;
     const bool ethereal = host().islands.current().is(IslandKind::Ethereal);
-    const auto medalsTo = [&](Currency currency, std::int64_t medals) -> std::int64_t {
-        switch (currency) {
-        case Currency::Diamonds: return wardrobe.medalsToDiamonds(medals);
-        case Currency::Ethereal:
-            return host().shardExchange ? host().shardExchange->medalsToShards(medals)
-                                        : floorTimes(medals, shardsPerMedal);
-        default: return wardrobe.medalsToCoins(medals);
-        }
+    const auto medalsTo = [&](Currency currency, std::int64_t medals) {
+        return CostumesHelper::MedalsIn(host(), currency, medals);
     };
     const auto raised = [&](std::int64_t amount, bool applies) {
-        return applies ? floorTimes(amount, multiplier) : amount;
+        return applies ? scaledDown(amount, multiplier) : amount;
     };
 
     Currency currency = Currency::Diamonds;

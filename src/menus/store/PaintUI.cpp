@@ -5,11 +5,11 @@
 #include "menus/host/Player.h"
 #include "menus/host/Popups.h"
 #include "menus/host/Text.h"
+#include "menus/script/Easing.h"
 #include "menus/toolkit/Placeholders.h"
 #include "menus/toolkit/Timing.h"
 
 #include <algorithm>
-#include <numbers>
 
 namespace menus {
 
@@ -35,16 +35,6 @@ constexpr double rowsTop = 60;
 constexpr double arrowHolderShift = 20; // menu units, while the market is in
 
 constexpr Color sellColor{0, 1, 0};
-
-double radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
-
-double lerp(double from, double to, double progress)
-{
-    return from + (to - from) * progress;
-}
 
 } // namespace
 
@@ -119,9 +109,9 @@ void PaintUI::onTick(double seconds)
     const Element panel = self()["Panel"];
     const Element holder = panel["ShowHide"];
     const Element arrow = holder["Arrow"];
-    panel.setOffset({lerp(marketHiddenX_, marketVisibleX_, in), panel.offset().y});
-    arrow.setFloat("rotation", radians(lerp(arrow.getFloat("closeAngle"), arrow.getFloat("openAngle"), in)));
-    holder.setOffset({lerp(0, -arrowHolderShift * metrics().menuScaleY, in), holder.offset().y});
+    panel.setOffset({interpolate(marketHiddenX_, marketVisibleX_, in), panel.offset().y});
+    arrow.setFloat("rotation", radians(interpolate(arrow.getFloat("closeAngle"), arrow.getFloat("openAngle"), in)));
+    holder.setOffset({interpolate(0, -arrowHolderShift * metrics().menuScaleY, in), holder.offset().y});
     if (marketTime_ == 0)
         marketAnimating_ = false;
 }

@@ -1,5 +1,6 @@
 #include "menus/store/StoreEntityHelper.h"
 
+#include "menus/gamedata/CostumesHelper.h"
 #include "menus/host/Costumes.h"
 #include "menus/host/Entities.h"
 #include "menus/host/Islands.h"
@@ -8,17 +9,14 @@
 #include "menus/host/Player.h"
 #include "menus/host/Text.h"
 #include "menus/host/Value.h"
+#include "menus/toolkit/Numbers.h"
 #include "menus/toolkit/Placeholders.h"
 
 #include <array>
-#include <cmath>
 
 namespace menus::StoreEntityHelper {
 
 namespace {
-
-// Where the host sets no rate.
-constexpr double shardsPerMedal = 0.25;
 
 constexpr std::string_view pseudoSprite = "empty";
 constexpr std::string_view pseudoSheet = "xml_resources/empty.xml";
@@ -65,11 +63,6 @@ PriceRecord record(const Host& host, std::int64_t price, PriceCurrency currency)
     return {.price = price,
             .currency = currency,
             .properties = GetCurrencyProperties(host, currency).value_or(CurrencyProperties{})};
-}
-
-std::int64_t scaledDown(std::int64_t amount, double factor)
-{
-    return toInteger(std::floor(static_cast<double>(amount) * factor));
 }
 
 } // namespace
@@ -169,13 +162,7 @@ CostumePriceInfo GetCostumeStoreInfo(const Host& host, CostumeId id)
     if (costume.diamondCost > 0) {
         now = host.costumes.currentDiamondPrice(id);
     } else {
-        const auto convert = [&](std::int64_t medals) {
-            if (kind == Currency::Diamonds)
-                return host.costumes.medalsToDiamonds(medals);
-            if (kind == Currency::Coins)
-                return host.costumes.medalsToCoins(medals);
-            return host.shardExchange ? host.shardExchange->medalsToShards(medals) : scaledDown(medals, shardsPerMedal);
-        };
+        const auto convert = [&](std::int64_t medals) { return CostumesHelper::MedalsIn(host, kind, medals); };
         if (costume.action <= 0)
             kind = island.is(IslandKind::Ethereal) ? Currency::Ethereal : Currency::Coins;
         base = convert(costume.medalCost);

@@ -42,11 +42,6 @@ constexpr double touchFade = 0.1;       // below it the faded parts take no touc
 constexpr std::array viewButtons{"BioButton", "IslandsButton", "StatsButton", "BoostsButton", "MovesButton"};
 constexpr std::array covers{"BlackCover", "FadeSprite", "BotFadeSprite"};
 
-std::string tabName(int number)
-{
-    return "Tab" + std::to_string(number);
-}
-
 // A view button's three states. The showing view's button cannot be tapped again.
 enum class ViewState { Active, Inactive, LockedOut };
 
@@ -65,13 +60,6 @@ void setViewIfShown(Element button, ViewState state)
 {
     if (isShown(button))
         setView(button, state);
-}
-
-const Theme& themeOrNone(const Host& host, ThemeId id)
-{
-    static const Theme none;
-    const Theme* theme = host.themes.find(id);
-    return theme ? *theme : none;
 }
 
 } // namespace
@@ -105,7 +93,7 @@ void StoreInfoPane::onPostInit()
     handle(self()["ScrollMarker"]["Touch"], "onTouchDrag",
            [this](const Touch& touch) { dragMarker(touch.position.y); });
     for (int number = 1;; ++number) {
-        const Element tab = self().find(tabName(number));
+        const Element tab = self().find(ThemeShop::tabName(number));
         if (!tab)
             break;
         handle(tab["Touch"], "onTouchUp", [this, number] { tapTab(number); });
@@ -141,7 +129,7 @@ void StoreInfoPane::clearTabData()
 {
     ISLAND = PERMA_THEME = EVENT_THEME = -1;
     for (int number = 1;; ++number) {
-        const Element tab = self().find(tabName(number));
+        const Element tab = self().find(ThemeShop::tabName(number));
         if (!tab)
             break;
         tab.run("setInvisible");
@@ -183,13 +171,13 @@ void StoreInfoPane::hideButtons() const
 void StoreInfoPane::hideTabs() const
 {
     for (int number = 1;; ++number) {
-        const Element tab = self().find(tabName(number));
+        const Element tab = self().find(ThemeShop::tabName(number));
         if (!tab)
             break;
         tab.run(number == 1 ? "selectTab" : "deselectTab");
     }
     for (int number = 1;; ++number) {
-        const Element tab = self().find(tabName(number));
+        const Element tab = self().find(ThemeShop::tabName(number));
         if (!tab)
             break;
         tab.run("setInvisible");
@@ -358,7 +346,7 @@ void StoreInfoPane::updateComponents() const
 
     if (inCategory(StoreCategory::Islands)) {
         for (int number = 1;; ++number) {
-            const Element tab = self().find(tabName(number));
+            const Element tab = self().find(ThemeShop::tabName(number));
             if (!tab)
                 break;
             const bool island = number == ISLAND;
@@ -433,7 +421,7 @@ void StoreInfoPane::initIslandTabs(int island, int selectedId)
 
 void StoreInfoPane::addTab(int number, std::string_view sprite, std::string_view sheet, ThemeShop::ThemeRow row)
 {
-    const Element tab = self()[tabName(number)];
+    const Element tab = self()[ThemeShop::tabName(number)];
     eTabs.push_back(tab);
     tab["Overlay"].set({{"spriteName", sprite}, {"sheetName", sheet}});
     tab.run("setVisible");
@@ -462,7 +450,7 @@ void StoreInfoPane::initIslandView()
 void StoreInfoPane::initTheme(int number, std::string_view sprite, std::string_view sheet, ThemeId id)
 {
     const Host& host = this->host();
-    const Theme& theme = themeOrNone(host, id);
+    const Theme& theme = ThemeShop::themeOrNone(host, id);
     ThemeShop::ThemeRow row{.theme = id,
                             .name = host.text.translate(theme.nameKey),
                             .animation = ThemeShop::themeAnimation(islandId, id),
@@ -643,7 +631,7 @@ void StoreInfoPane::setUnavailable() const
     host.store.setSelectedAvailability("TIMED_EVENT_EXPIRED", "", false);
 
     const ThemeShop::ThemeRow* row = selectedRow();
-    const Theme& theme = themeOrNone(host, row ? row->theme : noTheme);
+    const Theme& theme = ThemeShop::themeOrNone(host, row ? row->theme : noTheme);
     writeDescription(ThemeShop::unavailableText(host.text, theme.seasonal, theme.seasonKey, theme.monthKey),
                      themeTextSize * metrics().menuScaleX);
     description()["Touch"].setEnabled(true);
@@ -670,7 +658,7 @@ void StoreInfoPane::onTick(double)
     const ThemeShop::ThemeRow* row = selectedRow();
     if (!row || row->locked || row->owned)
         return;
-    const Theme& theme = themeOrNone(host(), row->theme);
+    const Theme& theme = ThemeShop::themeOrNone(host(), row->theme);
     if (theme.secondsLeft > 0)
         host().store.setSelectedAvailability("AVAILABLE_UNTIL", host().text.timeLeft(theme.secondsLeft), true);
     else if (self()["IslandThemeBuyButton"]["Touch"].getInt("enabled") == 1)

@@ -7,6 +7,7 @@
 #include "menus/host/Popups.h"
 #include "menus/host/Selection.h"
 #include "menus/host/Structures.h"
+#include "menus/script/Runtime.h"
 #include "menus/toolkit/MenuHelpers.h"
 
 #include <algorithm>
@@ -102,8 +103,7 @@ void Nucleus::openBook() const
     if (rarityBOM)
         game.book.setRarity(*rarityBOM);
     game.book.setFilter(numGenesBOM);
-    game.popups.push("book_o_monsters_paged");
-    Element(self().runtime(), game.popups.fromTop(0)).setInt("FromWorld", 1);
+    pushPopup(self().runtime(), "book_o_monsters_paged").setInt("FromWorld", 1);
 }
 
 // --- A set's meter ---

@@ -3,9 +3,9 @@
 #include "menus/host/Audio.h"
 #include "menus/host/Components.h"
 #include "menus/host/Contexts.h"
-#include "menus/host/Popups.h"
 #include "menus/host/Selection.h"
 #include "menus/host/Text.h"
+#include "menus/script/Runtime.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Placeholders.h"
 #include "menus/toolkit/ScrollingListHelper.h"
@@ -195,7 +195,7 @@ void SoulLink::MonsterSelected(UserMonsterId id)
 // The confirmation is layout data, which answers with MsgConfirmationSubmission.
 void SoulLink::askToConfirm(Name question) const
 {
-    const Element popup{self().runtime(), host().popups.push(confirmationPopup)};
+    const Element popup = pushPopup(self().runtime(), confirmationPopup);
     popup.run(question);
 }
 

@@ -5,11 +5,11 @@
 #include "menus/host/Host.h"
 #include "menus/host/Metrics.h"
 #include "menus/host/Structures.h"
+#include "menus/script/Easing.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace menus {
 
@@ -41,11 +41,6 @@ constexpr BubbleRow bubbleRows[] = {
     {0, "SYNTHESIS_TUTORIAL_HIGH_STABILITY", "gfx/zare_helper/helper_zare_02"},
 };
 constexpr BubbleRow emptySlotsBubble{0, "SYNTHESIS_TUTORIAL_DEFAULT", "gfx/zare_helper/helper_zare_01"};
-
-double radians(double degrees)
-{
-    return degrees * std::numbers::pi / 180;
-}
 
 } // namespace
 

@@ -1,6 +1,9 @@
 #include "menus/toolkit/Numbers.h"
 
+#include "menus/host/Value.h"
+
 #include <charconv>
+#include <cmath>
 
 namespace menus {
 
@@ -13,6 +16,11 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text)
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         return std::nullopt;
     return number;
+}
+
+std::int64_t scaledDown(std::int64_t amount, double factor)
+{
+    return toInteger(std::floor(static_cast<double>(amount) * factor));
 }
 
 } // namespace menus

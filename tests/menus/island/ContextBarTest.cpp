@@ -368,6 +368,19 @@ TEST_F(ContextBarTest, PlacementHelpAnswersOnlyForTheSelectedKind)
     EXPECT_EQ(host().contexts.returnContext(), "BLANK");
 }
 
+TEST_F(ContextBarTest, WithoutNewsFlashesAFetchedPlacementHelpOnlyAllowsTapsAgain)
+{
+    world.offersPlacementNewsFlashes = false;
+    world.addStructure("attuner", EntityKind::Attuner, "BLANK");
+    select("attuner");
+    at("ContextBar").setInt("allowClick", 0);
+    clearTrace();
+
+    post(msg::MsgPlacementInfo{"help_attunerv2"});
+    EXPECT_EQ(at("ContextBar").getInt("allowClick"), 1);
+    EXPECT_THAT(trace(), IsEmpty());
+}
+
 TEST_F(ContextBarTest, ABreedingHelpThatFailedClosesTheBreedingPopupFirst)
 {
     addLayouts("<Popup name='other'/>");

@@ -483,19 +483,24 @@ TEST_F(IslandBarsTest, LeavingTheMapGoesHomeOrBackToTheFriend)
     const struct {
         bool friendMode;
         bool fromIslandWorld;
+        IslandId visited; // the friend's island that the player was on; 0 for none
         const char* outcome;
     } cases[] = {
-        {false, true, "request showIslandWorld load_overlay"},
-        {true, true, "request showIslandWorld load_overlay"},
-        {true, false, "request revisitFriend"},
+        {false, true, 0, "request showIslandWorld load_overlay"},
+        {true, true, 3, "request showIslandWorld load_overlay"},
+        {true, false, 3, "request visitFriendIsland 3"},
+        {true, false, 0, "request showIslandWorld load_overlay"},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.outcome);
+        world.visit.reset();
         start();
         tap("btn_map");
         frame();
         world.mapInFriendMode = row.friendMode;
         world.mapEnteredFromIslandWorld = row.fromIslandWorld;
+        if (row.visited)
+            world.visit = VisitedIsland{.friendIsland = row.visited};
         tap("btn_exit");
         EXPECT_TRUE(traced({row.outcome}));
     }

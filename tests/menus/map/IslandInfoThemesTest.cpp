@@ -227,10 +227,10 @@ TEST_F(IslandInfoThemesTest, AFetchedPlacementShowsOneNewsFlashAFrameAndAllowsTa
         engine().bus.post(MsgPlacementInfo{"island_theme_plant"});
         engine().bus.post(MsgPlacementInfo{"island_theme_plant"});
     });
-    EXPECT_EQ(trace("request showPlacementNewsFlash island_theme_plant 0").size(), 1u);
+    EXPECT_EQ(trace("request showNewsFlash island_theme_plant 0").size(), 1u);
     frame();
     post(MsgPlacementInfo{"island_theme_plant"});
-    EXPECT_EQ(trace("request showPlacementNewsFlash").size(), 2u);
+    EXPECT_EQ(trace("request showNewsFlash").size(), 2u);
 
     tap("popup_island_info/BuyButton");
     EXPECT_EQ(trace("request purchaseTheme").size(), 2u);
@@ -246,7 +246,7 @@ TEST_F(IslandInfoThemesTest, WithoutNewsFlashesAFetchedPlacementOnlyAllowsTapsAg
     post(MsgPlacementInfo{"island_theme_plant"});
     tap("popup_island_info/BuyButton");
     EXPECT_EQ(trace("request purchaseTheme").size(), 2u);
-    EXPECT_THAT(trace("request showPlacementNewsFlash"), IsEmpty());
+    EXPECT_THAT(trace("request showNewsFlash"), IsEmpty());
 }
 
 TEST_F(IslandInfoThemesTest, AFailureRaisesOneConfirmationAndADeclineEnablesTheButton)

@@ -4,6 +4,7 @@
 #include "menus/host/Entities.h"
 #include "menus/host/Log.h"
 #include "menus/host/Monsters.h"
+#include "menus/toolkit/Timing.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@ namespace menus {
 
 namespace {
 
-constexpr double maxStep = 0.033;
 constexpr double whiteningSeconds = 2;
 
 } // namespace
@@ -97,7 +97,7 @@ void MonsterEvolvePopup::swap()
 
 void MonsterEvolvePopup::onTick(double seconds)
 {
-    const double dt = std::min(seconds, maxStep);
+    const double dt = limitStep(seconds);
     if (oldFade_)
         oldFade_->Tick(dt);
     if (newFade_)

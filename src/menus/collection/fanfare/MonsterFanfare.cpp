@@ -8,12 +8,13 @@
 #include "menus/host/Costumes.h"
 #include "menus/host/Entities.h"
 #include "menus/host/Fanfares.h"
-#include "menus/host/Popups.h"
 #include "menus/host/Random.h"
 #include "menus/host/Text.h"
+#include "menus/script/Runtime.h"
 #include "menus/toolkit/Backdrop.h"
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Placeholders.h"
+#include "menus/toolkit/Timing.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 
 #include <algorithm>
@@ -25,7 +26,6 @@ namespace {
 
 namespace slide = MenuElementPositionOffsetTransition;
 
-constexpr double maxStep = 0.033;
 constexpr double flashSeconds = 0.33;
 constexpr double tapAnimationSeconds = 0.5;
 constexpr double voiceGapSeconds = 1;
@@ -378,14 +378,13 @@ void MonsterFanfare::openBook(Arrival arrival)
     game.analytics.send("book_o_monsters", {{"island", std::to_string(raw(island.kind))}});
     game.contexts.switchTo("BLANK");
     MonsterTypeId spotlight = monsterId_;
+    std::string_view popup = "book_o_monsters";
     if (game.book.usesPages()) {
         game.book.setSpotlight(monsterId_);
         spotlight = game.book.spotlight();
-        game.popups.push("book_o_monsters_paged");
-    } else {
-        game.popups.push("book_o_monsters");
+        popup = "book_o_monsters_paged";
     }
-    const Element book{self().runtime(), game.popups.fromTop(0)};
+    const Element book = pushPopup(self().runtime(), popup);
     const Rect at = monster().rect();
     book.set({{"FromWorld", 1},
               {"SpotlightMonster", static_cast<int>(raw(spotlight))},
@@ -404,7 +403,7 @@ void MonsterFanfare::queuePop()
 
 void MonsterFanfare::onTick(double seconds)
 {
-    const double dt = std::min(seconds, maxStep);
+    const double dt = limitStep(seconds);
     soundTimer_ -= dt;
     whitening_.Tick(dt);
     reveal_.Tick(dt);

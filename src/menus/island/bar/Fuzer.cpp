@@ -28,7 +28,7 @@ void offerSpeedUps(ContextBar& bar)
 {
     bar["btn_place"].hide();
     bar["btn_list"].change({.image = "button_finish", .label = "CONTEXTBAR_SPEED_LABEL", .handler = "speed_up_buddy"});
-    if (bar.host().device.info().platform == "pc") {
+    if (bar.host().device.isDesktop()) {
         bar["btn_create"].hide();
     } else {
         bar["btn_create"].change(

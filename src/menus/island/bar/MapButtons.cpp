@@ -45,11 +45,13 @@ void map_deselect(ContextBar& bar)
     overlay.run("Show");
 }
 
+// A friend's map that was not opened from the player's own world goes back to the friend's island that was visited.
 void map_exit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    if (host.worldMap.isFriendMode() && !host.worldMap.wasEnteredFromIslandWorld())
-        host.visits.revisitFriend();
+    const VisitedIsland* visit = host.visits.current();
+    if (host.worldMap.isFriendMode() && !host.worldMap.wasEnteredFromIslandWorld() && visit && visit->friendIsland)
+        host.visits.visitFriendIsland(visit->friendIsland);
     else
         host.screens.showIslandWorld({.goHome = false, .overlay = "load_overlay"});
 }

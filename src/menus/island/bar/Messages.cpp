@@ -122,7 +122,8 @@ void gotMsgPlacementInfo(ContextBar& bar, const msg::MsgPlacementInfo& placement
         return;
 
     bar.self().setInt("allowClick", 1);
-    bar.host().placements.showNewsFlash(placement.name, 0);
+    if (PlacementNewsFlashes* newsFlashes = bar.host().placementNewsFlashes)
+        newsFlashes->showNewsFlash(placement.name, 0);
 }
 
 // The in-game help stands in for a placement that could not be fetched.

@@ -131,7 +131,6 @@ class PlacementService final : public Serves<Placements> {
 public:
     using Serves::Serves;
 
-    void showNewsFlash(std::string_view placement, int index) override { request("showNewsFlash", placement, index); }
     void loadNewsFlash(std::string_view id) override { request("loadNewsFlash", id); }
     void loadNewsFlash(std::string_view id, bool flag, int first, int second) override
     {
@@ -147,10 +146,7 @@ class PlacementNewsFlashService final : public Serves<PlacementNewsFlashes> {
 public:
     using Serves::Serves;
 
-    void showNewsFlash(std::string_view placement, int index) override
-    {
-        request("showPlacementNewsFlash", placement, index);
-    }
+    void showNewsFlash(std::string_view placement, int index) override { request("showNewsFlash", placement, index); }
 };
 
 class PlacementCheckService final : public Serves<PlacementCheck> {

@@ -31,12 +31,6 @@ public:
         travel({.kind = IslandKind::Tribal, .rank = rankAfter(step)}, "TOP_TRIBE_VISIT");
     }
 
-    void revisitFriend() override
-    {
-        request("revisitFriend");
-        travel(world.visit.value_or(VisitedIsland{.friendIsland = 1}), "FRIEND_DEFAULT");
-    }
-
     void visitFriendIsland(IslandId island) override
     {
         request("visitFriendIsland", island);
