@@ -68,9 +68,8 @@ DCLRewardEvo::Appearance DCLRewardEvo::appearanceOf(const Host& host)
     return look;
 }
 
-void DCLRewardEvo::Init(int slot)
+void DCLRewardEvo::Init()
 {
-    idx = slot;
     appearance = appearanceOf(host());
     self().set({{"ItemTitle", appearance.name},
                 {"AnimationFile", appearance.animationFile},

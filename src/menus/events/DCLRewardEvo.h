@@ -20,7 +20,7 @@ public:
     void onPostInit() override;
     void onTick(double seconds) override { FadeTransition.Tick(seconds); }
 
-    void Init(int slot);
+    void Init();
     void updateClipping();
     void updateAlpha(double alpha);
 
@@ -35,7 +35,6 @@ public:
     // Of the current island's awakener, from the player's calendar state.
     static Appearance appearanceOf(const Host&);
 
-    int idx = 0;
     Appearance appearance;
     menus::FadeTransition FadeTransition;
 };

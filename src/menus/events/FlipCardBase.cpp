@@ -38,7 +38,6 @@ void FlipCardBase::onInit()
     const double height = metrics().screenHeight;
     const double sy = metrics().menuScaleY;
     boardHeight_ = height - (topMargin * sy + bottomMargin);
-    menuAnchor_ = height / 2;
     boardCenterOffsetX_ = 0;
     boardCenterOffsetY_ = -height / 2 + topMargin * sy + boardHeight_ / 2;
 

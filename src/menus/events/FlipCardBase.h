@@ -48,7 +48,6 @@ private:
 
     ECards cards_{*this};
     double boardHeight_ = 0;
-    double menuAnchor_ = 0;
     double boardCenterOffsetX_ = 0;
     double boardCenterOffsetY_ = 0;
     double displayTimer_ = 0;

@@ -57,7 +57,6 @@ public:
     virtual void setMinimized(bool) = 0;
 
     // --- Modes ---
-    virtual bool isMirrorMode() const = 0;
     virtual void setMirrorMode(bool mirror, bool animate = false) = 0;
     virtual void setMotionSickMode(bool) = 0;
 

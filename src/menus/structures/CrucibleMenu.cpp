@@ -47,7 +47,6 @@ void CrucibleMenu::onInit()
     thermometer_ = self()["Thermometer"];
     incrHeat_ = self()["IncrHeat"];
     decrHeat_ = self()["DecrHeat"];
-    evolveButton_ = self()["EvolveButton"];
     setHeatLevel(std::max(host().structures.crucible().heat, 1));
     subscribe("gotMsgConfirmationSubmission", &CrucibleMenu::gotMsgConfirmationSubmission);
 }

@@ -39,7 +39,6 @@ private:
     Element thermometer_;
     Element incrHeat_;
     Element decrHeat_;
-    Element evolveButton_;
 };
 
 // The column of the monsters that the crucible offers. Each entry hangs on the one before, the first on the list.

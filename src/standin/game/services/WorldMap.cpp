@@ -45,7 +45,6 @@ public:
         world.mapScene.minimized = minimized;
     }
 
-    bool isMirrorMode() const override { return world.mapScene.mirror; }
     void setMirrorMode(bool mirror, bool animate) override
     {
         request("setMapMirrorMode", mirror, animate);
