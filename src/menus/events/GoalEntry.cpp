@@ -77,7 +77,6 @@ void GoalEntry::onInit()
         }
         self()["CollectButton"].runTemplate("setInvisible");
         self()["CollectButton"]["Label"].setVisible(false);
-        collectVisible_ = false;
     }
     ticking_ = shown.isNew;
 
@@ -167,14 +166,6 @@ void GoalEntry::initParts(const Quest& shown)
         button.runTemplate("onInit");
         if (const Quest* current = record())
             initCollectButton(*current);
-    });
-    handle(button, "setInvisible", [this, button] {
-        button.runTemplate("setInvisible");
-        collectVisible_ = false;
-    });
-    handle(button, "setVisible", [this, button] {
-        button.runTemplate("setVisible");
-        collectVisible_ = true;
     });
     const Element buttonTouch = button["Touch"];
     const Element label = button["Label"];
@@ -271,7 +262,6 @@ void GoalEntry::initCollectButton(const Quest& shown)
     if (host().quests.adminViewMode() || !shown.complete) {
         button.runTemplate("setInvisible");
         button["Label"].setVisible(false);
-        collectVisible_ = false;
         return;
     }
     setProgressVisible(false);

@@ -50,7 +50,6 @@ private:
 
     std::array<Reward, 8> rewards_{};
     int numRewards_ = 0;
-    bool collectVisible_ = true;
     bool progressVisible_ = true;
     bool ticking_ = true;
     double dragged_ = 0;

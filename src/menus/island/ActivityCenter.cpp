@@ -66,7 +66,6 @@ void ActivityCenter::onPostInit()
 
     // Closed at once.
     isAnimating_ = false;
-    isVisible_ = false;
     self().setInt("IsOpen", 0);
     self()["Block"].setEnabled(false);
     enableTouches(false, true);
@@ -114,7 +113,6 @@ void ActivityCenter::Show()
     panel().setFloat("xOffset", startXOffset_);
     self()["Block"].setEnabled(true);
     isAnimating_ = true;
-    isVisible_ = true;
     self().setInt("IsOpen", 1);
     fader_->Show();
 }
@@ -123,7 +121,6 @@ void ActivityCenter::Hide()
 {
     self()["Block"].setEnabled(false);
     isAnimating_ = true;
-    isVisible_ = false;
     disableTouches_ = true;
     self().setInt("IsOpen", 0);
     if (fader_)

@@ -58,7 +58,6 @@ private:
 
     std::unique_ptr<ElementFader> fader_;
     bool isAnimating_ = false;
-    bool isVisible_ = false;
     bool disableTouches_ = false;
     double properXOffset_ = 0;
     double startXOffset_ = 0;

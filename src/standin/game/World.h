@@ -116,9 +116,7 @@ struct CrucibleOffer {
 // The world map's scene, as the menu has set it up.
 struct MapScene {
     std::vector<std::string> pointsOfInterest; // full names
-    bool mirror = false;
-    bool minimized = false;
-    double focusDelay = 0.5; // seconds from the request to the end of an animated focus
+    double focusDelay = 0.5;                   // seconds from the request to the end of an animated focus
 };
 
 // How the book of monsters sees one species.

@@ -39,17 +39,9 @@ public:
     void setMinimizeXOffset(double offset) override { minimizeXOffset_ = offset; }
     void minimizeStarted() override { request("mapMinimizeStarted"); }
     void minimizeEnded() override { request("mapMinimizeEnded", focusOffset_.x, minimizeXOffset_); }
-    void setMinimized(bool minimized) override
-    {
-        request("setMapMinimized", minimized);
-        world.mapScene.minimized = minimized;
-    }
+    void setMinimized(bool minimized) override { request("setMapMinimized", minimized); }
 
-    void setMirrorMode(bool mirror, bool animate) override
-    {
-        request("setMapMirrorMode", mirror, animate);
-        world.mapScene.mirror = mirror;
-    }
+    void setMirrorMode(bool mirror, bool animate) override { request("setMapMirrorMode", mirror, animate); }
     void setMotionSickMode(bool on) override
     {
         request("setMapMotionSickMode", on);
