@@ -10,6 +10,14 @@ void ThemeBuyButton::subscribeToPurchases()
     subscribe("gotMsgConfirmationSubmission", &ThemeBuyButton::gotMsgConfirmationSubmission);
 }
 
+ThemeBuyOwner* ThemeBuyButton::actingOwner() const
+{
+    ThemeBuyOwner* found = owner();
+    if (!found)
+        return nullptr;
+    return found->tabSelected == (tab() == Tab::Event ? found->EVENT_THEME : found->PERMA_THEME) ? found : nullptr;
+}
+
 void ThemeBuyButton::gotMsgPlacementInfo(const msg::MsgPlacementInfo& message)
 {
     if (ThemeBuyOwner* owner = actingOwner())

@@ -12,6 +12,11 @@ namespace menus {
 // confirmation messages that the button of its selected theme tab hands on.
 class ThemeBuyOwner {
 public:
+    // Tab positions count from 1; -1 for a tab that is not built.
+    int tabSelected = 1;
+    int PERMA_THEME = -1;
+    int EVENT_THEME = -1;
+
     virtual void buyPlacementInfo(Element button, const msg::MsgPlacementInfo&) = 0;
     virtual void buyPlacementInfoFail(Element button, std::string_view name) = 0;
     virtual void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&) = 0;
@@ -32,10 +37,18 @@ public:
     void gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission&);
 
 protected:
+    // The tab that a button buys for: the permanent theme's, or the seasonal theme's.
+    enum class Tab { Permanent, Event };
+
     // From the button's onPostInit.
     void subscribeToPurchases();
+    // Where the button finds its owner, if it is there.
+    virtual ThemeBuyOwner* owner() const = 0;
+    virtual Tab tab() const { return Tab::Permanent; }
+
+private:
     // The owner while its selected tab is this button's, else null.
-    virtual ThemeBuyOwner* actingOwner() const = 0;
+    ThemeBuyOwner* actingOwner() const;
 };
 
 } // namespace menus

@@ -73,12 +73,10 @@ public:
     void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&) override;
     void gotMsgIslandThemePurchased(const msg::MsgIslandThemePurchased&);
 
-    // 1-based strip positions; -1 for a view that is not built.
-    int tabSelected = 1;
+    // 1-based strip positions; -1 for a view that is not built. The selected one and the two theme tabs are the
+    // owner's.
     int ISLAND = -1;
     int RANKING = -1;
-    int PERMA_THEME = -1;
-    int EVENT_THEME = -1;
     IslandId currentIsland = -1;
     ThemeShop::Purchase purchase;
 

@@ -10,20 +10,9 @@ void BuyButtonBase::onPostInit()
     subscribeToPurchases();
 }
 
-ThemeBuyOwner* BuyButtonBase::actingOwner() const
+ThemeBuyOwner* BuyButtonBase::owner() const
 {
-    IslandInfo* popup = self().root().script<IslandInfo>();
-    return popup && actsNow(*popup) ? popup : nullptr;
-}
-
-bool BuyButtonBase::actsNow(const IslandInfo& popup) const
-{
-    return popup.tabSelected == popup.PERMA_THEME;
-}
-
-bool EventThemeBuyButtonBase::actsNow(const IslandInfo& popup) const
-{
-    return popup.tabSelected == popup.EVENT_THEME;
+    return self().root().script<IslandInfo>();
 }
 
 } // namespace menus::map

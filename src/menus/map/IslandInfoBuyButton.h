@@ -13,12 +13,8 @@ public:
 
     void onPostInit() override;
 
-protected:
-    // Whether the popup's selected tab is the one this button acts for.
-    virtual bool actsNow(const IslandInfo&) const;
-
 private:
-    ThemeBuyOwner* actingOwner() const override;
+    ThemeBuyOwner* owner() const override;
 };
 
 // "EventThemeBuyButton" ("UpSprite", "Touch"), which buys the seasonal tab's theme.
@@ -26,8 +22,8 @@ class EventThemeBuyButtonBase : public BuyButtonBase {
 public:
     using BuyButtonBase::BuyButtonBase;
 
-protected:
-    bool actsNow(const IslandInfo&) const override;
+private:
+    Tab tab() const override { return Tab::Event; }
 };
 
 } // namespace menus::map

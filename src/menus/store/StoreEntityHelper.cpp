@@ -27,13 +27,6 @@ void hostColor(const Host& host, Element text)
     text.setColor(host.player.currencyLook(kind).textColor);
 }
 
-// Food has no number colour of its own: its count keeps the colour that it has, and the log line, in the words that
-// the game's logs have always used for it, says so.
-void keepFoodColor(const Host& host, Element)
-{
-    host.log("setFoodTextColour not implemented");
-}
-
 void white(const Host&, Element text)
 {
     text.setColor(color::white);
@@ -49,7 +42,7 @@ constexpr std::array currencyTable{
     CurrencyRow{Currency::Diamonds, hostColor<Currency::Diamonds>},
     CurrencyRow{Currency::Ethereal, hostColor<Currency::Ethereal>},
     CurrencyRow{Currency::Coins, hostColor<Currency::Coins>},
-    CurrencyRow{Currency::Food, keepFoodColor},
+    CurrencyRow{Currency::Food, hostColor<Currency::Food>},
     CurrencyRow{Currency::Starpower, hostColor<Currency::Starpower>},
     CurrencyRow{Currency::Keys, hostColor<Currency::Keys>},
     CurrencyRow{Currency::Relics, hostColor<Currency::Relics>},

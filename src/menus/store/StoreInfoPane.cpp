@@ -271,35 +271,35 @@ void StoreInfoPane::showIslands() const
 
 void StoreInfoPane::showStats() const
 {
-    description().run("setInvisible");
-    self()["Islands"].run("setInvisible");
-    self()["Stats"].run("setVisible");
-    showScrollBar(false);
-    self()["MovesList"].run("hide");
-    self()["CostumeInfo"].run("hide");
-    self()["AdditionalBuyPrice"].run("setInvisible");
-
-    setViewIfShown(self()["BioButton"], ViewState::Inactive);
-    setViewIfShown(self()["IslandsButton"], ViewState::Inactive);
-    setView(self()["StatsButton"], ViewState::Active);
-    if (onBattleIsland())
-        setView(self()["MovesButton"], ViewState::Inactive);
+    showStatsOrMoves(false);
 }
 
 void StoreInfoPane::showMoves() const
 {
+    showStatsOrMoves(true);
+}
+
+// The stats view and the battle moves view: no description, islands, scroll bar, costume or extra price.
+void StoreInfoPane::showStatsOrMoves(bool moves) const
+{
     description().run("setInvisible");
     self()["Islands"].run("setInvisible");
-    self()["Stats"].run("setInvisible");
+    self()["Stats"].run(moves ? Name("setInvisible") : Name("setVisible"));
     showScrollBar(false);
-    self()["MovesList"].run("show");
+    self()["MovesList"].run(moves ? Name("show") : Name("hide"));
     self()["CostumeInfo"].run("hide");
     self()["AdditionalBuyPrice"].run("setInvisible");
 
     setViewIfShown(self()["BioButton"], ViewState::Inactive);
     setViewIfShown(self()["IslandsButton"], ViewState::Inactive);
-    setViewIfShown(self()["StatsButton"], ViewState::Inactive);
-    setView(self()["MovesButton"], ViewState::Active);
+    if (moves) {
+        setViewIfShown(self()["StatsButton"], ViewState::Inactive);
+        setView(self()["MovesButton"], ViewState::Active);
+    } else {
+        setView(self()["StatsButton"], ViewState::Active);
+        if (onBattleIsland())
+            setView(self()["MovesButton"], ViewState::Inactive);
+    }
 }
 
 // The costume sub-pane builds itself on "show" and looks after its own extra price.
@@ -883,30 +883,14 @@ void IslandThemeBuyButton::onPostInit()
     subscribeToPurchases();
     handle(self()["Touch"], "onTouchUp", [this](const Touch& finger) {
         self()["Touch"].runTemplate("onTouchUp", finger);
-        if (StoreInfoPane* owner = self().parent().script<StoreInfoPane>())
-            owner->normalBuyActivateTheme(self());
+        if (StoreInfoPane* pane = self().parent().script<StoreInfoPane>())
+            pane->normalBuyActivateTheme(self());
     });
 }
 
-void EventThemeBuyButton::onPostInit()
+ThemeBuyOwner* IslandThemeBuyButton::owner() const
 {
-    IslandThemeBuyButton::onPostInit();
-}
-
-ThemeBuyOwner* IslandThemeBuyButton::actingOwner() const
-{
-    StoreInfoPane* pane = self().parent().script<StoreInfoPane>();
-    return pane && actsNow(*pane) ? pane : nullptr;
-}
-
-bool IslandThemeBuyButton::actsNow(const StoreInfoPane& pane) const
-{
-    return pane.tabSelected == pane.PERMA_THEME;
-}
-
-bool EventThemeBuyButton::actsNow(const StoreInfoPane& pane) const
-{
-    return pane.tabSelected == pane.EVENT_THEME;
+    return self().parent().script<StoreInfoPane>();
 }
 
 } // namespace menus::store

@@ -61,13 +61,11 @@ public:
     void buyPlacementInfoFail(Element button, std::string_view name) override;
     void buyButtonConfSubmission(Element button, const msg::MsgConfirmationSubmission&) override;
 
-    // Tab numbers count from 1; -1 for a tab that is not built.
+    // Tab numbers count from 1; -1 for a tab that is not built. The selected one and the two theme tabs are the
+    // owner's.
     int islandId = 0;
     int selectedItemId = -1;
-    int tabSelected = 1;
     int ISLAND = -1;
-    int PERMA_THEME = -1;
-    int EVENT_THEME = -1;
     ThemeShop::Purchase purchase;
     std::vector<Element> eTabs;
     std::vector<ThemeShop::ThemeRow> rows;
@@ -90,6 +88,7 @@ private:
     void showScrollBar(bool shown) const;
     void hideOtherViews(bool keepIslands) const;
     void showDescription(const std::string* text, bool boosts) const;
+    void showStatsOrMoves(bool moves) const;
     void pointBuyTap(int number);
     void finishOwnedActivation() const;
     void dragMarker(double y) const;
@@ -138,21 +137,16 @@ public:
 
     void onPostInit() override;
 
-protected:
-    virtual bool actsNow(const StoreInfoPane&) const;
-
 private:
-    ThemeBuyOwner* actingOwner() const override;
+    ThemeBuyOwner* owner() const override;
 };
 
 class EventThemeBuyButton : public IslandThemeBuyButton {
 public:
     using IslandThemeBuyButton::IslandThemeBuyButton;
 
-    void onPostInit() override;
-
-protected:
-    bool actsNow(const StoreInfoPane&) const override;
+private:
+    Tab tab() const override { return Tab::Event; }
 };
 
 } // namespace menus::store

@@ -41,36 +41,17 @@ struct FilterGroupRow {
     std::string_view enable, disable; // the handlers that show and hide the group
 };
 
+using Group = StoreUI::FilterGroup;
+
 constexpr FilterGroupRow filterGroups[] = {
-    {.group = StoreUI::FilterGroup::Currency,
-     .category = StoreCategory::Currency,
-     .buttons = currencyFilters,
-     .enable = "enableCurrencyFiltering",
-     .disable = "disableCurrencyFiltering"},
-    {.group = StoreUI::FilterGroup::Decoration,
-     .category = StoreCategory::Decorations,
-     .buttons = decorationFilters,
-     .enable = "enableDecorationFiltering",
-     .disable = "disableDecorationFiltering"},
-    {.group = StoreUI::FilterGroup::Starpower,
-     .category = StoreCategory::Starpower,
-     .buttons = starpowerFilters,
-     .enable = "enableStarpowerFiltering",
-     .disable = "disableStarpowerFiltering"},
-    {.group = StoreUI::FilterGroup::Island,
-     .category = StoreCategory::Islands,
-     .enable = "enableIslandFiltering",
-     .disable = "disableIslandFiltering"},
-    {.group = StoreUI::FilterGroup::Monster,
-     .category = StoreCategory::Monsters,
-     .buttons = monsterFilters,
-     .enable = "enableMonsterFiltering",
-     .disable = "disableMonsterFiltering"},
-    {.group = StoreUI::FilterGroup::Costume,
-     .category = StoreCategory::Costumes,
-     .buttons = costumeFilters,
-     .enable = "enableCostumeFiltering",
-     .disable = "disableCostumeFiltering"},
+    {Group::Currency, StoreCategory::Currency, currencyFilters, "enableCurrencyFiltering", "disableCurrencyFiltering"},
+    {Group::Decoration, StoreCategory::Decorations, decorationFilters, "enableDecorationFiltering",
+     "disableDecorationFiltering"},
+    {Group::Starpower, StoreCategory::Starpower, starpowerFilters, "enableStarpowerFiltering",
+     "disableStarpowerFiltering"},
+    {Group::Island, StoreCategory::Islands, {}, "enableIslandFiltering", "disableIslandFiltering"},
+    {Group::Monster, StoreCategory::Monsters, monsterFilters, "enableMonsterFiltering", "disableMonsterFiltering"},
+    {Group::Costume, StoreCategory::Costumes, costumeFilters, "enableCostumeFiltering", "disableCostumeFiltering"},
 };
 
 // The currency filter buttons by the kind that each stands for; the exchange's has its own filter.

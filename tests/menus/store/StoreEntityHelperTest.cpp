@@ -200,14 +200,13 @@ TEST_F(StoreEntityHelperTest, APriceShowsItsIconItsNumberAndItsColour)
     EXPECT_EQ(text.getString("text"), "12,500");
     EXPECT_EQ(text.color(), coins.textColor);
 
-    // Food has no colour of its own.
+    // Food's count takes the host's food colour too, whatever colour the text had.
     text.setColor({0.3, 0.3, 0.3});
     UpdatePriceUI(
         host(), price,
         {.price = 5, .currency = Currency::Food, .properties = *GetCurrencyProperties(host(), Currency::Food)},
         {.sprite = "CurrencySprite"});
-    EXPECT_EQ(text.color(), (Color{0.3, 0.3, 0.3}));
-    EXPECT_TRUE(traced({"log setFoodTextColour not implemented"}));
+    EXPECT_EQ(text.color(), host().player.currencyLook(Currency::Food).textColor);
     EXPECT_FALSE(GetCurrencyProperties(host(), Currency::EggWildcards));
 }
 
