@@ -117,10 +117,11 @@ bool StoreInfoPane::onBattleIsland() const
     return host().islands.current().is(IslandKind::Battle);
 }
 
-// As the pane has always done it: the island id against the gold island kind's value.
+// Whether the selected island is the gold island.
 bool StoreInfoPane::onGoldIsland() const
 {
-    return islandId == static_cast<int>(IslandKind::Gold);
+    const Island* island = host().islands.find(islandId);
+    return island && island->is(IslandKind::Gold);
 }
 
 // --- Views ---

@@ -133,6 +133,34 @@ TEST_F(StoreInfoPaneTest, AnEventThemeCountsDownAndTurnsNewlyUnavailableOnce)
     EXPECT_EQ(at("InfoPane/ObjectDesc/Text").getString("text"), "This theme comes back in SEASON_7, around MONTH_7.");
 }
 
+// The gold island is the island of that kind, whatever its place on the shelf: it never teaches the themes tab, and
+// its event tab keeps the trial button while the theme is offered, boosts or none.
+TEST_F(StoreInfoPaneTest, TheGoldIslandSkipsTheThemeTutorialAndKeepsItsTrialButton)
+{
+    struct Case {
+        IslandId island;
+        ThemeId seasonal;
+        const char* eventTab;
+        bool gold;
+    };
+    for (const Case& c : {Case{1, 6, "InfoPane/Tab3", false}, Case{goldIslandId, 11, "InfoPane/Tab2", true}}) {
+        world = homeWorld();
+        world.islands[c.island].owned = true;
+        shelf(StoreCategory::Islands)
+            .push_back(ShelfItem{.item = {.itemId = goldIslandId, .title = "ISLAND_6", .ownedIsland = true}});
+        offerSeasonal(c.seasonal, 60);
+        theme(c.seasonal).modifiersText.clear();
+        pickIsland(c.island == goldIslandId ? 4 : 0);
+        clearTrace();
+        tap(c.eventTab);
+        EXPECT_EQ(traced({"notify ISLAND_THEME_TUTORIAL"}), !c.gold) << c.island;
+        if (!c.gold)
+            answer(true);
+        EXPECT_EQ(shown("InfoPane/IslandThemeBuyButton/UpSprite"), c.gold) << c.island;
+        EXPECT_EQ(canTap("InfoPane/IslandThemeBuyButton"), c.gold) << c.island;
+    }
+}
+
 TEST_F(StoreInfoPaneTest, ViewsSetTheirButtonsAndTheScrollBar)
 {
     StoreInfoPane& pane = pickIsland(0);
