@@ -27,6 +27,12 @@ void hostColor(const Host& host, Element text)
     text.setColor(host.player.currencyLook(kind).textColor);
 }
 
+// Food's count keeps the colour that its text already has; the log says so, in the words that the game's logs use.
+void keepFoodColor(const Host& host, Element)
+{
+    host.log("setFoodTextColour not implemented");
+}
+
 void white(const Host&, Element text)
 {
     text.setColor(color::white);
@@ -42,7 +48,7 @@ constexpr std::array currencyTable{
     CurrencyRow{Currency::Diamonds, hostColor<Currency::Diamonds>},
     CurrencyRow{Currency::Ethereal, hostColor<Currency::Ethereal>},
     CurrencyRow{Currency::Coins, hostColor<Currency::Coins>},
-    CurrencyRow{Currency::Food, hostColor<Currency::Food>},
+    CurrencyRow{Currency::Food, keepFoodColor},
     CurrencyRow{Currency::Starpower, hostColor<Currency::Starpower>},
     CurrencyRow{Currency::Keys, hostColor<Currency::Keys>},
     CurrencyRow{Currency::Relics, hostColor<Currency::Relics>},
