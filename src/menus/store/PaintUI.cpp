@@ -201,8 +201,8 @@ void PaintUI::refreshMarketItems()
         }
     }
     totalPages_ = (count + itemsPerPage - 1) / itemsPerPage;
-    // A tab without tiles has no pages; one that has tiles always shows a page, so a tile stored later is seen.
-    page_ = std::max(std::min(page_, totalPages_), count > 0 ? 1 : 0);
+    // A tab without tiles has no pages, and its page becomes 0.
+    page_ = std::min(page_, totalPages_);
 
     const Player& player = host().player;
     const CurrencyLook& coins = player.currencyLook(ethereal_ ? Currency::Ethereal : Currency::Coins);

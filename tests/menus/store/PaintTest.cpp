@@ -89,7 +89,8 @@ TEST_F(PaintTest, TheStoredTabSortsByStockThenPricesThenIdTheOthersIgnoreStock)
     EXPECT_THAT(order, ElementsAre(3, 4, 5, 2, 1));
 }
 
-// A tile taken out of storage leaves the stored tab at once; one stored into an emptied tab shows on its first page.
+// A tile taken out of storage leaves the stored tab at once. An emptied tab is on page 0, and a tile stored into it
+// waits there, unseen, until the tab is chosen afresh.
 TEST_F(PaintTest, StoredAmountsFollowTheHost)
 {
     stockTiles(2);
@@ -102,6 +103,11 @@ TEST_F(PaintTest, StoredAmountsFollowTheHost)
     post(msg::MsgPaintInventoryAdjust{.structureId = EntityId{801}, .storedAmount = -1});
     EXPECT_FALSE(shown("Panel/paintTileItem1"));
     post(msg::MsgPaintInventoryAdjust{.structureId = EntityId{800}, .storedAmount = 2});
+    EXPECT_FALSE(shown("Panel/paintTileItem1"));
+
+    tap("TabPathNative");
+    tap("TabPathStored");
+    EXPECT_EQ(pageLabel(), "1/1");
     EXPECT_TRUE(shown("Panel/paintTileItem1"));
     EXPECT_EQ(slot(1)["Stored"].getString("text"), "x3");
 }
