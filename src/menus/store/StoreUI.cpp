@@ -169,10 +169,8 @@ void StoreUI::onTick(double)
 {
     if (!build_.isRunning())
         return;
+    // A build that fails on its way leaves its bar to stopPopulate.
     build_.resume(host());
-    // A build that failed leaves no bar in the way of the screen.
-    if (!build_.isRunning() && barShown_)
-        setLoadingBar(false, true);
 }
 
 void StoreUI::onDestroy()
@@ -185,9 +183,7 @@ void StoreUI::onDestroy()
 void StoreUI::populate(std::optional<Element> given)
 {
     const Element row = given && *given ? *given : self()["StoreItems"];
-    // A replaced build leaves no bar behind; the new one shows its own when it needs it.
-    if (barShown_)
-        setLoadingBar(false, false);
+    // Only the build under way is dropped; a bar that it showed stays until stopPopulate.
     build_.start(host(), build(row));
 }
 
@@ -199,7 +195,6 @@ void StoreUI::stopPopulate(std::optional<bool> fade)
 
 void StoreUI::setLoadingBar(bool visible, bool fade)
 {
-    barShown_ = visible;
     if (auto* bar = self()["LoadingBar"].script<template_load_overlay>())
         bar->setVisible(visible, fade);
 }

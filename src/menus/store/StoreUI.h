@@ -53,7 +53,6 @@ private:
     void showCounters(bool visible);
 
     ListBuild build_;
-    bool barShown_ = false; // by the build under way, or by one that ended without hiding it
 };
 
 } // namespace menus

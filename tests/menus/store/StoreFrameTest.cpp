@@ -1,5 +1,7 @@
 #include "StoreTest.h"
 
+#include "menus/script/Registry.h"
+
 namespace {
 
 using StoreFrameTest = StoreTest;
@@ -166,7 +168,8 @@ TEST_F(StoreFrameTest, AShortBuildRunsToItsEndAtOnce)
     EXPECT_FALSE(loadingBarUp());
 }
 
-TEST_F(StoreFrameTest, AReplacedBuildLeavesNoBarBehind)
+// A bar that a build showed goes with that build's end or with stopPopulate: a new build leaves it up.
+TEST_F(StoreFrameTest, AReplacedBuildLeavesItsBarToStopPopulate)
 {
     stock(StoreCategory::Structures, 10);
     world.wallMillisecondsPerRead = 100;
@@ -180,8 +183,43 @@ TEST_F(StoreFrameTest, AReplacedBuildLeavesNoBarBehind)
         at("StoreItems").run("populate");
     });
     wait(0.5);
-    EXPECT_FALSE(loadingBarUp());
     EXPECT_TRUE(find("storeItem9"));
+    EXPECT_TRUE(loadingBarUp());
+
+    act([&] { at("LoadingBar").parent().run("stopPopulate", true); });
+    wait(0.5);
+    EXPECT_FALSE(loadingBarUp());
+}
+
+// A cell that fails as it is locked.
+class BrokenCell : public menus::ElementScript {
+public:
+    using ElementScript::ElementScript;
+    static void describe(menus::HandlerTable& handlers) { handlers.add("setLocked", &BrokenCell::setLocked); }
+    void setLocked() { throw std::runtime_error("a broken lock"); }
+};
+
+// An error after the first step ends the build where it stands, without a word and without its closing: the bar stays
+// until stopPopulate.
+TEST_F(StoreFrameTest, ABuildThatFailsOnItsWayLeavesItsBarToStopPopulate)
+{
+    addLayouts(R"(<Template name="template_broken_cell" script="BrokenCell" width="108" height="156"/>)");
+    layer().registry().addScript<BrokenCell>("BrokenCell");
+    stock(StoreCategory::CrossPromotion, 10, 3);
+    shelf(StoreCategory::CrossPromotion)[7].item.templateName = "template_broken_cell";
+    world.wallMillisecondsPerRead = 100;
+    openStore(StoreCategory::CrossPromotion);
+    ASSERT_TRUE(loadingBarUp());
+
+    wait(0.5);
+    EXPECT_TRUE(find("storeItem6"));
+    EXPECT_FALSE(find("storeItem8"));
+    EXPECT_FALSE(traced({"request storeItemsFinished"}));
+    EXPECT_TRUE(loadingBarUp());
+
+    act([&] { at("LoadingBar").parent().run("stopPopulate", true); });
+    wait(0.5);
+    EXPECT_FALSE(loadingBarUp());
 }
 
 TEST_F(StoreFrameTest, AGeneFilterTogglesAndSelectsItsButtonAlone)
