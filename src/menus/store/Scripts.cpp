@@ -27,12 +27,16 @@ void registerScripts(Registry& registry)
     registry.addScript<ComboPack>("ComboPack");
     registry.addScript<ComboPackStoreContext>("ComboPackStoreContext");
     registry.addScript<StoreInfoPane>("StoreInfoPane");
-    registry.addScript<StoreInfoTab>("StoreInfoPane.Tab");
-    registry.addScript<DescriptionSwiper>("StoreInfoPane.DescriptionSwiper");
+    registry.addScript<StoreInfoTabNumbered<1>>("Tab1");
+    registry.addScript<StoreInfoTabNumbered<2>>("Tab2");
+    registry.addScript<StoreInfoTabNumbered<3>>("Tab3");
+    registry.addScript<ScrollMarker>("ScrollMarker");
+    registry.addScript<ObjectDesc>("ObjectDesc");
     registry.addScript<IslandThemeBuyButton>("IslandThemeBuyButton");
     registry.addScript<EventThemeBuyButton>("EventThemeBuyButton");
 
-    registry.addScript<StoreCostumeInfo>("StoreCostumeInfo");
+    registry.addModule<StoreCostumeInfoModule>();
+    registry.addScript<StoreCostumeInfo>(StoreCostumeInfoModule::scriptName);
 
     registry.addScript<CostumesPopupUI>("CostumesPopupUI");
     registry.addScript<CostumeTeleportUnlockUI>("CostumeTeleportUnlockUI");

@@ -16,7 +16,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 
 namespace menus::store {
 
@@ -90,14 +89,6 @@ void StoreInfoPane::onInit()
 
 void StoreInfoPane::onPostInit()
 {
-    handle(self()["ScrollMarker"]["Touch"], "onTouchDrag",
-           [this](const Touch& touch) { dragMarker(touch.position.y); });
-    for (int number = 1;; ++number) {
-        const Element tab = self().find(ThemeShop::tabName(number));
-        if (!tab)
-            break;
-        handle(tab["Touch"], "onTouchUp", [this, number] { tapTab(number); });
-    }
     islandId = 0;
     hideButtons();
     hideTabs();
@@ -363,19 +354,6 @@ void StoreInfoPane::updateComponents() const
     const Element costume = self()["CostumeInfo"];
     costume.setFloat("alpha", alpha);
     costume.run("updateAlpha");
-}
-
-void StoreInfoPane::dragMarker(double y) const
-{
-    const Element marker = self()["ScrollMarker"];
-    const Element bar = self()["ScrollBar"];
-    const double bookend = marker.getFloat("originalYOffset");
-    const double size = marker.getFloat("scrollSize");
-    const double travel = bar.height() - 2 * bookend - marker.height();
-    const double offset = travel <= 0 ? 0 : std::clamp(-(y - bar.rect().y - 2 * bookend) / travel * size, -size, 0.0);
-    marker.setFloat("scrollOffset", offset);
-    description()["Swiper"].run("setScrollOffsetToMarker");
-    self()["Islands"]["Swiper"].run("setScrollOffsetToMarker");
 }
 
 // --- Tabs ---
@@ -755,7 +733,7 @@ void StoreInfoPane::gotMsgIslandThemePurchased(const msg::MsgIslandThemePurchase
     self()["EventThemeBuyButton"].run("setInvisible");
 }
 
-// --- Tabs' looks ---
+// --- The tabs' scripts ---
 
 namespace {
 
@@ -777,12 +755,13 @@ void StoreInfoTab::describe(HandlerTable& handlers)
     handlers.add("deselectTab", &StoreInfoTab::deselectTab);
 }
 
+// A tap on the selected tab does nothing.
 void StoreInfoTab::onInit()
 {
-    const std::string& name = self().name();
-    constexpr std::string_view prefix = "Tab";
-    if (name.starts_with(prefix))
-        std::from_chars(name.data() + prefix.size(), name.data() + name.size(), number);
+    handle(self()["Touch"], "onTouchUp", [this] {
+        if (StoreInfoPane* pane = self().parent().script<StoreInfoPane>())
+            pane->tapTab(number);
+    });
 }
 
 void StoreInfoTab::selectTab() const
@@ -803,35 +782,60 @@ void StoreInfoTab::deselectTab() const
     self()["Overlay"].setColor(unselectedIcon);
 }
 
-// --- Description swiper ---
+// --- Scroll marker ---
 
-void DescriptionSwiper::describe(HandlerTable& handlers)
+void ScrollMarker::onInit()
 {
-    handlers.add("refresh", &DescriptionSwiper::refresh);
-    handlers.add("correctScrollMarkerPos", &DescriptionSwiper::correctScrollMarkerPos);
-    handlers.add("setScrollOffsetToMarker", &DescriptionSwiper::setScrollOffsetToMarker);
-    handlers.add("resetScrollPos", &DescriptionSwiper::resetScrollPos);
+    handle(self()["Touch"], "onTouchDrag", &ScrollMarker::drag);
 }
 
-void DescriptionSwiper::onPostInit()
+// The marker rests at its bookend "originalYOffset" from the top of the bar, and travels the bar's height less both
+// bookends and its own height.
+void ScrollMarker::drag(const Touch& touch) const
 {
-    Swiper{self()}.configure(SwipeDirection::Vertical, SwipeMode::Free, Swiper::defaultSteps);
-    self().setFloat("mouseScrollSpeed", 1);
+    const Element pane = self().parent();
+    const Element bar = pane["ScrollBar"];
+    const double bookend = self().getFloat("originalYOffset");
+    const double size = self().getFloat("scrollSize");
+    const double travel = bar.height() - 2 * bookend - self().height();
+    const double y = touch.position.y;
+    const double offset = travel <= 0 ? 0 : std::clamp(-(y - bar.rect().y - 2 * bookend) / travel * size, -size, 0.0);
+    self().setFloat("scrollOffset", offset);
+    pane["ObjectDesc"]["Swiper"].run("setScrollOffsetToMarker");
+    pane["Islands"]["Swiper"].run("setScrollOffsetToMarker");
+}
+
+// --- Description ---
+
+void ObjectDesc::onInit()
+{
+    const Element component = swiper();
+    handle(component, "onPostInit", &ObjectDesc::swiperOnPostInit);
+    handle(component, "onTick", &ObjectDesc::swiperOnTick);
+    handle(component, "refresh", &ObjectDesc::refresh);
+    handle(component, "correctScrollMarkerPos", &ObjectDesc::correctScrollMarkerPos);
+    handle(component, "setScrollOffsetToMarker", &ObjectDesc::setScrollOffsetToMarker);
+    handle(component, "resetScrollPos", &ObjectDesc::resetScrollPos);
+}
+
+void ObjectDesc::swiperOnPostInit() const
+{
+    Swiper{swiper()}.configure(SwipeDirection::Vertical, SwipeMode::Free, Swiper::defaultSteps);
+    swiper().setFloat("mouseScrollSpeed", 1);
     refresh();
 }
 
-void DescriptionSwiper::refresh() const
+void ObjectDesc::refresh() const
 {
-    const Element desc = description();
-    const Swiper swiper{self()};
-    swiper.listenToTouches(desc);
-    const double overflow = desc["Text"].height() - desc.height();
+    const Swiper component{swiper()};
+    component.listenToTouches(self());
+    const double overflow = self()["Text"].height() - self().height();
     const double size = overflow > 0 ? overflow : 0;
-    swiper.setScrollSize(size);
-    desc.setFloat("scrollSize", size);
+    component.setScrollSize(size);
+    self().setFloat("scrollSize", size);
 }
 
-bool DescriptionSwiper::swiperApplies() const
+bool ObjectDesc::swiperApplies() const
 {
     const Element bio = pane()["BioButton"];
     const Element boosts = pane()["BoostsButton"];
@@ -839,40 +843,40 @@ bool DescriptionSwiper::swiperApplies() const
            (boosts["Touch"].getInt("enabled") == 0 && isShown(boosts));
 }
 
-void DescriptionSwiper::onTick(double)
+void ObjectDesc::swiperOnTick(double) const
 {
     if (swiperApplies())
         correctScrollMarkerPos();
 }
 
-void DescriptionSwiper::correctScrollMarkerPos() const
+void ObjectDesc::correctScrollMarkerPos() const
 {
-    const Element text = description().find("Text");
+    const Element text = self().find("Text");
     if (!swiperApplies() || !text)
         return;
-    const Swiper swiper{self()};
-    const double offset = swiper.scrollOffset();
+    const Swiper component{swiper()};
+    const double offset = component.scrollOffset();
     if (text.offset().y != offset)
         text.setOffset({text.offset().x, offset});
     const Element marker = pane()["ScrollMarker"];
     const double bookend = marker.getFloat("originalYOffset");
     const double travel = pane()["ScrollBar"].height() - 2 * bookend - marker.height();
-    const double size = swiper.scrollSize();
+    const double size = component.scrollSize();
     const double along = size == 0 ? 0 : std::clamp(-(offset / size) * travel, 0.0, std::max(travel, 0.0));
     marker.setFloat("yOffset", bookend + along);
 }
 
-void DescriptionSwiper::setScrollOffsetToMarker() const
+void ObjectDesc::setScrollOffsetToMarker() const
 {
     if (swiperApplies())
-        Swiper{self()}.setScrollOffset(pane()["ScrollMarker"].getFloat("scrollOffset"));
+        Swiper{swiper()}.setScrollOffset(pane()["ScrollMarker"].getFloat("scrollOffset"));
 }
 
-void DescriptionSwiper::resetScrollPos() const
+void ObjectDesc::resetScrollPos() const
 {
     if (!swiperApplies())
         return;
-    Swiper{self()}.setScrollOffset(0);
+    Swiper{swiper()}.setScrollOffset(0);
     correctScrollMarkerPos();
 }
 

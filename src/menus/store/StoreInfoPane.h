@@ -91,14 +91,14 @@ private:
     void showStatsOrMoves(bool moves) const;
     void pointBuyTap(int number);
     void finishOwnedActivation() const;
-    void dragMarker(double y) const;
     void logTabClick(int number) const;
 };
 
-// The pane's tabs "Tab1" to "Tab3": their selected and unselected looks, and a tap that selects the tab.
+// The pane's tabs "Tab1" to "Tab3", each under its own script, which carries its number: their selected and unselected
+// looks, and a tap that selects the tab.
 class StoreInfoTab : public ElementScript {
 public:
-    using ElementScript::ElementScript;
+    StoreInfoTab(Element self, int number) : ElementScript(self), number(number) {}
 
     static void describe(HandlerTable& handlers);
 
@@ -106,19 +106,39 @@ public:
     void selectTab() const;
     void deselectTab() const;
 
-    int number = 0;
+    const int number;
 };
 
-// The description's swipe component. It drives the scroll bar only while the description is the showing view.
-class DescriptionSwiper : public ElementScript {
+template<int Number>
+class StoreInfoTabNumbered final : public StoreInfoTab {
+public:
+    explicit StoreInfoTabNumbered(Element self) : StoreInfoTab(self, Number) {}
+};
+
+// The pane's scroll marker "ScrollMarker": a drag along the bar scrolls whichever of the description and the islands
+// list is showing.
+class ScrollMarker : public ElementScript {
 public:
     using ElementScript::ElementScript;
 
-    static void describe(HandlerTable& handlers);
+    void onInit() override;
 
-    void onPostInit() override;
-    void onTick(double seconds) override;
+private:
+    void drag(const Touch&) const;
+};
 
+// The description "ObjectDesc". Its script gives the description's swipe component "Swiper" its handlers, which drive
+// the scroll bar only while the description is the showing view.
+class ObjectDesc : public ElementScript {
+public:
+    using ElementScript::ElementScript;
+
+    void onInit() override;
+
+    // --- The swipe component's ---
+
+    void swiperOnPostInit() const;
+    void swiperOnTick(double seconds) const;
     void refresh() const;
     bool swiperApplies() const;
     void correctScrollMarkerPos() const;
@@ -126,8 +146,8 @@ public:
     void resetScrollPos() const;
 
 private:
-    Element description() const { return self().parent(); }
-    Element pane() const { return description().parent(); }
+    Element swiper() const { return self()["Swiper"]; }
+    Element pane() const { return self().parent(); }
 };
 
 // The theme buy buttons.

@@ -1,10 +1,13 @@
 #include "StoreTest.h"
 
+#include "menus/script/Registry.h"
+#include "menus/store/StoreCostumeInfo.h"
 #include "menus/store/StoreInfoPane.h"
 
 namespace {
 
 using menus::store::StoreInfoPane;
+using menus::store::StoreInfoTab;
 
 // The island category's info pane. Island 1 has the permanent theme 1 and the seasonal theme 6; island 2 has 2 and 7.
 class StoreInfoPaneTest : public StoreTest {
@@ -159,6 +162,27 @@ TEST_F(StoreInfoPaneTest, TheGoldIslandSkipsTheThemeTutorialAndKeepsItsTrialButt
         EXPECT_EQ(shown("InfoPane/IslandThemeBuyButton/UpSprite"), c.gold) << c.island;
         EXPECT_EQ(canTap("InfoPane/IslandThemeBuyButton"), c.gold) << c.island;
     }
+}
+
+// Layout data binds the pane's children by these names, and the host loads the costume pane's module by its own.
+TEST_F(StoreInfoPaneTest, ThePanesPartsAnswerToTheNamesThatLayoutDataBinds)
+{
+    pickIsland(0);
+    for (const char* name : {"Tab1", "Tab2", "Tab3", "ScrollMarker", "ObjectDesc", "StoreCostumeInfo"})
+        EXPECT_NE(layer().registry().script(name), nullptr) << name;
+    EXPECT_TRUE(std::dynamic_pointer_cast<menus::StoreCostumeInfoModule>(layer().loadModule("Store_CostumeInfo")));
+
+    for (int number = 1; number <= 3; ++number) {
+        const StoreInfoTab* tab = at("InfoPane/Tab" + std::to_string(number)).script<StoreInfoTab>();
+        ASSERT_TRUE(tab) << number;
+        EXPECT_EQ(tab->number, number);
+    }
+    const Element swiper = at("InfoPane/ObjectDesc/Swiper");
+    for (const char* handler :
+         {"onPostInit", "onTick", "refresh", "correctScrollMarkerPos", "setScrollOffsetToMarker", "resetScrollPos"})
+        EXPECT_TRUE(swiper.hasHandler(handler)) << handler;
+    EXPECT_DOUBLE_EQ(swiper.getFloat("mouseScrollSpeed"), 1); // its post-initialisation ran
+    EXPECT_TRUE(at("InfoPane/ScrollMarker/Touch").hasHandler("onTouchDrag"));
 }
 
 TEST_F(StoreInfoPaneTest, ViewsSetTheirButtonsAndTheScrollBar)
