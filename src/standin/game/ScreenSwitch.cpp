@@ -60,10 +60,12 @@ void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
     backend.world.storeCategory = category;
     backend.world.store.filter.clear();
     backend.world.store.selectedCell.clear();
-    // The screen's root is the stack's bottom, whatever is open over it.
-    const Element row = backend.engine.layer()
-                            .element(backend.engine.popups.fromTop(backend.engine.popups.count() - 1))
-                            .find("StoreItems");
+    // The screen's root is the stack's bottom, whatever is open over it. A new build drops only the one under way, so
+    // the host stops that first, and its loading bar with it.
+    const Element root =
+        backend.engine.layer().element(backend.engine.popups.fromTop(backend.engine.popups.count() - 1));
+    root.run("stopPopulate", false);
+    const Element row = root.find("StoreItems");
     for (const Element& cell : row.children())
         cell.remove();
     Swiper(row.parent().find("Swiper")).setScrollOffset(0);

@@ -1,6 +1,7 @@
 #include "StoreTest.h"
 
 #include "menus/script/Registry.h"
+#include "standin/game/ScreenSwitch.h"
 
 namespace {
 
@@ -189,6 +190,15 @@ TEST_F(StoreFrameTest, AReplacedBuildLeavesItsBarToStopPopulate)
     act([&] { at("LoadingBar").parent().run("stopPopulate", true); });
     wait(0.5);
     EXPECT_FALSE(loadingBarUp());
+
+    // The host's own switch of category stops the build under way, bar and all, before it builds afresh.
+    world.wallMillisecondsPerRead = 100;
+    act([&] { showStoreCategory(standIn().backend, StoreCategory::Structures); });
+    ASSERT_TRUE(loadingBarUp());
+    world.wallMillisecondsPerRead = 0;
+    act([&] { showStoreCategory(standIn().backend, StoreCategory::Decorations); });
+    EXPECT_FALSE(loadingBarUp());
+    EXPECT_TRUE(find("storeItem5"));
 }
 
 // A cell that fails as it is locked.
