@@ -1,6 +1,6 @@
 #include "menus/host/Calendar.h"
-#include "menus/events/DCL.h"
-#include "menus/events/DCLRewardEvo.h"
+#include "menus/events/DailyCumulativeLogin/DCL.h"
+#include "menus/events/DailyCumulativeLogin/DCLRewardEvo.h"
 #include "menus/store/RewardsOverlay.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 

@@ -1,4 +1,4 @@
-#include "menus/events/DCLRewardEvo.h"
+#include "menus/events/DailyCumulativeLogin/DCLRewardEvo.h"
 
 #include "menus/host/Calendar.h"
 #include "menus/host/Entities.h"
