@@ -13,8 +13,7 @@ void Quit(const Host& host)
 {
     const int campaignId = host.battles.runningCampaignId();
     const Campaign* campaign = host.battleIsland.campaign(campaignId);
-    const bool versus = campaign && !campaign->tiers.empty();
-    if (versus) {
+    if (campaign && campaign->versus) {
         host.battles.finishBattle(false);
     } else {
         host.analytics.send("battle_quit", {{"campaign_id", std::to_string(campaignId)},

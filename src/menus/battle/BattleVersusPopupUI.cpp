@@ -126,9 +126,8 @@ void BattleVersusPopupUI::onPostInit()
     }
 }
 
-bool BattleVersusPopupUI::seasonCompleted() const
+bool BattleVersusPopupUI::seasonCompleted(int campaignId) const
 {
-    const int campaignId = self().getInt("campaignId");
     const VersusPlayer* player = host().battles.hasVersusData(campaignId) ? host().battles.versusPlayer() : nullptr;
     return player && player->seasonCompleted;
 }
@@ -220,8 +219,8 @@ void BattleVersusPopupUI::showSeasonInfo()
         return;
     if (form_.championCard && self().getInt("showingChampionInfo") == 1)
         return;
-    self().setInt("campaignId", host().battles.status().versusCampaignId);
-    if (seasonCompleted()) {
+    // The host's current season decides; the popup keeps the one that it opened on.
+    if (seasonCompleted(host().battles.status().versusCampaignId)) {
         host().dialogs.notify("NOTIFICATION_BATTLE_VERSUS_DO_CHAMPIONS");
         return;
     }
@@ -357,17 +356,19 @@ void BattleVersusPopupUI::countdown(Element card)
         .setText(seconds > 0 ? host().text.timeLeft(seconds) : std::string("BATTLE_CAMPAIGN_STATUS_EXPIRED"));
 }
 
+// The season's state as it is now: a season that completes while the popup is up moves the countdown to the
+// champion card.
 void BattleVersusPopupUI::seasonCardOnTick(double)
 {
     const Element card = seasonCard();
-    if (card.getInt("isHidden") == 0 && card.getInt("completed") == 0)
+    if (card.getInt("isHidden") == 0 && !seasonCompleted())
         countdown(card);
 }
 
 void BattleVersusPopupUI::championCardOnTick(double)
 {
     const Element card = championCard();
-    if (card.getInt("isHidden") == 0 && card.getInt("completed") == 1)
+    if (card.getInt("isHidden") == 0 && seasonCompleted())
         countdown(card);
 }
 

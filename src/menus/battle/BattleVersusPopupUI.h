@@ -49,7 +49,9 @@ protected:
     Element seasonCard() const { return self()["SeasonCard"]; }
     Element championCard() const { return self().find("ChampionCard"); }
     Element pane() const { return self()["InfoPane"]; }
-    bool seasonCompleted() const;
+    // Of the popup's own season, or of another.
+    bool seasonCompleted() const { return seasonCompleted(self().getInt("campaignId")); }
+    bool seasonCompleted(int campaignId) const;
     double infoX(Element card) const;
     void showInfo(Element card);
     void hideInfo(Element card);

@@ -1,6 +1,6 @@
 #include "menus/events/BuffCollect.h"
 
-#include "menus/events/DCL.h"
+#include "menus/events/OverlayTiles.h"
 #include "menus/host/Audio.h"
 #include "menus/host/Host.h"
 #include "menus/store/RewardsOverlay.h"

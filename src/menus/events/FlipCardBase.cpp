@@ -129,6 +129,8 @@ void FlipCardBase::ShowFlyingIconToHud(int card)
     const Element particle = self()["RewardParticle"];
     MenuElementPositionOffsetTransition::OnInit(
         particle, {.duration = flightSeconds, .startX = start.x, .startY = start.y, .endX = end.x, .endY = end.y});
+    // The transition leaves the icon where the last flight ended until it steps; it shows at its start.
+    particle.setOffset(start);
 
     self()["Title"]["Text"].setText("FLIP_LEVEL_COMPLETE");
     self()["Mismatches"]["Text"].setVisible(false);

@@ -75,7 +75,7 @@ void GoalEntry::onInit()
             controls.init();
             controls.setString("Id", std::to_string(raw(shown.id)));
         }
-        self()["CollectButton"].runTemplate("setInvisible");
+        setCollectVisible(false);
         self()["CollectButton"]["Label"].setVisible(false);
     }
     ticking_ = shown.isNew;
@@ -167,6 +167,8 @@ void GoalEntry::initParts(const Quest& shown)
         if (const Quest* current = record())
             initCollectButton(*current);
     });
+    handle(button, "setInvisible", [this] { setCollectVisible(false); });
+    handle(button, "setVisible", [this] { setCollectVisible(true); });
     const Element buttonTouch = button["Touch"];
     const Element label = button["Label"];
     handle(buttonTouch, "onTouchDown", [buttonTouch, label](const Touch& touch) {
@@ -260,7 +262,7 @@ void GoalEntry::initCollectButton(const Quest& shown)
                          {"text", "CONTEXTBAR_COLLECT_LABEL"},
                          {"layer", "Clipping"}});
     if (host().quests.adminViewMode() || !shown.complete) {
-        button.runTemplate("setInvisible");
+        setCollectVisible(false);
         button["Label"].setVisible(false);
         return;
     }
@@ -274,6 +276,12 @@ void GoalEntry::onPostInit()
 {
     if (!progressVisible_ && numRewards_ == 0)
         self()["CollectButton"].setInt("xOffset", 0);
+}
+
+void GoalEntry::setCollectVisible(bool visible)
+{
+    self()["CollectButton"].runTemplate(visible ? "setVisible" : "setInvisible");
+    collectVisible_ = visible;
 }
 
 void GoalEntry::setProgressVisible(bool visible)

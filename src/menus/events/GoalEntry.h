@@ -26,6 +26,9 @@ public:
     bool canHelp() const;
     void getHelp() const;
     std::pair<int, double> getNotificationValues() const;
+    // As the parts' setVisible and setInvisible, and the row itself, last left them.
+    bool collectButtonVisible() const { return collectVisible_; }
+    bool progressVisible() const { return progressVisible_; }
 
     // Set by the list before the initialisation.
     QuestId quest = QuestId::None;
@@ -44,12 +47,14 @@ private:
     void buildGenes(const Quest&);
     void initParts(const Quest&);
     void initCollectButton(const Quest&);
+    void setCollectVisible(bool);
     void setProgressVisible(bool);
     void collect();
     void pulseBadge(double seconds);
 
     std::array<Reward, 8> rewards_{};
     int numRewards_ = 0;
+    bool collectVisible_ = true;
     bool progressVisible_ = true;
     bool ticking_ = true;
     double dragged_ = 0;

@@ -1,9 +1,9 @@
 #include "menus/events/Scripts.h"
 
 #include "menus/events/BuffCollect.h"
-#include "menus/events/DCL.h"
-#include "menus/events/DCLAlert.h"
-#include "menus/events/DCLRewardEvo.h"
+#include "menus/events/DailyCumulativeLogin/DCL.h"
+#include "menus/events/DailyCumulativeLogin/DCLAlert.h"
+#include "menus/events/DailyCumulativeLogin/DCLRewardEvo.h"
 #include "menus/events/FlipCardBase.h"
 #include "menus/events/FlipCardEntry.h"
 #include "menus/events/FlipRetryMenu.h"

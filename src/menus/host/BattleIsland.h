@@ -68,7 +68,8 @@ struct VersusTier {
     std::vector<SlotRequirement> requirements;
 };
 
-// A battle campaign, which lets monsters train up to a level. A versus season is a campaign with tiers.
+// A battle campaign, which lets monsters train up to a level. A versus season is a campaign that carries the versus
+// flag; its tiers stand in place of battles.
 struct Campaign {
     std::string nameKey;
     int maxTrainingLevel = 0;
@@ -85,6 +86,7 @@ struct Campaign {
     std::string displayId;
     CostumeId rewardCostume = CostumeId::None; // None when the reward holds no costume
     std::string requirementsText;
+    bool versus = false;
     std::vector<CampaignBattle> battles;
     std::vector<VersusTier> tiers;
     int seasonTiers = 0;                // of the tiers, those below the champion tiers

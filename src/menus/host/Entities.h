@@ -44,6 +44,9 @@ struct Entity {
     std::string animationName;
     std::string storeAnimation = "Store";
     int unlockLevel = 0;
+    // Whether the host has a structure record for it, where a structure's extras below come from. A structure whose
+    // record is missing keeps them empty.
+    bool structureRecord = true;
     std::string islandNameKey; // an awakener's extra text "island"; empty for none
     bool viewableInMarket = false;
     bool viewableInStarMarket = false;

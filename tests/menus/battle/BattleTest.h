@@ -39,7 +39,7 @@ protected:
     // A versus season of one tier, at which the player stands.
     void addSeason(VersusTier tier, int attemptsLeft = 3)
     {
-        Campaign season{.nameKey = "SEASON", .id = 9};
+        Campaign season{.nameKey = "SEASON", .id = 9, .versus = true};
         season.tiers = {std::move(tier)};
         world.campaigns.push_back(season);
         world.battles.versusCampaignId = 9;

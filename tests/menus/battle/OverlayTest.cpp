@@ -168,13 +168,19 @@ TEST_F(OverlayTest, QuitAsksWithTheBattlesTextAndLeavesOnlyOnYes)
         bool versus;
         bool friendVersus;
         std::string_view text;
+        bool tiersListed = true; // by the season's record
     };
     for (const Case& row :
          {Case{false, false, "Leave the battle?"}, Case{true, false, "Leave the battle? It counts as lost."},
-          Case{true, true, "Leave the battle with your friend? It counts as lost."}}) {
+          Case{true, true, "Leave the battle with your friend? It counts as lost."},
+          Case{true, false, "Leave the battle? It counts as lost.", false}}) {
         world.battleSettings = {.versus = row.versus, .friendVersus = row.friendVersus};
         world.runningCampaignId = row.versus ? 5 : 2;
-        restart(world);
+        World played = world;
+        for (Campaign& campaign : played.campaigns)
+            if (campaign.id == 5 && !row.tiersListed)
+                campaign.tiers.clear();
+        restart(played);
         openOverlay();
         tap("QuitButton");
         EXPECT_TRUE(traced({"confirm EXIT_BATTLE " + std::string(row.text)}));

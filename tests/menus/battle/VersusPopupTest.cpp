@@ -74,6 +74,35 @@ TEST_F(VersusPopupTest, CompletedSeasonLocksTheSeasonCardAndOpensTheChampions)
     EXPECT_EQ(popup.getInt("showingChampionInfo"), 1);
 }
 
+TEST_F(VersusPopupTest, ACardTapDecidesByTheHostsSeasonAndKeepsThePopupsOwn)
+{
+    const Element popup = openVersus();
+    // A season that the player has not completed succeeds the one on show: the card opens on the popup's season.
+    act([&] { world.battles.versusCampaignId = 6; });
+    tap("SeasonCard");
+    EXPECT_EQ(popup.getInt("showingSeasonInfo"), 1);
+    EXPECT_EQ(popup.getInt("campaignId"), 5);
+    wait(1);
+    EXPECT_THAT(trace("request updateVersusStatus"), IsEmpty());
+    EXPECT_EQ(topPopupName(), "battle_versus_popup");
+}
+
+TEST_F(VersusPopupTest, TheCountdownMovesToTheChampionCardWhenTheSeasonCompletes)
+{
+    openVersus();
+    const Element season = at("SeasonCard").component("StatusLabel");
+    const Element champion = at("ChampionCard").component("StatusLabel");
+    act([&] { complete(); });
+    frame();
+    EXPECT_EQ(champion.getString("text"), host().text.timeLeft(host().battleIsland.secondsLeft(5)));
+
+    const std::string last = season.getString("text");
+    act([&] { world.campaignSecondsLeft[5] = 0; });
+    frame();
+    EXPECT_EQ(champion.getString("text"), "BATTLE_CAMPAIGN_STATUS_EXPIRED");
+    EXPECT_EQ(season.getString("text"), last);
+}
+
 TEST_F(VersusPopupTest, CloseRequestsTakeThePickerThenTheCardThenThePopup)
 {
     const Element popup = openVersus();

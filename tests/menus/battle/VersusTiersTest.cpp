@@ -9,7 +9,7 @@ class VersusTiersTest : public BattleTest {
 protected:
     VersusTiersTest()
     {
-        Campaign season{.nameKey = "SEASON", .id = 9, .seasonTiers = 2};
+        Campaign season{.nameKey = "SEASON", .id = 9, .versus = true, .seasonTiers = 2};
         season.tiers = {
             {.stars = 3, .reward = BattleReward{.coins = 100}, .maxTeamSize = 3, .maxBeds = 6},
             {.stars = 4,

@@ -131,6 +131,26 @@ TEST_F(FlipCardTest, ThePrizeFliesToItsCounterOnceAndAddsTheAmount)
     }
 }
 
+TEST_F(FlipCardTest, ThePrizeShowsFirstAtTheBoardsCentre)
+{
+    world.memoryGame.level = 1;
+    open("flip_card_game");
+    frame();
+    for (const auto& [first, second] : {std::pair{0, 5}, {1, 3}, {2, 4}}) {
+        tapCard(first);
+        tapCard(second);
+        wait(0.3);
+    }
+    const Element particle = at("flip_card_game/RewardParticle");
+    const Element sprite = particle["Sprite"];
+    for (int frames = 0; frames < 100 && !sprite.isVisible(); ++frames)
+        frame();
+    ASSERT_TRUE(sprite.isVisible());
+    const Point centre = board().as<FlipCardBase>().boardCenterOffset();
+    EXPECT_DOUBLE_EQ(particle.getFloat("xOffset"), host().metrics.screenWidth / 2 + centre.x);
+    EXPECT_DOUBLE_EQ(particle.getFloat("yOffset"), host().metrics.screenHeight / 2 + centre.y);
+}
+
 TEST_F(FlipCardTest, TheQaRevealTurnsEveryCardInQaBuildsOnly)
 {
     open("flip_card_game");

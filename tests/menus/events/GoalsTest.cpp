@@ -301,6 +301,27 @@ TEST_F(GoalsTest, ARowStacksItsRewardsAndHidesWhatDoesNotApply)
     EXPECT_EQ(at("goals/106/geneItem1").getString("SpriteName"), "gene_cold");
 }
 
+TEST_F(GoalsTest, TheCollectButtonAndTheProgressKeepTrackOfBeingShown)
+{
+    open("goals");
+    const GoalEntry& complete = at("goals/101").as<GoalEntry>();
+    EXPECT_TRUE(complete.collectButtonVisible());
+    EXPECT_FALSE(complete.progressVisible());
+    EXPECT_FALSE(at("goals/103").as<GoalEntry>().collectButtonVisible());
+
+    // Each runs the button's own handler first.
+    const Element button = at("goals/101/CollectButton");
+    act([&] { button.run("setInvisible"); });
+    EXPECT_FALSE(complete.collectButtonVisible());
+    EXPECT_FALSE(button["UpSprite"].isVisible());
+    act([&] { button.run("setVisible"); });
+    EXPECT_TRUE(complete.collectButtonVisible());
+    EXPECT_TRUE(button["UpSprite"].isVisible());
+    act([&] { at("goals/101/Progress").run("setVisible"); });
+    EXPECT_TRUE(complete.progressVisible());
+    EXPECT_TRUE(at("goals/101/Progress/ProgressBar").isVisible());
+}
+
 TEST_F(GoalsTest, AdminViewShowsControlsAndNoCollectButton)
 {
     world.questAdminView = true;

@@ -67,6 +67,7 @@ void addCampaigns(World& world, UserMonsterId fighter)
 void addVersusSeason(World& world, UserMonsterId fighter)
 {
     Campaign season = campaign(5, "CAMPAIGN_VERSUS", 30);
+    season.versus = true;
     season.seasonTiers = 2;
     season.tiers = {
         {.stars = 3, .reward = BattleReward{.coins = 100, .battleXp = 10}, .maxTeamSize = 3, .maxBeds = 6},

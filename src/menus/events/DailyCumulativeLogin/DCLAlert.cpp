@@ -1,6 +1,6 @@
-#include "menus/events/DCLAlert.h"
+#include "menus/events/DailyCumulativeLogin/DCLAlert.h"
 
-#include "menus/events/DCL.h"
+#include "menus/events/DailyCumulativeLogin/DCL.h"
 #include "menus/host/Audio.h"
 #include "menus/host/Clock.h"
 #include "menus/host/Host.h"

@@ -1,6 +1,6 @@
 #include "menus/host/Calendar.h"
-#include "menus/events/DCL.h"
-#include "menus/events/DCLRewardEvo.h"
+#include "menus/events/DailyCumulativeLogin/DCL.h"
+#include "menus/events/DailyCumulativeLogin/DCLRewardEvo.h"
 #include "menus/store/RewardsOverlay.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 
@@ -89,6 +89,37 @@ TEST_F(CalendarTest, ADueDayIsCollectedRevealedAndItsRewardsShownAfterTheEvoluti
     EXPECT_TRUE(at(std::string(popup) + "/ViewButton/Touch").isEnabled());
     EXPECT_TRUE(panel("NextCollectMessage/Text").isVisible());
     EXPECT_FALSE(buttonShown("CatchUpButton"));
+}
+
+TEST_F(CalendarTest, TheEvolutionTileNamesTheAwakenerAndItsStagesOnATwentyEightDayCalendar)
+{
+    struct Case {
+        int rewardIndex;
+        bool structureRecord;
+        std::string islandKey;
+        std::string_view name;
+        std::string_view before;
+        std::string_view after;
+    };
+    // Without a structure record the awakener goes by its entity's name.
+    const Case cases[]{
+        {7, true, "ISLAND_1", "Awakener of Plant Island 1/4", "colosseye_closed_idle_01", "colosseye_closed_idle_02"},
+        {14, true, "", "Awakener of ${ISLAND} 2/4", "colosseye_closed_idle_02", "colosseye_closed_idle_03"},
+        {21, false, "ISLAND_1", "awakener", "colosseye_closed_idle_03", "colosseye_closed_idle_04"},
+    };
+    for (const Case& each : cases) {
+        World changed = activitiesWorld();
+        changed.dailyLogin.rewardIndex = each.rewardIndex;
+        Entity& awakener = changed.entities.at(changed.structure("awakener").entity);
+        awakener.structureRecord = each.structureRecord;
+        awakener.islandNameKey = each.islandKey;
+        restart(changed);
+        const DCLRewardEvo::Appearance look = DCLRewardEvo::appearanceOf(host());
+        EXPECT_EQ(look.name, each.name) << each.rewardIndex;
+        EXPECT_EQ(look.animationFile, "awakener.bin");
+        EXPECT_EQ(look.previousStage, each.before);
+        EXPECT_EQ(look.newStage, each.after);
+    }
 }
 
 TEST_F(CalendarTest, TheCountdownTurnsIntoTheCollectButtonByItself)

@@ -1,4 +1,4 @@
-#include "menus/events/DCLRewardEvo.h"
+#include "menus/events/DailyCumulativeLogin/DCLRewardEvo.h"
 
 #include "menus/host/Calendar.h"
 #include "menus/host/Entities.h"
@@ -34,6 +34,16 @@ std::string stageName(int stage)
     return stage >= 0 && stage < stages ? std::string(ANIMS[static_cast<std::size_t>(stage)]) : std::string();
 }
 
+// The awakener's alias with the stage that it reaches, of all four.
+std::string progressName(const Host& host, const Entity& awakener, int stage)
+{
+    std::string alias = host.text.translate("STRUCTURE_AWAKENER_ISLAND");
+    if (!awakener.islandNameKey.empty())
+        alias = replacePlaceholders(alias, {{"${ISLAND}", host.text.translate(awakener.islandNameKey)}});
+    return replacePlaceholders(host.text.translate("AWAKENER_PROGRESS"),
+                               {{"${NAME}", alias}, {"${CURRENT}", stage}, {"${TOTAL}", stages}});
+}
+
 } // namespace
 
 void DCLRewardEvo::describe(HandlerTable& handlers)
@@ -56,11 +66,8 @@ DCLRewardEvo::Appearance DCLRewardEvo::appearanceOf(const Host& host)
     look.stageAfter = period > 0 ? floorDivide(login.rewardIndex, period) : -1;
 
     if (const Entity* record = host.entities.find(entity)) {
-        std::string alias = host.text.translate("STRUCTURE_AWAKENER_ISLAND");
-        if (!record->islandNameKey.empty())
-            alias = replacePlaceholders(alias, {{"${ISLAND}", host.text.translate(record->islandNameKey)}});
-        look.name = replacePlaceholders(host.text.translate("AWAKENER_PROGRESS"),
-                                        {{"${NAME}", alias}, {"${CURRENT}", look.stageAfter}, {"${TOTAL}", stages}});
+        look.name = record->structureRecord ? progressName(host, *record, look.stageAfter)
+                                            : host.text.translate(record->nameKey);
         look.animationFile = record->animationFile;
     }
     look.previousStage = stageName(look.stageBefore);

@@ -7,7 +7,6 @@
 #include "menus/toolkit/Tweener.h"
 
 #include <optional>
-#include <span>
 #include <vector>
 
 namespace menus {
@@ -58,11 +57,6 @@ public:
 private:
     std::shared_ptr<Rewards> rewards_;
 };
-
-// The reveal overlay's own tiles: each made a child of the overlay, in a row under its middle, and kept in its items.
-void placeOverlayTile(RewardsOverlay&, Element tile, const Callback<void(Element)>& initialise);
-// One reward tile for each, numbered from the slot, then the whole row centred.
-void addRewardTiles(RewardsOverlay&, std::span<const Reward>, int firstSlot = 0);
 
 // The calendar's evolution day falls on every quarter of its rewards: with N rewards and r collected, r mod (N / 4) is
 // 0. A calendar of fewer than four rewards has none.
