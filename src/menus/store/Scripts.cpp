@@ -35,8 +35,8 @@ void registerScripts(Registry& registry)
     registry.addScript<IslandThemeBuyButton>("IslandThemeBuyButton");
     registry.addScript<EventThemeBuyButton>("EventThemeBuyButton");
 
-    registry.addModule<StoreCostumeInfoModule>();
-    registry.addScript<StoreCostumeInfo>(StoreCostumeInfoModule::scriptName);
+    // Layout data names the costume pane's script by its module.
+    registry.addScript<StoreCostumeInfo>("Store_CostumeInfo");
 
     registry.addScript<CostumesPopupUI>("CostumesPopupUI");
     registry.addScript<CostumeTeleportUnlockUI>("CostumeTeleportUnlockUI");

@@ -3,16 +3,12 @@
 #include "menus/host/Dialogs.h"
 #include "menus/host/Ids.h"
 #include "menus/script/ElementScript.h"
-#include "menus/script/Module.h"
 #include "menus/store/StoreEntityHelper.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace menus {
-
-class Runtime;
 
 // The costume pane "CostumeInfo" inside the store's info pane. Its "show" lists the player's monsters of the costume's
 // species that can still take it, preselects the first, and prices the costume on the info pane's "BuyPrice". When no
@@ -59,15 +55,6 @@ private:
     MonsterTypeId baseType_ = MonsterTypeId::None;
     StoreEntityHelper::PriceRecord monsterPrice_;
     int eligibleCount_ = 0;
-};
-
-// The module that holds the costume pane's script, under the name by which the host loads it.
-class StoreCostumeInfoModule final : public Module {
-public:
-    static constexpr std::string_view moduleName = "Store_CostumeInfo";
-    static constexpr std::string_view scriptName = "StoreCostumeInfo";
-
-    explicit StoreCostumeInfoModule(Runtime&) {}
 };
 
 } // namespace menus

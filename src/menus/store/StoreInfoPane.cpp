@@ -809,33 +809,33 @@ void ScrollMarker::drag(const Touch& touch) const
 
 void ObjectDesc::onInit()
 {
-    const Element component = swiper();
-    handle(component, "onPostInit", &ObjectDesc::swiperOnPostInit);
-    handle(component, "onTick", &ObjectDesc::swiperOnTick);
-    handle(component, "refresh", &ObjectDesc::refresh);
-    handle(component, "correctScrollMarkerPos", &ObjectDesc::correctScrollMarkerPos);
-    handle(component, "setScrollOffsetToMarker", &ObjectDesc::setScrollOffsetToMarker);
-    handle(component, "resetScrollPos", &ObjectDesc::resetScrollPos);
+    const Element component = self()["Swiper"];
+    handle(component, "onPostInit", [this] { swiper_.onPostInit(); });
+    handle(component, "onTick", [this](double seconds) { swiper_.onTick(seconds); });
+    handle(component, "refresh", [this] { swiper_.refresh(); });
+    handle(component, "correctScrollMarkerPos", [this] { swiper_.correctScrollMarkerPos(); });
+    handle(component, "setScrollOffsetToMarker", [this] { swiper_.setScrollOffsetToMarker(); });
+    handle(component, "resetScrollPos", [this] { swiper_.resetScrollPos(); });
 }
 
-void ObjectDesc::swiperOnPostInit() const
+void DescriptionSwiper::onPostInit() const
 {
     Swiper{swiper()}.configure(SwipeDirection::Vertical, SwipeMode::Free, Swiper::defaultSteps);
     swiper().setFloat("mouseScrollSpeed", 1);
     refresh();
 }
 
-void ObjectDesc::refresh() const
+void DescriptionSwiper::refresh() const
 {
     const Swiper component{swiper()};
-    component.listenToTouches(self());
-    const double overflow = self()["Text"].height() - self().height();
+    component.listenToTouches(description_);
+    const double overflow = description_["Text"].height() - description_.height();
     const double size = overflow > 0 ? overflow : 0;
     component.setScrollSize(size);
-    self().setFloat("scrollSize", size);
+    description_.setFloat("scrollSize", size);
 }
 
-bool ObjectDesc::swiperApplies() const
+bool DescriptionSwiper::swiperApplies() const
 {
     const Element bio = pane()["BioButton"];
     const Element boosts = pane()["BoostsButton"];
@@ -843,15 +843,15 @@ bool ObjectDesc::swiperApplies() const
            (boosts["Touch"].getInt("enabled") == 0 && isShown(boosts));
 }
 
-void ObjectDesc::swiperOnTick(double) const
+void DescriptionSwiper::onTick(double) const
 {
     if (swiperApplies())
         correctScrollMarkerPos();
 }
 
-void ObjectDesc::correctScrollMarkerPos() const
+void DescriptionSwiper::correctScrollMarkerPos() const
 {
-    const Element text = self().find("Text");
+    const Element text = description_.find("Text");
     if (!swiperApplies() || !text)
         return;
     const Swiper component{swiper()};
@@ -866,13 +866,13 @@ void ObjectDesc::correctScrollMarkerPos() const
     marker.setFloat("yOffset", bookend + along);
 }
 
-void ObjectDesc::setScrollOffsetToMarker() const
+void DescriptionSwiper::setScrollOffsetToMarker() const
 {
     if (swiperApplies())
         Swiper{swiper()}.setScrollOffset(pane()["ScrollMarker"].getFloat("scrollOffset"));
 }
 
-void ObjectDesc::resetScrollPos() const
+void DescriptionSwiper::resetScrollPos() const
 {
     if (!swiperApplies())
         return;

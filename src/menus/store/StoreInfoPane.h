@@ -127,18 +127,13 @@ private:
     void drag(const Touch&) const;
 };
 
-// The description "ObjectDesc". Its script gives the description's swipe component "Swiper" its handlers, which drive
-// the scroll bar only while the description is the showing view.
-class ObjectDesc : public ElementScript {
+// The description's swipe component "Swiper". It drives the scroll bar only while the description is the showing view.
+class DescriptionSwiper {
 public:
-    using ElementScript::ElementScript;
+    explicit DescriptionSwiper(Element description) : description_(description) {}
 
-    void onInit() override;
-
-    // --- The swipe component's ---
-
-    void swiperOnPostInit() const;
-    void swiperOnTick(double seconds) const;
+    void onPostInit() const;
+    void onTick(double seconds) const;
     void refresh() const;
     bool swiperApplies() const;
     void correctScrollMarkerPos() const;
@@ -146,8 +141,22 @@ public:
     void resetScrollPos() const;
 
 private:
-    Element swiper() const { return self()["Swiper"]; }
-    Element pane() const { return self().parent(); }
+    Element swiper() const { return description_["Swiper"]; }
+    Element pane() const { return description_.parent(); }
+
+    Element description_;
+};
+
+// The description "ObjectDesc". Its script gives the description's swipe component the handlers of its
+// DescriptionSwiper.
+class ObjectDesc : public ElementScript {
+public:
+    explicit ObjectDesc(Element self) : ElementScript(self), swiper_(self) {}
+
+    void onInit() override;
+
+private:
+    DescriptionSwiper swiper_;
 };
 
 // The theme buy buttons.

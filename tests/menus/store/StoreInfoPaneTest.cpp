@@ -164,13 +164,13 @@ TEST_F(StoreInfoPaneTest, TheGoldIslandSkipsTheThemeTutorialAndKeepsItsTrialButt
     }
 }
 
-// Layout data binds the pane's children by these names, and the host loads the costume pane's module by its own.
+// Layout data binds the pane's children by these names, the costume pane by its module's.
 TEST_F(StoreInfoPaneTest, ThePanesPartsAnswerToTheNamesThatLayoutDataBinds)
 {
     pickIsland(0);
-    for (const char* name : {"Tab1", "Tab2", "Tab3", "ScrollMarker", "ObjectDesc", "StoreCostumeInfo"})
+    for (const char* name : {"Tab1", "Tab2", "Tab3", "ScrollMarker", "ObjectDesc", "Store_CostumeInfo"})
         EXPECT_NE(layer().registry().script(name), nullptr) << name;
-    EXPECT_TRUE(std::dynamic_pointer_cast<menus::StoreCostumeInfoModule>(layer().loadModule("Store_CostumeInfo")));
+    EXPECT_TRUE(at("InfoPane/CostumeInfo").script<menus::StoreCostumeInfo>());
 
     for (int number = 1; number <= 3; ++number) {
         const StoreInfoTab* tab = at("InfoPane/Tab" + std::to_string(number)).script<StoreInfoTab>();
