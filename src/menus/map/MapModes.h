@@ -43,6 +43,8 @@ private:
     // Fades an overlay in or out, and lets it take touches while it shows.
     void showOverlay(std::string_view name, bool shown) const;
     void swapNodes() const;
+    // Both lists, while the list panel slides or the map widens.
+    void enableLists(bool enabled) const;
     void switchMusic();
     void selectNext(int& cursor, bool sale);
 
