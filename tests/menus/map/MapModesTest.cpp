@@ -142,6 +142,7 @@ TEST_F(MapModesTest, AMapButtonGreysItsIconWhilePressedAndWhileDisabled)
     EXPECT_EQ(at("TopHUD/SaleAlertButton/UpSprite").getString("spriteName"), "button_map_filter_sale");
 
     const Element button = at("BottomHUD/OptionsButton");
+    EXPECT_EQ(button["Text"].getString("font"), host().text.titleFont());
     standIn().press("BottomHUD/OptionsButton");
     EXPECT_EQ(button["Overlay"].color(), color::grey);
     EXPECT_EQ(button["Text"].color(), color::white);
