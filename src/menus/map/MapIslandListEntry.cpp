@@ -106,11 +106,12 @@ void MapIslandListEntry::onInit()
     handle(area, "onTouchDrag", &MapIslandListEntry::touchDrag);
     handle(area, "onTouchUp", &MapIslandListEntry::touchUp);
     handle(area, "onTouchRelease", &MapIslandListEntry::touchRelease);
-    handle(self()["UpButton"]["Touch"], "onTouchUp", [this] {
+    // The buttons' action, which their taps run (layout data).
+    handle(self()["UpButton"], "onTouch", [this] {
         if (callbacks_.onMoveUp)
             callbacks_.onMoveUp(islandId);
     });
-    handle(self()["DownButton"]["Touch"], "onTouchUp", [this] {
+    handle(self()["DownButton"], "onTouch", [this] {
         if (callbacks_.onMoveDown)
             callbacks_.onMoveDown(islandId);
     });

@@ -81,6 +81,18 @@ TEST_F(MapIslandListTest, AButtonMoveSwapsTwoRowsAndAJumpFinishesItFirst)
     EXPECT_FALSE(canTap("IslandList/entry0")); // the list hides it under the alerts, though the screen still has room
 }
 
+// Layout data names the buttons' action: "onTouch" on each button.
+TEST_F(MapIslandListTest, TheMoveButtonsMoveTheirRowOnTouch)
+{
+    openMap();
+    sorting();
+    act([&] { row(3)["UpButton"].run("onTouch"); });
+    wait(1);
+    act([&] { row(0)["DownButton"].run("onTouch"); });
+    wait(1);
+    EXPECT_EQ(list().GetCustomSortingList().substr(0, 12), "2, 1, 4, 3, ");
+}
+
 TEST_F(MapIslandListTest, TheOrderStringEndsEveryIdWithACommaAndABlank)
 {
     world.islands.clear();
