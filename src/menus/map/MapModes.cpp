@@ -38,14 +38,19 @@ void sendOptions(const Host& host, std::string_view action)
 void MapModes::dropNodeSelection()
 {
     WorldMap& scene = map_.host().worldMap;
-    if (!scene.isMotionSickMode()) {
+    // Whether the scene calls the map's "DeselectIsland" back is the scene's affair: the map lets the island go itself.
+    const auto drop = [this, &scene] {
+        map_.selection.DeselectIsland();
         scene.deselectNode();
+    };
+    if (!scene.isMotionSickMode()) {
+        drop();
         return;
     }
     const Element cover = map_.self()["MotionModeOverlay"];
-    cover.setHandler("onDoneShow", [cover, &scene] {
+    cover.setHandler("onDoneShow", [cover, drop] {
         cover.run("Hide");
-        scene.deselectNode();
+        drop();
     });
     map_.selection.HideIslandInfo();
     cover.run("Show");

@@ -29,6 +29,30 @@ TEST_F(MapIslandListTest, ATapSelectsAndASecondTapDeselects)
     EXPECT_EQ(map().selectedIsland, 0);
 }
 
+// The map lets the island go itself, whether or not the scene calls its "DeselectIsland" back; here the call back is
+// lost. In motion-sick mode it happens behind the cover.
+TEST_F(MapIslandListTest, ASecondTapClearsTheSelectionWhateverTheSceneDoes)
+{
+    for (const bool motionSick : {false, true}) {
+        SCOPED_TRACE(motionSick ? "motion-sick" : "plain");
+        world = mapWorld();
+        world.mapMotionSick = motionSick;
+        start();
+        openMap();
+        act([&] { at("world_map").setHandler("DeselectIsland", [] {}); });
+        tap("IslandList/entry1");
+        wait(1.5);
+        ASSERT_EQ(map().selectedIsland, 2);
+
+        clearTrace();
+        tap("IslandList/entry1");
+        wait(0.5);
+        EXPECT_TRUE(traced({"request deselectMapNode"}));
+        EXPECT_EQ(map().selectedIsland, 0);
+        EXPECT_EQ(context(), "MAP_DEFAULT");
+    }
+}
+
 TEST_F(MapIslandListTest, DraggingTheSelectedRowOneSlotAndBackLeavesTheOrderClean)
 {
     openMap();
