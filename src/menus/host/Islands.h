@@ -37,10 +37,9 @@ inline constexpr IslandId battleIslandId = 20;
 
 // What the player's island object has ready, as the island list's stickers show it.
 struct IslandReadiness {
-    bool hasAwakener = false; // a structure that offers a daily login calendar
-    bool collect = false;     // monster income
-    bool castle = false;      // an upgrade of the castle
-    bool upgrade = false;     // of a structure
+    bool collect = false; // monster income
+    bool castle = false;  // an upgrade of the castle
+    bool upgrade = false; // of a structure
     bool baking = false;
     bool breeding = false;
     bool synthesis = false;
@@ -126,6 +125,9 @@ public:
     virtual bool canAfford(IslandId) const = 0;
     // Null when the player has no island object for it.
     virtual const IslandReadiness* readiness(IslandId) const = 0;
+    // Whether the player's island has a structure of the type, by the host's code of structure types (see
+    // firstStructureOfType).
+    virtual bool hasStructureOfType(IslandId, int structureType) const = 0;
     // The host asks, buys and acts on the answer.
     virtual void confirmPurchase(IslandId, std::int64_t cost, Currency) = 0;
     // Takes the player to the island, from the map.

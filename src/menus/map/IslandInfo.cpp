@@ -42,6 +42,13 @@ void IslandInfo::onInit()
     initLevelText();
     handle(self()["ScrollMarker"]["Touch"], "onTouchDrag",
            [this](const Touch& touch) { dragMarker(touch.position.y); });
+    const Element swiper = description()["Swiper"];
+    handle(swiper, "onPostInit", &IslandInfo::setUpScroller);
+    handle(swiper, "refresh", &IslandInfo::refreshScroller);
+    handle(swiper, "onTick", [this](double) { correctScrollMarkerPos(description()); });
+    handle(swiper, "correctScrollMarkerPos", &IslandInfo::correctScrollMarkerPos);
+    handle(swiper, "setScrollOffsetToMarker", &IslandInfo::setScrollOffsetToMarker);
+    handle(swiper, "resetScrollPos", &IslandInfo::resetScrollPos);
 
     currentIsland = host().islands.current().id;
     for (int number = 1;; ++number) {
@@ -76,11 +83,6 @@ void IslandInfo::onPostInit()
                              {0, (text.y - margin) * metrics.deviceScaleY, metrics.screenWidth * metrics.deviceScaleX,
                               (text.height + margin) * metrics.deviceScaleY});
 
-    const Swiper swiper{description()["Swiper"]};
-    swiper.configure(SwipeDirection::Vertical, SwipeMode::Free, Swiper::defaultSteps);
-    swiper.listenToTouches(description());
-    refreshScroller();
-
     host().analytics.send("popup_island_info_init", {{"island_id", std::to_string(currentIsland)}});
     const bool taller = description()["Text"].height() > description().height();
     showScrollBar(taller);
@@ -93,9 +95,8 @@ void IslandInfo::onTick(double seconds)
     purchase.showingNewsFlashThisFrame = false;
     if (slide_.isSettled())
         runSeasonalTimer();
-    else if (!slide_.Tick(seconds))
-        return;
-    correctScrollMarkerPos(description());
+    else
+        slide_.Tick(seconds);
 }
 
 // --- Frame ---
@@ -146,7 +147,15 @@ void IslandInfo::setDescription(std::string_view text) const
     refreshScroller();
 }
 
-// --- Scroller ---
+// --- Scroller: the handlers of the description's "Swiper" ---
+
+void IslandInfo::setUpScroller() const
+{
+    const Swiper swiper{description()["Swiper"]};
+    swiper.configure(SwipeDirection::Vertical, SwipeMode::Free, Swiper::defaultSteps);
+    swiper.listenToTouches(description());
+    refreshScroller();
+}
 
 void IslandInfo::refreshScroller() const
 {
@@ -192,7 +201,12 @@ void IslandInfo::dragMarker(double y) const
     const double travel = bar.height - 2 * margin - marker.height();
     const double offset = travel == 0 ? 0 : std::clamp(-(y - bar.y - 2 * margin) / travel * size, -size, 0.0);
     marker.setFloat("scrollOffset", offset);
-    Swiper{description()["Swiper"]}.setScrollOffset(marker.getFloat("scrollOffset"));
+    setScrollOffsetToMarker();
+}
+
+void IslandInfo::setScrollOffsetToMarker() const
+{
+    Swiper{description()["Swiper"]}.setScrollOffset(self()["ScrollMarker"].getFloat("scrollOffset"));
 }
 
 // --- Scroll bar and the Bio/Boosts switch ---

@@ -95,8 +95,10 @@ protected:
 private:
     void initDescription() const;
     void initLevelText() const;
+    void setUpScroller() const;
     void refreshScroller() const;
     void correctScrollMarkerPos(Element element) const;
+    void setScrollOffsetToMarker() const;
     void resetScrollPos(Element element) const;
     void dragMarker(double y) const;
     void showScrollBar(bool shown) const;

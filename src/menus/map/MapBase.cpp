@@ -81,7 +81,6 @@ void MapBase::describe(HandlerTable& handlers)
     handlers.add("HideOptions", &MapBase::HideOptions);
     handlers.add("PreviousIsland", &MapBase::PreviousIsland);
     handlers.add("NextIsland", &MapBase::NextIsland);
-    handlers.add("ActivateIsland", &MapBase::ActivateIsland);
     handlers.add("HoleTest", &MapBase::HoleTest);
     handlers.add("ToggleMinimize", &MapBase::ToggleMinimize);
 }
@@ -143,6 +142,9 @@ void MapBase::onInit()
             self()["OptionsPanel"]["SaveButton"]["NewNotification"]["Sprite"].setVisible(dirty);
         };
     }
+
+    // The activate button's own handler, where layout data finds it.
+    handle(self()["Main"]["ActivateButton"], "ActivateIsland", &MapBase::ActivateIsland);
 
     selection.setUpCountsLayout();
     setUpExitHole();

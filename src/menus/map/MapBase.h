@@ -43,6 +43,7 @@ public:
     void HideOptions() { modes.HideOptions(); }
     void PreviousIsland() { selection.PreviousIsland(); }
     void NextIsland() { selection.NextIsland(); }
+    // Answers on "Main"'s "ActivateButton", not on the map.
     void ActivateIsland() { selection.ActivateIsland(); }
     void HoleTest() { selection.HoleTest(); }
     void ToggleMinimize() { modes.ToggleMinimize(); }

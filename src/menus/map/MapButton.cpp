@@ -33,7 +33,7 @@ void MapButton::onInit()
     text.set({{"autoScaleFactor", textAutoScaleFactor},
               {"autoScale", 1},
               {"multiline", 0},
-              {"font", host().text.textFont()},
+              {"font", host().text.titleFont()},
               {"size", textSize * hud},
               {"hAlign", "center"},
               {"text", "CONTEXTBAR_MIRROR_LABEL"}});

@@ -24,6 +24,7 @@ constexpr double hiddenX = -32;         // a row that is not selected stands thi
 constexpr double tapTravel = 10;        // screen units up and down, beyond which a touch is no tap
 constexpr double friendNameOffset = 36; // times the map scale
 constexpr Color lockedTint{0.5, 0.5, 0.5};
+constexpr int awakenerStructureType = 17; // the host's code of the structure type
 
 // The island's sticker image: most rows have one, some have one for a few islands.
 struct StickerImage {
@@ -39,13 +40,13 @@ bool ready(const Host&, IslandId, const IslandReadiness& readiness)
     return readiness.*flag;
 }
 
-// The island's awakener offers the daily login calendar that the player is on, and its next day is due.
-bool calendarReady(const Host& host, IslandId island, const IslandReadiness& readiness)
+// The island has an awakener, whose daily login calendar is the one that the player is on, and its next day is due.
+bool calendarReady(const Host& host, IslandId island, const IslandReadiness&)
 {
     const LoginCalendar* calendar = host.calendar.ofIsland(island);
     const DailyLoginState& login = host.calendar.dailyLogin();
-    return readiness.hasAwakener && calendar && calendar->id > 0 && login.calendarId == calendar->id &&
-           host.clock.serverMilliseconds() > login.nextCollectMilliseconds;
+    return host.islands.hasStructureOfType(island, awakenerStructureType) && calendar && calendar->id > 0 &&
+           login.calendarId == calendar->id && host.clock.serverMilliseconds() > login.nextCollectMilliseconds;
 }
 
 struct StickerRow {
@@ -106,11 +107,12 @@ void MapIslandListEntry::onInit()
     handle(area, "onTouchDrag", &MapIslandListEntry::touchDrag);
     handle(area, "onTouchUp", &MapIslandListEntry::touchUp);
     handle(area, "onTouchRelease", &MapIslandListEntry::touchRelease);
-    handle(self()["UpButton"]["Touch"], "onTouchUp", [this] {
+    // The buttons' action, which their taps run (layout data).
+    handle(self()["UpButton"], "onTouch", [this] {
         if (callbacks_.onMoveUp)
             callbacks_.onMoveUp(islandId);
     });
-    handle(self()["DownButton"]["Touch"], "onTouchUp", [this] {
+    handle(self()["DownButton"], "onTouch", [this] {
         if (callbacks_.onMoveDown)
             callbacks_.onMoveDown(islandId);
     });

@@ -38,14 +38,19 @@ void sendOptions(const Host& host, std::string_view action)
 void MapModes::dropNodeSelection()
 {
     WorldMap& scene = map_.host().worldMap;
-    if (!scene.isMotionSickMode()) {
+    // Whether the scene calls the map's "DeselectIsland" back is the scene's affair: the map lets the island go itself.
+    const auto drop = [this, &scene] {
+        map_.selection.DeselectIsland();
         scene.deselectNode();
+    };
+    if (!scene.isMotionSickMode()) {
+        drop();
         return;
     }
     const Element cover = map_.self()["MotionModeOverlay"];
-    cover.setHandler("onDoneShow", [cover, &scene] {
+    cover.setHandler("onDoneShow", [cover, drop] {
         cover.run("Hide");
-        scene.deselectNode();
+        drop();
     });
     map_.selection.HideIslandInfo();
     cover.run("Show");
@@ -97,6 +102,9 @@ void MapModes::ToggleMirror()
 
     if (map_.sortingMode)
         ToggleSortingMode();
+    // Only now: disabled in the sorting mode, the rows' move buttons would stay so after the lists are enabled again.
+    if (!map_.isMinimized)
+        enableLists(false);
 
     map_.isMirrorMode = !map_.isMirrorMode;
     map_.self()["MinimizeButton"]["Touch"].setEnabled(false);
@@ -112,14 +120,18 @@ void MapModes::ToggleMirror()
         map_.listOf(toMirror).OffsetTransition->Show();
         switchMusic();
     };
+    const auto slidIn = [this](OffsetTransition&) {
+        EnableMinimize(true);
+        enableLists(true);
+    };
     if (map_.isMirrorMode) {
         motes.Show();
         normal->onDoneHide = [slideIn](OffsetTransition&) { slideIn(true); };
-        mirror->onDoneShow = [this](OffsetTransition&) { EnableMinimize(true); };
+        mirror->onDoneShow = slidIn;
     } else {
         motes.Hide();
         mirror->onDoneHide = [slideIn](OffsetTransition&) { slideIn(false); };
-        normal->onDoneShow = [this](OffsetTransition&) { EnableMinimize(true); };
+        normal->onDoneShow = slidIn;
     }
     RefreshButtons();
 }
@@ -207,15 +219,23 @@ void MapModes::ToggleMinimize()
         map_.focusOffsetX = focusTarget;
         EnableMinimize(true);
         map_.host().worldMap.minimizeEnded();
-        map_.listOf(false).Enable();
-        map_.listOf(true).Enable();
+        enableLists(true);
         map_.host().worldMap.setMinimized(map_.isMinimized);
     };
     host.worldMap.minimizeStarted();
     EnableMinimize(false);
-    map_.listOf(false).Disable();
-    map_.listOf(true).Disable();
+    enableLists(false);
     map_.tickables.add("IslandListMinimize", std::move(tween)).activate();
+}
+
+void MapModes::enableLists(bool enabled) const
+{
+    for (const bool mirror : {false, true}) {
+        if (enabled)
+            map_.listOf(mirror).Enable();
+        else
+            map_.listOf(mirror).Disable();
+    }
 }
 
 void MapModes::EnableMinimize(bool enabled) const

@@ -124,10 +124,14 @@ void SynthesizerGauge::setBubble(bool allSlotsFilled, double risk) const
     helper_.run("setZareImage", row->face);
 }
 
-void SynthesizerGauge::tick(double seconds)
+void SynthesizerGauge::stepTween(double seconds)
 {
     if (tween_ && tween_->isActive())
         tween_->Tick(seconds);
+}
+
+void SynthesizerGauge::followAnimation() const
+{
     placeArm(armAngle_ + animation_.host().components.nodeRotation(animation_.id(), armNode));
 }
 

@@ -22,7 +22,14 @@ public:
     // Draws the fill with its own program again, empty until the next update.
     void setProgram() const;
     void update(int genes, bool allSlotsFilled, double instability);
-    void tick(double seconds);
+    // Steps the arm's tween, then places the arm with the animation's wobble. The popup runs the two halves apart.
+    void tick(double seconds)
+    {
+        stepTween(seconds);
+        followAnimation();
+    }
+    void stepTween(double seconds);
+    void followAnimation() const;
 
     double risk() const { return value_; }
     double armAngle() const { return armAngle_; }

@@ -107,9 +107,10 @@ void Synthesizing::onTick(double seconds)
     if (!self())
         return;
 
+    gauge_.stepTween(seconds);
     if (fiveGeneCooldownActive_ && host().structures.fiveGeneCooldown() <= 0)
         setFiveGeneCooldown(false);
-    gauge_.tick(seconds);
+    gauge_.followAnimation();
 }
 
 void Synthesizing::queuePop()

@@ -6,6 +6,7 @@
 #include "menus/host/Monsters.h"
 #include "menus/host/Structures.h"
 #include "menus/structures/Synthesizing.h"
+#include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/ScrollingListHelper.h"
 
 #include <algorithm>
@@ -70,11 +71,14 @@ void SynthesizingMonsterSelectUI::ListPopulate(int genes)
         entry.setInt("MonsterID", raw(candidate.id));
         entry.setString("List", "List");
         entry.setString("Layer", "MidFrontPopUps");
-        // The list initialises it as it places it.
-        if (!candidate.makesMore || !candidate.stable)
+        return entry;
+    });
+    // The list initialises each entry as it places it, and an entry's initialisation may draw its enabled look: only
+    // then is it disabled.
+    MenuHelpers::ForEachEntry(entries, [&](Element entry, int index) {
+        if (const Candidate& candidate = candidates[index]; !candidate.makesMore || !candidate.stable)
             entry.run("setDisabled");
         entry.setInt("selected", 0);
-        return entry;
     });
 }
 

@@ -14,11 +14,14 @@ namespace standin {
 
 namespace {
 
-// Shows the monster that its "MonsterID" names: its portrait, its name and its genes.
+// Shows the monster that its "MonsterID" names: its portrait, its name and its genes, drawn enabled.
 void synthesisMonsterEntry(const Behaviour& behaviour)
 {
     const Element entry = behaviour.self;
     behaviour.on("onInit", [entry] {
+        entry.setInt("disabled", 0);
+        entry["Bg"].setColor(color::white);
+        entry["Portrait"].setColor(color::white);
         const Monsters& monsters = entry.host().monsters;
         const auto id = entry.get<UserMonsterId>("MonsterID");
         const UserMonster* monster = monsters.find(id);

@@ -1,4 +1,5 @@
 #include "menus/map/IslandInfo.h"
+#include "menus/toolkit/Swiper.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -77,6 +78,44 @@ TEST_F(IslandInfoTest, AShortDescriptionCannotScrollAndALongOneScrollsPastTheCov
     frame();
     EXPECT_EQ(at("popup_island_info/ScrollMarker").getFloat("scrollOffset"), -area.getFloat("scrollSize"));
     EXPECT_EQ(at("popup_island_info/IslandDescription/Text").offset().y, -area.getFloat("scrollSize"));
+}
+
+// What the popup and layout data run on the description's swiper, by name.
+TEST_F(IslandInfoTest, TheScrollerAnswersOnTheDescriptionsSwiper)
+{
+    start();
+    open("popup_island_info");
+    frame(0.5);
+    std::string text;
+    for (int line = 0; line < 40; ++line)
+        text += "A long line about the island and its many monsters. ";
+    describe(text);
+    const Element area = at("popup_island_info/IslandDescription");
+    const Element swiper = area["Swiper"];
+    const Element marker = at("popup_island_info/ScrollMarker");
+    const int top = marker.getInt("originalYOffset");
+
+    marker.setFloat("scrollOffset", -30);
+    act([&] { swiper.run("setScrollOffsetToMarker"); });
+    EXPECT_EQ(Swiper(swiper).scrollOffset(), -30);
+    act([&] { swiper.run("correctScrollMarkerPos", area); });
+    EXPECT_EQ(area["Text"].offset().y, -30);
+    EXPECT_GT(marker.getInt("yOffset"), top);
+
+    act([&] { swiper.run("resetScrollPos", area); });
+    EXPECT_EQ(Swiper(swiper).scrollOffset(), 0);
+    EXPECT_EQ(area["Text"].offset().y, 0);
+    EXPECT_EQ(marker.getInt("yOffset"), top);
+
+    // The text follows the swiper on its tick; a refresh takes in a taller cover.
+    act([&] { Swiper(swiper).setScrollOffset(-12); });
+    frame();
+    EXPECT_EQ(area["Text"].offset().y, -12);
+    const double size = area.getFloat("scrollSize");
+    const Element cover = at("popup_island_info/BlackCover/Sprite");
+    cover.setFloat("height", cover.getFloat("height") + 30);
+    act([&] { swiper.run("refresh"); });
+    EXPECT_NEAR(area.getFloat("scrollSize"), size + 30, 1e-9);
 }
 
 TEST_F(IslandInfoTest, TheLockComesAndGoesOnTheIconFrame)

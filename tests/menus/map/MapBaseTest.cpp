@@ -36,7 +36,7 @@ TEST_F(MapBaseTest, ALockedIslandHidesItsButtonAndTellsWhy)
     EXPECT_EQ(info("Requirements/Text").getString("text"), "Battles open at level 15");
     EXPECT_FALSE(at("Main/ActivateButton").isVisible());
 
-    act([&] { map().ActivateIsland(); });
+    act([&] { at("Main/ActivateButton").run("ActivateIsland"); }); // where layout data finds it
     EXPECT_TRUE(traced({"notify Battles open at level 15"}));
     EXPECT_EQ(context(), "MAP_FOCUSED");
 }

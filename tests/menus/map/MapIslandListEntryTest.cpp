@@ -66,6 +66,37 @@ TEST_F(MapIslandListEntryTest, StickerImagesGoByTheRawIslandId)
     }
 }
 
+// The calendar's sticker needs an awakener on the row's own island, offering the calendar that the player is on, and a
+// day that is due.
+TEST_F(MapIslandListEntryTest, TheCalendarStickerNeedsTheIslandsAwakenerAndADueDay)
+{
+    constexpr int calendar = 7;
+    const struct {
+        const char* what;
+        bool awakener;
+        IslandId awakenerIsland;
+        std::int64_t dueIn; // milliseconds of server time
+        bool shown;
+    } cases[] = {
+        {"an awakener here, a day due", true, 1, -1, true},
+        {"no awakener", false, 1, -1, false},
+        {"the awakener on another island", true, 2, -1, false},
+        {"the next day still to come", true, 1, 60'000, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        world = mapWorld();
+        if (test.awakener)
+            world.addStructure("awakener", EntityKind::Awakener, "DEFAULT").island = test.awakenerIsland;
+        world.calendars[calendar] = {.id = calendar, .island = 1};
+        world.dailyLogin = {.calendarId = calendar, .nextCollectMilliseconds = world.startMilliseconds + test.dueIn};
+        start();
+        openMap();
+        const std::vector<std::string> stickers = stickersOf(rowOf(1));
+        EXPECT_EQ(std::ranges::count(stickers, "sticker_2 map_tag_icons_conundra"), test.shown ? 1 : 0);
+    }
+}
+
 TEST_F(MapIslandListEntryTest, ShowsThePriceOrWhatALockedIslandRequires)
 {
     openMap();

@@ -29,6 +29,30 @@ TEST_F(MapIslandListTest, ATapSelectsAndASecondTapDeselects)
     EXPECT_EQ(map().selectedIsland, 0);
 }
 
+// The map lets the island go itself, whether or not the scene calls its "DeselectIsland" back; here the call back is
+// lost. In motion-sick mode it happens behind the cover.
+TEST_F(MapIslandListTest, ASecondTapClearsTheSelectionWhateverTheSceneDoes)
+{
+    for (const bool motionSick : {false, true}) {
+        SCOPED_TRACE(motionSick ? "motion-sick" : "plain");
+        world = mapWorld();
+        world.mapMotionSick = motionSick;
+        start();
+        openMap();
+        act([&] { at("world_map").setHandler("DeselectIsland", [] {}); });
+        tap("IslandList/entry1");
+        wait(1.5);
+        ASSERT_EQ(map().selectedIsland, 2);
+
+        clearTrace();
+        tap("IslandList/entry1");
+        wait(0.5);
+        EXPECT_TRUE(traced({"request deselectMapNode"}));
+        EXPECT_EQ(map().selectedIsland, 0);
+        EXPECT_EQ(context(), "MAP_DEFAULT");
+    }
+}
+
 TEST_F(MapIslandListTest, DraggingTheSelectedRowOneSlotAndBackLeavesTheOrderClean)
 {
     openMap();
@@ -79,6 +103,18 @@ TEST_F(MapIslandListTest, AButtonMoveSwapsTwoRowsAndAJumpFinishesItFirst)
     EXPECT_FALSE(saveBadge());
     EXPECT_TRUE(canTap("IslandList/entry1"));
     EXPECT_FALSE(canTap("IslandList/entry0")); // the list hides it under the alerts, though the screen still has room
+}
+
+// Layout data names the buttons' action: "onTouch" on each button.
+TEST_F(MapIslandListTest, TheMoveButtonsMoveTheirRowOnTouch)
+{
+    openMap();
+    sorting();
+    act([&] { row(3)["UpButton"].run("onTouch"); });
+    wait(1);
+    act([&] { row(0)["DownButton"].run("onTouch"); });
+    wait(1);
+    EXPECT_EQ(list().GetCustomSortingList().substr(0, 12), "2, 1, 4, 3, ");
 }
 
 TEST_F(MapIslandListTest, TheOrderStringEndsEveryIdWithACommaAndABlank)

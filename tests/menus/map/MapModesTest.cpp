@@ -55,6 +55,21 @@ TEST_F(MapModesTest, TheNotificationAlertCallsToTheColdIslandOutsideMirrorMode)
     EXPECT_FALSE(canTap("NotificationAlertButton"));
 }
 
+// Neither list takes a tap while the panel slides out and the other slides in; both do once it has come in.
+TEST_F(MapModesTest, TheListsTakeNoTapsWhileAMirrorSwitchSlidesThem)
+{
+    openMap();
+    tap("MirrorButton");
+    wait(0.3);
+    EXPECT_FALSE(canTap("IslandList/entry1"));
+    wait(0.7);
+    EXPECT_FALSE(canTap("MirrorIslandList/entry0"));
+
+    wait(0.7);
+    tap("MirrorIslandList/entry0");
+    EXPECT_EQ(map().selectedIsland, 101);
+}
+
 TEST_F(MapModesTest, AMirrorSwitchWhileMinimisedSwapsTheNodesAfterAWait)
 {
     openMap();
@@ -127,6 +142,7 @@ TEST_F(MapModesTest, AMapButtonGreysItsIconWhilePressedAndWhileDisabled)
     EXPECT_EQ(at("TopHUD/SaleAlertButton/UpSprite").getString("spriteName"), "button_map_filter_sale");
 
     const Element button = at("BottomHUD/OptionsButton");
+    EXPECT_EQ(button["Text"].getString("font"), host().text.titleFont());
     standIn().press("BottomHUD/OptionsButton");
     EXPECT_EQ(button["Overlay"].color(), color::grey);
     EXPECT_EQ(button["Text"].color(), color::white);

@@ -57,6 +57,9 @@ TEST_F(SynthesisScreensTest, ThePickerListsSteadyMonstersFirstThenThoseThatCanGr
     openPicker();
     EXPECT_EQ(at("synthesizing/List").getInt("RequiredMonsterGenes"), 4);
     EXPECT_THAT(listed(), ElementsAre(raw(thornbill), 1008, raw(bramblehorn), -raw(stormjaw), -raw(dunewalker)));
+    // The entry draws itself enabled as it is initialised; a disabled one is greyed after that.
+    EXPECT_EQ(at("synthesizing/List/entry3/Bg").color(), color::grey);
+    EXPECT_EQ(at("synthesizing/List/entry2/Bg").color(), color::white);
     EXPECT_FALSE(host().contexts.isButtonEnabled("btn_close"));
 
     tap("synthesizing/List/entry3");

@@ -4,6 +4,7 @@
 #include "support/ScreenTest.h"
 
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -210,6 +211,32 @@ TEST_F(SynthesizerTest, TheFiveGeneCooldownGreysTheMenuUntilItRunsOut)
     ASSERT_TRUE(own);
     EXPECT_EQ(own->name, "ShaderSynthesizer");
     EXPECT_EQ(own->valueOf("u_percent")[0], 0);
+}
+
+// Within a frame the arm's tween steps before the cooldown is polled: the helper that the cooldown's end brings back
+// sees the needle where this frame's step put it.
+TEST_F(SynthesizerTest, TheArmStepsBeforeTheCooldownPollInAFrame)
+{
+    world.synthesisBasePercent[3] = 0.5;
+    world.maxInstability = 30;
+    world.fiveGeneCooldown = 60;
+    openSynthesizer();
+    pick(0, "A");
+    pick(1, "B");
+    pick(2, "D");
+    wait(0.6);
+    ASSERT_GT(synthesizer().gauge().armAngle(), 0);
+    tap("synthesizing/MonsterFiveGeneFilter"); // the arm swings back to 0 during the cooldown
+    ASSERT_TRUE(synthesizer().isCooldownActive());
+
+    std::optional<double> seenAngle;
+    at("synthesizing/Tutorial").before("setVisible", [&] { seenAngle = synthesizer().gauge().armAngle(); });
+    world.fiveGeneCooldown = frameSeconds / 2;
+    for (int step = 0; step < 5 && !seenAngle; ++step)
+        frame();
+    ASSERT_TRUE(seenAngle);
+    EXPECT_GT(*seenAngle, 0); // the swing is still on its way
+    EXPECT_EQ(*seenAngle, synthesizer().gauge().armAngle());
 }
 
 TEST_F(SynthesizerTest, WithoutItsShaderProgramsTheMenuStillWorks)

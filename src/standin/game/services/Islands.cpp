@@ -88,8 +88,9 @@ private:
     static int structureTypeOf(EntityKind kind)
     {
         static constexpr std::pair<EntityKind, int> codes[]{
-            {EntityKind::Breeding, 1}, {EntityKind::Nursery, 2},  {EntityKind::Castle, 3}, {EntityKind::Decoration, 4},
-            {EntityKind::Bakery, 5},   {EntityKind::Obstacle, 6}, {EntityKind::Hotel, 7},  {EntityKind::Warehouse, 8}};
+            {EntityKind::Breeding, 1},   {EntityKind::Nursery, 2},   {EntityKind::Castle, 3},
+            {EntityKind::Decoration, 4}, {EntityKind::Bakery, 5},    {EntityKind::Obstacle, 6},
+            {EntityKind::Hotel, 7},      {EntityKind::Warehouse, 8}, {EntityKind::Awakener, 17}};
         for (const auto& [own, code] : codes)
             if (own == kind)
                 return code;
@@ -150,6 +151,13 @@ private:
     }
 
     const IslandReadiness* readiness(IslandId id) const override { return findIn(world.islandReadiness, id); }
+    bool hasStructureOfType(IslandId island, int structureType) const override
+    {
+        return std::ranges::any_of(world.structures, [&](const auto& entry) {
+            const Entity* entity = findIn(world.entities, entry.second.entity);
+            return entry.second.island == island && entity && structureTypeOf(entity->kind) == structureType;
+        });
+    }
 
     void confirmPurchase(IslandId id, std::int64_t cost, Currency currency) override
     {
