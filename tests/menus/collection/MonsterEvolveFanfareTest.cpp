@@ -70,8 +70,8 @@ TEST_F(MonsterEvolveFanfareTest, TheAmberCracksOverSevenTapsAndTheMonsterGoesToT
     EXPECT_FALSE(shown("NewLabel/Sprite"));
     wait(0.3);
     EXPECT_TRUE(shown("NewLabel/Sprite"));
-    EXPECT_TRUE(
-        traced({"request playSelectSound 10 0", "sound audio/sfx/happy_hearts.wav", "request markCrucibleMonsterViewed"}));
+    EXPECT_TRUE(traced(
+        {"request playSelectSound 10 0", "sound audio/sfx/happy_hearts.wav", "request markCrucibleMonsterViewed"}));
     EXPECT_THAT(trace("request markEggViewed"), IsEmpty());
     wait(3.7);
     EXPECT_EQ(at("ContinueLabel/Text").getFloat("alpha"), 0);

@@ -29,7 +29,7 @@ namespace slide = MenuElementPositionOffsetTransition;
 constexpr double flashSeconds = 0.33;
 constexpr double tapAnimationSeconds = 0.5;
 constexpr double voiceGapSeconds = 1;
-constexpr int firstVariant = 0; // of the species' select sounds
+constexpr int firstVariant = 0;      // of the species' select sounds
 constexpr double gapBeforeGenes = 8; // menu units
 
 const RarityColor& colorOf(std::string_view rarityClass)
