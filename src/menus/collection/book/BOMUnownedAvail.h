@@ -41,8 +41,7 @@ public:
     // What an info popup, or an element of it, finds of the open book: the species that its last tapped cell names, in
     // its "SelectedMonsterView", searched from the popup's root, and its list of cells, "MonsterList", through the
     // popup's parent. A host may place the popup in the book's tree, where these find the book; a popup that is a tree
-    // of its own, as the stand-in keeps them, opens over the book, which is then the nearest popup beneath that has
-    // the view.
+    // of its own opens over the book on the stack, and finds it as the nearest popup beneath that has the view.
     static MonsterTypeId selectedSpecies(Element within);
     static Element bookList(Element popup);
 };
