@@ -24,14 +24,15 @@ Currency currencyOf(const Island& island, const Costume& costume)
 
 } // namespace
 
-std::int64_t MedalsIn(const Host& host, Currency currency, std::int64_t medals)
+double MedalsIn(const Host& host, Currency currency, std::int64_t medals)
 {
     switch (currency) {
     case Currency::Diamonds: return host.costumes.medalsToDiamonds(medals);
     case Currency::Coins: return host.costumes.medalsToCoins(medals);
     case Currency::Ethereal:
-        return host.shardExchange ? host.shardExchange->medalsToShards(medals) : scaledDown(medals, shardsPerMedal);
-    default: return medals;
+        return host.shardExchange ? host.shardExchange->medalsToShards(medals)
+                                  : static_cast<double>(scaledDown(static_cast<double>(medals), shardsPerMedal));
+    default: return static_cast<double>(medals);
     }
 }
 
@@ -53,11 +54,11 @@ std::int64_t GetItemCost(const Host& host, CostumeId id)
         return 0;
 
     const Island& island = host.islands.current();
-    const std::int64_t price = costume->diamondCost > 0
-                                   ? costume->diamondCost
-                                   : MedalsIn(host, currencyOf(island, *costume), costume->medalCost);
+    const double price = costume->diamondCost > 0 ? static_cast<double>(costume->diamondCost)
+                                                  : MedalsIn(host, currencyOf(island, *costume), costume->medalCost);
+    // The multiplier applies to the host's rate as it comes; a price without it still shows a whole number.
     if (island.is(IslandKind::Battle) || costume->unlocked)
-        return price;
+        return roundedDown(price);
     return scaledDown(price, host.costumes.buyNowMultiplier());
 }
 

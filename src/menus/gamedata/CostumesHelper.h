@@ -16,8 +16,8 @@ std::vector<CostumeId> GetFilteredCostumes(const Host&, UserMonsterId);
 Currency GetPurchaseType(const Host&, CostumeId);
 std::int64_t GetItemCost(const Host&, CostumeId);
 
-// Medals in the currency that a costume is priced in, by the host's rates. For the ethereal currency a host without a
-// rate of its own gives a quarter, rounded down. Any other currency keeps the medals as they are.
-std::int64_t MedalsIn(const Host&, Currency, std::int64_t medals);
+// Medals in the currency that a costume is priced in, by the host's rates, unrounded. For the ethereal currency a host
+// without a rate of its own gives a quarter, rounded down. Any other currency keeps the medals as they are.
+double MedalsIn(const Host&, Currency, std::int64_t medals);
 
 } // namespace menus::CostumesHelper

@@ -44,8 +44,9 @@ public:
 
     // On the price of a costume that is not unlocked yet.
     virtual double buyNowMultiplier() const = 0;
-    virtual std::int64_t medalsToDiamonds(std::int64_t medals) const = 0;
-    virtual std::int64_t medalsToCoins(std::int64_t medals) const = 0;
+    // The worth of medals, unrounded: the prices round it where they need a whole number.
+    virtual double medalsToDiamonds(std::int64_t medals) const = 0;
+    virtual double medalsToCoins(std::int64_t medals) const = 0;
 
     // What one monster wears and owns. The equipped costume is the monster's own record.
     virtual bool isBought(CostumeId, UserMonsterId) const = 0;
@@ -68,10 +69,10 @@ public:
     virtual std::vector<CostumeId> takeTeleportUnlock() = 0;
 };
 
-// The worth of medals in the ethereal currency, on the hosts that set one.
+// The worth of medals in the ethereal currency, on the hosts that set one. Unrounded, as the other rates.
 class ShardExchange : public Service {
 public:
-    virtual std::int64_t medalsToShards(std::int64_t medals) const = 0;
+    virtual double medalsToShards(std::int64_t medals) const = 0;
 };
 
 } // namespace menus

@@ -237,6 +237,8 @@ public:
 
     // Lets the island monster be heard again, as a fanfare ends that muted it.
     virtual void unmute(UserMonsterId) = 0;
+    // The species' voice when it is selected, in one of its variants from 0.
+    virtual void playSelectSound(MonsterTypeId, int variant) = 0;
     // Answered by MsgSoulLinkRemoved.
     virtual void removeSoulLink(UserMonsterId) = 0;
     // Answered by MsgSoulLinkAdded.

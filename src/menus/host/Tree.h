@@ -56,6 +56,8 @@ public:
     virtual double priority(NodeId) const = 0;
     virtual void setPriority(NodeId, double) = 0;
     virtual void setPositionBroadcast(NodeId, bool on) = 0;
+    // Works out the layout of the node and its subtree again, as a script asks once it has changed their contents.
+    virtual void recomputeLayout(NodeId) = 0;
 
     virtual void setClip(NodeId, Rect) = 0;
     virtual void setLayerClip(std::string_view layer, Rect devicePixels) = 0;

@@ -161,6 +161,12 @@ void Element::setPositionBroadcast(bool on) const
         tree()->setPositionBroadcast(id_, on);
 }
 
+void Element::recomputeLayout() const
+{
+    if (runtime_)
+        tree()->recomputeLayout(id_);
+}
+
 void Element::launch() const
 {
     init();

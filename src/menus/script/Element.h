@@ -67,6 +67,8 @@ public:
     void init() const;
     void postInit() const;
     void setPositionBroadcast(bool on = true) const;
+    // Asks the host to lay out this element's subtree again.
+    void recomputeLayout() const;
     // The usual end of building: init, position broadcast, postInit.
     void launch() const;
 

@@ -307,8 +307,9 @@ void CostumesPopupUI::RefreshButtons()
     const auto medalsTo = [&](Currency currency, std::int64_t medals) {
         return CostumesHelper::MedalsIn(host(), currency, medals);
     };
-    const auto raised = [&](std::int64_t amount, bool applies) {
-        return applies ? scaledDown(amount, multiplier) : amount;
+    // A converted price is rounded down only once the multiplier, when it applies, has been taken.
+    const auto raised = [&](double amount, bool applies) {
+        return applies ? scaledDown(amount, multiplier) : roundedDown(amount);
     };
 
     Currency currency = Currency::Diamonds;
@@ -325,10 +326,10 @@ void CostumesPopupUI::RefreshButtons()
             currency = Currency::Diamonds;
         else
             currency = ethereal ? Currency::Ethereal : Currency::Coins;
-        main = raised(d > 0 ? d : medalsTo(currency, m), appliesMultiplier);
+        main = raised(d > 0 ? static_cast<double>(d) : medalsTo(currency, m), appliesMultiplier);
         if (showsSecond) {
-            const std::int64_t now =
-                d > 0 ? wardrobe.currentDiamondPrice(id) : medalsTo(currency, wardrobe.currentMedalPrice(id));
+            const double now = d > 0 ? static_cast<double>(wardrobe.currentDiamondPrice(id))
+                                     : medalsTo(currency, wardrobe.currentMedalPrice(id));
             current = raised(now, !unlocked);
         }
         costDiamonds = currency == Currency::Diamonds;

@@ -156,10 +156,10 @@ CostumePriceInfo GetCostumeStoreInfo(const Host& host, CostumeId id)
     const bool normal = costume.ignoreLocks == 0 && !costume.purchaseLocked;
     const double multiplier = host.costumes.buyNowMultiplier();
     Currency kind = Currency::Diamonds;
-    std::int64_t base = costume.diamondCost;
-    std::int64_t now = 0;
+    double base = static_cast<double>(costume.diamondCost);
+    double now = 0;
     if (costume.diamondCost > 0) {
-        now = host.costumes.currentDiamondPrice(id);
+        now = static_cast<double>(host.costumes.currentDiamondPrice(id));
     } else {
         const auto convert = [&](std::int64_t medals) { return CostumesHelper::MedalsIn(host, kind, medals); };
         if (costume.action <= 0)
@@ -167,14 +167,13 @@ CostumePriceInfo GetCostumeStoreInfo(const Host& host, CostumeId id)
         base = convert(costume.medalCost);
         now = convert(host.costumes.currentMedalPrice(id));
     }
-    if (normal)
-        base = scaledDown(base, multiplier);
-    if (!unlocked)
-        now = scaledDown(now, multiplier);
+    // A converted price is rounded down only once the multiplier, when it applies, has been taken.
+    const std::int64_t basePrice = normal ? scaledDown(base, multiplier) : roundedDown(base);
+    const std::int64_t nowPrice = unlocked ? roundedDown(now) : scaledDown(now, multiplier);
 
-    CostumePriceInfo info{.basePrice = record(host, base, kind)};
+    CostumePriceInfo info{.basePrice = record(host, basePrice, kind)};
     if (saleCounts || (unlocked && normal))
-        info.salePrice = record(host, now, kind);
+        info.salePrice = record(host, nowPrice, kind);
     return info;
 }
 

@@ -18,7 +18,7 @@ void BGColorHole::Setup()
     fill.setScale(spriteW, spriteH);
     fill.setString("layer", layer);
     fill.setAlpha(alpha);
-    fill.attachProgram(loadShader(self(), Shader::ColorHole));
+    fill.attachProgram(loadPrograms()[0]);
 
     TweenerIn = radiusTween(holeStartSize, holeEndSize);
     TweenerIn->onDone = [this] { self().run("onCompleteShow"); };

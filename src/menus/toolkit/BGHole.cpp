@@ -15,14 +15,15 @@ void BGHole::describe(HandlerTable& handlers)
 
 void BGHole::Setup()
 {
+    const std::vector<Program>& programs = loadPrograms();
     gradient().setString("spriteName", gradientImage);
     spreadGradient(gradient(), layer);
-    gradient().attachProgram(loadShader(self(), Shader::Hole));
+    gradient().attachProgram(programs[0]);
 
     pattern().setString("spriteName", patternImage);
     spreadPattern(pattern(), layer);
     pattern().setInt("additive", 1);
-    pattern().attachProgram(loadShader(self(), Shader::ScrollingPatternWithHole));
+    pattern().attachProgram(programs[1]);
 
     Tweener = radiusTween(holeStartSize, holeEndSize);
     Tweener->onDone = [this] { self().run("onComplete"); };

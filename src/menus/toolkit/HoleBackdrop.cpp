@@ -2,10 +2,13 @@
 
 namespace menus {
 
-HoleBackdrop::HoleBackdrop(Element self, std::initializer_list<Shader> shaders) : ElementScript(self)
+const std::vector<Program>& HoleBackdrop::loadPrograms()
 {
-    for (const Shader shader : shaders)
-        programs_.push_back(loadShader(self, shader));
+    if (programs_.empty()) {
+        for (const Shader shader : shaders_)
+            programs_.push_back(loadShader(self(), shader));
+    }
+    return programs_;
 }
 
 void HoleBackdrop::SetHolePosition(double x, double y)

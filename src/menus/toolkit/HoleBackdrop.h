@@ -8,7 +8,8 @@
 namespace menus {
 
 // What the backdrops with a circular hole share. Their owner sets the fields, calls Setup, and ticks them. The hole
-// belongs to the programs, so backdrops of one kind all show the same.
+// belongs to the programs, so backdrops of one kind all show the same. Until Setup a backdrop has no programs: it
+// builds, registers and writes none.
 class HoleBackdrop : public ElementScript {
 public:
     // As fractions of the screen.
@@ -23,7 +24,11 @@ public:
     double holeY = layoutField(self(), "holeY", 0.5);
 
 protected:
-    HoleBackdrop(Element self, std::initializer_list<Shader>);
+    HoleBackdrop(Element self, std::initializer_list<Shader> shaders) : ElementScript(self), shaders_(shaders) {}
+
+    // For Setup: the programs, in the order of the constructor's list, loaded and built where they are not yet. Each
+    // is absent when it failed to link.
+    const std::vector<Program>& loadPrograms();
 
     Tweener radiusTween(double from, double to);
     // Places the hole, and either starts the tween or jumps to the end size.
@@ -32,7 +37,8 @@ protected:
 private:
     void setRadius(double) const;
 
-    std::vector<Program> programs_;
+    std::vector<Shader> shaders_;
+    std::vector<Program> programs_; // once loaded
 };
 
 } // namespace menus

@@ -18,9 +18,14 @@ std::optional<std::int64_t> readWholeNumber(std::string_view text)
     return number;
 }
 
-std::int64_t scaledDown(std::int64_t amount, double factor)
+std::int64_t roundedDown(double amount)
 {
-    return toInteger(std::floor(static_cast<double>(amount) * factor));
+    return toInteger(std::floor(amount));
+}
+
+std::int64_t scaledDown(double amount, double factor)
+{
+    return roundedDown(amount * factor);
 }
 
 } // namespace menus

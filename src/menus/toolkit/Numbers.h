@@ -10,7 +10,8 @@ namespace menus {
 // of range are not. It never throws.
 std::optional<std::int64_t> readWholeNumber(std::string_view text);
 
-// An amount times a factor, rounded down to a whole number, as prices are scaled.
-std::int64_t scaledDown(std::int64_t amount, double factor);
+// An amount rounded down to a whole number, or first times a factor, as prices are scaled.
+std::int64_t roundedDown(double amount);
+std::int64_t scaledDown(double amount, double factor);
 
 } // namespace menus

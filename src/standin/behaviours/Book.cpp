@@ -9,17 +9,12 @@ namespace standin {
 
 namespace {
 
-Element bookBelow(Element popup)
-{
-    return BOMHelpers::bookUnder(popup);
-}
-
 // A closing info popup gives the book back its swipe and zoom, which the tap on a cell took away.
 void bookInfoPopup(const Behaviour& behaviour)
 {
     const Element popup = behaviour.self;
     behaviour.on("queuePop", [popup] {
-        const Element list = bookBelow(popup).find("MonsterList");
+        const Element list = BOMHelpers::bookList(popup);
         list.find("Swiper").setEnabled(true);
         list.find("Zoomer").setEnabled(true);
         popup.remove();
@@ -31,8 +26,7 @@ void timedAvailability(const Behaviour& behaviour)
 {
     const Element remaining = behaviour.self;
     behaviour.on("onInit", [remaining] {
-        const Element book = bookBelow(remaining);
-        const MonsterTypeId species = BOMHelpers::selectedSpecies(book);
+        const MonsterTypeId species = BOMHelpers::selectedSpecies(remaining);
         const bool timed = remaining.host().book.secondsAvailable(species) > 0;
         remaining.setInt("PrevTimedAvail", timed);
         remaining.setVisible(timed);

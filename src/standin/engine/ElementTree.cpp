@@ -530,6 +530,23 @@ void ElementTree::setPositionBroadcast(NodeId id, bool on)
         node->broadcastsPosition = on;
 }
 
+// Rectangles are worked out as they are read, so placing the subtree again is making each of its nodes stale.
+void ElementTree::recomputeLayout(NodeId id)
+{
+    Node* node = find(id);
+    if (!node)
+        return;
+    engine_.trace.add("layout", node->path());
+    std::vector<Node*> pending{node};
+    while (!pending.empty()) {
+        Node* next = pending.back();
+        pending.pop_back();
+        placer.moved(*next);
+        pending.insert(pending.end(), next->components.begin(), next->components.end());
+        pending.insert(pending.end(), next->children.begin(), next->children.end());
+    }
+}
+
 void ElementTree::setClip(NodeId id, Rect clip)
 {
     if (Node* node = find(id))

@@ -67,6 +67,7 @@ public:
     double priority(NodeId) const override;
     void setPriority(NodeId, double) override;
     void setPositionBroadcast(NodeId, bool) override;
+    void recomputeLayout(NodeId) override;
     void setClip(NodeId, Rect) override;
     void setLayerClip(std::string_view layer, Rect devicePixels) override;
     bool hasTemplateHandler(NodeId, Name) const override;

@@ -51,11 +51,12 @@ struct IslandObject {
     double secondsLeft = 0;
 };
 
+// What the host's rates are; a rate may have a fraction.
 struct CostumeRates {
     double buyNowMultiplier = 1.5;
-    std::int64_t medalsPerDiamond = 10;
-    std::int64_t coinsPerMedal = 500;
-    std::int64_t shardsPerMedal = 2;
+    double medalsPerDiamond = 10;
+    double coinsPerMedal = 500;
+    double shardsPerMedal = 2;
 };
 
 // A costume's timed sale, with its prices while it lasts.

@@ -188,4 +188,44 @@ TEST_F(BookInfoTest, AnOfferThatRunsOutClosesThePopupAndRefreshesTheCell)
     EXPECT_TRUE(shown(silhouette(thornbill)));
 }
 
+// A host may place the info popup inside the book's own tree, where the popup finds the book's selection from its root
+// and the book's cells through its parent.
+TEST_F(BookInfoTest, APopupPlacedInTheBooksTreeFindsTheBookThere)
+{
+    addLayouts(R"(
+        <Template name="template_info_in_book" template="template_book_info" script="BOMUnownedAvail"
+                  TitleKey="MONSTER_BOOK_AVAILABLE_TITLE" DescriptionKey="MONSTER_BOOK_AVAILABLE_DESC">
+          <Element name="ImageFrame">
+            <Element name="TimeRemaining" behaviour="timedAvailability" anchor="top" y="6" width="120" height="18">
+              <Text name="Text" size="=0.22 * hud" noTranslate="1"/>
+            </Element>
+          </Element>
+          <Element name="InfoFrame">
+            <Element name="LimitedTimeLabel" anchor="top" y="110" width="180" height="16" visible="0">
+              <Text name="Text" text="LIMITED_TIME_LABEL" size="=0.22 * hud"/>
+            </Element>
+            <Element name="Buy" template="template_book_buy"/>
+          </Element>
+          <on name="setBuyInvis"><run target="InfoFrame/Buy" name="setBuyInvis"/></on>
+        </Template>)");
+    const Element book = openBook();
+    entry(thornbill).prices = {.diamonds = 40};
+    entry(thornbill).pricesBeforeSale = {.diamonds = 40};
+    act([&] {
+        book.find("SelectedMonsterView").setInt("selectedMonst", raw(thornbill));
+        book.create("template_info_in_book", "Info").launch();
+    });
+    const Element info = at("Info");
+    EXPECT_EQ(info.getInt("selectedMonster"), raw(thornbill));
+    EXPECT_EQ(at("Info/ImageFrame/TimeRemaining").getInt("PrevTimedAvail"), 1);
+    EXPECT_EQ(at("Info/InfoFrame/Buy/Price/Text").getString("text"), "40");
+
+    // The countdown's end refreshes the book's cell and closes the info popup alone.
+    entry(thornbill).available = false;
+    wait(4);
+    EXPECT_FALSE(find("Info"));
+    EXPECT_EQ(topPopupName(), "book_o_monsters");
+    EXPECT_TRUE(shown(silhouette(thornbill)));
+}
+
 } // namespace

@@ -280,6 +280,8 @@ TEST_F(CollectionPopupsTest, PagesHoldTheDefaultAvatarFirstAndTwentyCellsEach)
         for (std::size_t number = 0; number < row.pages.size(); ++number) {
             EXPECT_EQ(page(), row.pages[number]);
             EXPECT_EQ(at("BG/PageText").getString("text"), std::to_string(number + 1) + "/" + count);
+            // Each page, once built, has the host lay out the panel again.
+            EXPECT_EQ(trace("layout popup_select_avatar/BG").size(), number + 1);
             EXPECT_EQ(canTap("BG/LeftButton"), number > 0);
             EXPECT_EQ(canTap("BG/RightButton"), number + 1 < row.pages.size());
             if (number + 1 < row.pages.size())

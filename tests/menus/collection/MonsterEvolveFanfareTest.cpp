@@ -70,8 +70,8 @@ TEST_F(MonsterEvolveFanfareTest, TheAmberCracksOverSevenTapsAndTheMonsterGoesToT
     EXPECT_FALSE(shown("NewLabel/Sprite"));
     wait(0.3);
     EXPECT_TRUE(shown("NewLabel/Sprite"));
-    EXPECT_TRUE(
-        traced({"request playBookSound 10", "sound audio/sfx/happy_hearts.wav", "request markCrucibleMonsterViewed"}));
+    EXPECT_TRUE(traced(
+        {"request playSelectSound 10 0", "sound audio/sfx/happy_hearts.wav", "request markCrucibleMonsterViewed"}));
     EXPECT_THAT(trace("request markEggViewed"), IsEmpty());
     wait(3.7);
     EXPECT_EQ(at("ContinueLabel/Text").getFloat("alpha"), 0);
@@ -112,6 +112,21 @@ TEST_F(MonsterEvolveFanfareTest, TheHeaderAndTheLookFollowTheSpecies)
          "NOTIFICATION_ASCENDED_MONSTER", "gfx/menu/bg_symbols_celestial", "Store"},
         {"a titansoul, which has no row of its own", [](World& w) { w.monsterTypes[pebblit].titansoul = true; },
          "EVOLVE_FANFARE_RESULTS_HEADER", "gfx/menu/bg_symbols_common", "Store"},
+        // The host's background goes by its offer alone, a name or none, where the hatch fanfare wants a name.
+        {"a seasonal epic whose background has no name",
+         [](World& w) {
+             w.monsterTypes[pebblit].rarity = Rarity::Epic;
+             w.monsterTypes[pebblit].seasonal = true;
+             w.fanfareBackgrounds[pebblit] = "";
+         },
+         "EVOLVE_FANFARE_RESULTS_HEADER", "gfx/menu/", "Store"},
+        {"a seasonal epic on a host without fanfare backgrounds",
+         [](World& w) {
+             w.monsterTypes[pebblit].rarity = Rarity::Epic;
+             w.monsterTypes[pebblit].seasonal = true;
+             w.offersFanfareBackgrounds = false;
+         },
+         "EVOLVE_FANFARE_RESULTS_HEADER", "gfx/menu/bg_symbols_epic", "Store"},
         {"an epic box monster on the gold island",
          [](World& w) {
              w.monsterTypes[pebblit].boxMonster = true;
@@ -158,7 +173,7 @@ TEST_F(MonsterEvolveFanfareTest, TheFlagsOpenByThemselvesUnfurlAtTheRevealsEndAn
     EXPECT_TRUE(traced({"request markCrucibleMonsterViewed", "sound audio/sfx/flag_unfurl.wav",
                         "request playCrucibleFlagOpening 1 2"}));
     EXPECT_THAT(trace("sound audio/sfx/happy_hearts.wav"), IsEmpty());
-    EXPECT_THAT(trace("request playBookSound"), IsEmpty());
+    EXPECT_THAT(trace("request playSelectSound"), IsEmpty());
 
     const std::string before(context());
     tap("Fade");

@@ -71,7 +71,10 @@ TEST_F(MonsterHatchFanfareTest, SevenTapsCrackTheEggAndATapAfterTheRevealHandsTh
 
     wait(2);
     EXPECT_TRUE(shown("NewLabel/Sprite"));
-    EXPECT_TRUE(traced({"sound audio/sfx/happy_hearts.wav", "request markEggViewed"}));
+    // The voice is the species' select sound, not the book's.
+    EXPECT_TRUE(traced({"request playSelectSound " + std::to_string(raw(rareMossback)) + " 0",
+                        "sound audio/sfx/happy_hearts.wav", "request markEggViewed"}));
+    EXPECT_THAT(trace("request playBookSound"), IsEmpty());
     EXPECT_TRUE(standIn().world.monsters[hatchedId].muted);
     tap("Fade");
     wait(0.5);

@@ -141,4 +141,33 @@ TEST_F(RulesTest, CostumePricesFollowTheIslandAndTheLock)
     EXPECT_EQ(CostumesHelper::GetItemCost(host(), CostumeId{901}), 0);
 }
 
+// 10 medals are worth 2.5 diamonds, 2.5 coins or 7.5 shards: the multiplier takes the fraction along, and only the
+// price is rounded down.
+TEST_F(RulesTest, FractionalRatesAreRoundedOnlyAfterTheMultiplier)
+{
+    world.costumeRates = {.buyNowMultiplier = 2, .medalsPerDiamond = 4, .coinsPerMedal = 0.25, .shardsPerMedal = 0.75};
+    const struct {
+        IslandKind island;
+        int action;
+        bool exchange;
+        std::int64_t unlocked, locked;
+    } cases[] = {
+        {Ordinary, 1, true, 2, 5},
+        {Ordinary, 0, true, 2, 5},
+        {Ethereal, 0, true, 7, 15},
+        {Ethereal, 0, false, 2, 4}, // a quarter of the medals, rounded down before the multiplier
+    };
+    const CostumeId id{900};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        world.island().kind = row.island;
+        world.offersShardExchange = row.exchange;
+        world.costumes[id] = {.id = id, .medalCost = 10, .action = row.action};
+        start();
+        EXPECT_EQ(CostumesHelper::GetItemCost(host(), id), row.locked);
+        world.costumes[id].unlocked = true;
+        EXPECT_EQ(CostumesHelper::GetItemCost(host(), id), row.unlocked);
+    }
+}
+
 } // namespace

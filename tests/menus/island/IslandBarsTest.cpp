@@ -489,7 +489,7 @@ TEST_F(IslandBarsTest, LeavingTheMapGoesHomeOrBackToTheFriend)
         {false, true, 0, "request showIslandWorld load_overlay"},
         {true, true, 3, "request showIslandWorld load_overlay"},
         {true, false, 3, "request visitFriendIsland 3"},
-        {true, false, 0, "request showIslandWorld load_overlay"},
+        {true, false, 0, "request visitFriendIsland 0"}, // the host's to answer; its bars never lead here
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(row.outcome);

@@ -162,6 +162,17 @@ TEST_F(StoreEntityHelperTest, MedalsBecomeTheEtherealCurrencyAtAQuarterWithoutTh
     EXPECT_EQ(describe(GetCostumeStoreInfo(host(), tested).basePrice), in(2, Currency::Ethereal));
 }
 
+// 10 medals are worth 2.5 diamonds: the multiplier takes the fraction along, and the price without it drops it.
+TEST_F(StoreEntityHelperTest, AFractionalRateIsRoundedDownOnlyAsThePriceIsMade)
+{
+    world.costumeRates.buyNowMultiplier = 2;
+    world.costumeRates.medalsPerDiamond = 4;
+    world.costumes[tested] = {.id = tested, .medalCost = 10, .action = 2, .unlocked = true};
+    const CostumePriceInfo info = GetCostumeStoreInfo(host(), tested);
+    EXPECT_EQ(describe(info.basePrice), in(5, Currency::Diamonds));
+    EXPECT_EQ(describe(info.salePrice), in(2, Currency::Diamonds));
+}
+
 TEST_F(StoreEntityHelperTest, ALockedCostumeOnTheBattleIslandHasNoPrice)
 {
     world.costumes[tested] = {.id = tested, .diamondCost = 100};

@@ -214,6 +214,24 @@ TEST_F(ShadersTest, ABackdropGoesOnWithoutProgramsThatFailToLink)
     EXPECT_FALSE(findShader(host(), Shader::Hole));
 }
 
+// Until its set-up a backdrop builds no program, so it neither fails to link nor measures the screen.
+TEST_F(ShadersTest, ABackdropBuildsItsProgramsAtItsSetUp)
+{
+    start();
+    engine().shaders.failLinks = true;
+    openLayout(R"(<Element name="Hole" template="template_bg_hole"/>
+                  <Element name="Colour" template="template_bg_color_hole"/>)");
+    at("Hole").run("SetHolePosition", 0.25, 0.75);
+    EXPECT_THAT(trace("log Error linking shader!"), IsEmpty());
+
+    engine().shaders.failLinks = false;
+    world.metrics.hudScale = 3;
+    at("Hole").as<BGHole>().Setup();
+    EXPECT_EQ(valueOf("ShaderScrollingPatternWithHole", "u_TexParams"), (Values{384, 384, 3, 3}));
+    EXPECT_EQ(valueOf("ShaderHole", "u_HolePos"), (Values{0.25, 0.75}));
+    EXPECT_FALSE(findShader(host(), Shader::ColorHole));
+}
+
 TEST_F(ShadersTest, TheHoleClosesInBothProgramsOnceItIsSetUp)
 {
     openLayout(R"(<Element name="Hole" template="template_bg_hole"/>)");
@@ -244,10 +262,14 @@ TEST_F(ShadersTest, AColourHoleVanishesAfterItsHideOnlyIfSomebodyListens)
 {
     openLayout(R"(<Element name="Hole" template="template_bg_color_hole"/>)");
     auto& hole = at("Hole").as<BGColorHole>();
+    // Before its set-up it shows the bare sprite, without a program to write to, and starts no tween.
     hole.Show(true);
-    EXPECT_EQ(radius("ShaderColorHole"), 0.3);
+    EXPECT_TRUE(shown("Hole/BGColorSprite/Sprite"));
+    EXPECT_FALSE(findShader(host(), Shader::ColorHole));
 
     hole.Setup();
+    runOut(hole);
+    EXPECT_EQ(radius("ShaderColorHole"), 0.5);
     expectFillsScreen("Hole/BGColorSprite/Sprite");
     EXPECT_EQ(at("Hole/BGColorSprite/Sprite").getFloat("alpha"), 1);
     hole.Hide(true);

@@ -38,8 +38,7 @@ void BOMUnownedAvail::onInit()
     handle(remaining["Text"], "onTick",
            [this, remaining](double seconds) { onTickRemainingText(remaining["Text"], seconds); });
 
-    book_ = BOMHelpers::bookUnder(self());
-    species_ = BOMHelpers::selectedSpecies(book_);
+    species_ = BOMHelpers::selectedSpecies(self());
     self().setInt("selectedMonster", raw(species_));
 
     const MonsterType* type = host().monsters.type(species_);
@@ -71,7 +70,7 @@ void BOMUnownedAvail::onPostInit()
         self()["InfoFrame"].run("setLocked");
     }
 
-    const Element cells = book_.find("MonsterList");
+    const Element cells = BOMHelpers::bookList(self());
     const int count = cells.getInt("NumMonsters");
     for (int number = 0; number < count; ++number) {
         const Element cell = cells.child({"monsterEntry", number});
@@ -96,7 +95,7 @@ void BOMUnownedAvail::onTickRemainingText(Element text, double)
     remaining.setInt("PrevTimedAvail", 0);
     if (cell_)
         cell_.run("Refresh");
-    remaining.root().run("queuePop");
+    self().run("queuePop");
 }
 
 // --- The price ---
@@ -161,20 +160,34 @@ void BOMHelpers::describe(HandlerTable& handlers)
         "BuyPriceOnInit", +[](BOMHelpers& price) { BuyPriceOnInit(price.self()); });
 }
 
-Element BOMHelpers::bookUnder(Element popup)
+namespace {
+
+// The nearest popup beneath the element's own that shows the book's selection.
+Element bookBeneath(Element within)
 {
-    // The info popups open over the book.
-    Runtime& runtime = popup.runtime();
+    const Element own = within.root();
+    Runtime& runtime = within.runtime();
     for (std::size_t depth = 0; Element root = topPopup(runtime, depth); ++depth) {
-        if (root.find("SelectedMonsterView") && !(root == popup.root()))
+        if (!(root == own) && root.find("SelectedMonsterView"))
             return root;
     }
     return {};
 }
 
-MonsterTypeId BOMHelpers::selectedSpecies(Element book)
+} // namespace
+
+MonsterTypeId BOMHelpers::selectedSpecies(Element within)
 {
-    return book.find("SelectedMonsterView").get<MonsterTypeId>("selectedMonst");
+    Element view = within.root().find("SelectedMonsterView");
+    if (!view)
+        view = bookBeneath(within).find("SelectedMonsterView");
+    return view.get<MonsterTypeId>("selectedMonst");
+}
+
+Element BOMHelpers::bookList(Element popup)
+{
+    const Element list = popup.parent().find("MonsterList");
+    return list ? list : bookBeneath(popup).find("MonsterList");
 }
 
 bool BOMHelpers::hasTitansoulInNursery(const Host& host)
@@ -192,7 +205,7 @@ bool BOMHelpers::hasTitansoulInNursery(const Host& host)
 void BOMHelpers::BuyPriceOnInit(Element price)
 {
     const Host& host = price.host();
-    const MonsterTypeId id = selectedSpecies(bookUnder(price));
+    const MonsterTypeId id = selectedSpecies(price);
     const MonsterType* species = host.monsters.type(id);
     const Island* book = host.islands.find(host.book.island());
     if (!species || !book) {

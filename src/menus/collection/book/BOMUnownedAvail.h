@@ -22,7 +22,6 @@ public:
 private:
     bool isLocked() const;
 
-    Element book_;
     MonsterTypeId species_ = MonsterTypeId::None;
     Element cell_; // of the species in the book, once found
 };
@@ -39,9 +38,12 @@ public:
     static void BuyPriceOnInit(Element price);
     static bool hasTitansoulInNursery(const Host&);
 
-    // The book beneath an info popup, and the species that its last tapped cell names.
-    static Element bookUnder(Element popup);
-    static MonsterTypeId selectedSpecies(Element book);
+    // What an info popup, or an element of it, finds of the open book: the species that its last tapped cell names, in
+    // its "SelectedMonsterView", searched from the popup's root, and its list of cells, "MonsterList", through the
+    // popup's parent. A host may place the popup in the book's tree, where these find the book; a popup that is a tree
+    // of its own opens over the book on the stack, and finds it as the nearest popup beneath that has the view.
+    static MonsterTypeId selectedSpecies(Element within);
+    static Element bookList(Element popup);
 };
 
 } // namespace menus

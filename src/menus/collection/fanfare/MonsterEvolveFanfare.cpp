@@ -67,7 +67,7 @@ void MonsterEvolveFanfare::setupMonster()
     if (type->celestial && (type->adult || type->elder))
         self()["PostNotificationTop"]["Text"].setText("NOTIFICATION_ASCENDED_MONSTER");
 
-    chooseBackdrop(*type, TitansoulRow::No);
+    chooseBackdrop(*type, BackdropRows::Evolve);
 }
 
 void MonsterEvolveFanfare::setupFlags()

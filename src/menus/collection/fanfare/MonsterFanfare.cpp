@@ -29,6 +29,7 @@ namespace slide = MenuElementPositionOffsetTransition;
 constexpr double flashSeconds = 0.33;
 constexpr double tapAnimationSeconds = 0.5;
 constexpr double voiceGapSeconds = 1;
+constexpr int firstVariant = 0;      // of the species' select sounds
 constexpr double gapBeforeGenes = 8; // menu units
 
 const RarityColor& colorOf(std::string_view rarityClass)
@@ -223,17 +224,17 @@ void MonsterFanfare::fitToHeight(Element sprite, double height, double units) co
     sprite.setFloat("yOffset", 0.75 * height);
 }
 
-void MonsterFanfare::chooseBackdrop(const MonsterType& type, TitansoulRow titansoulRow) const
+void MonsterFanfare::chooseBackdrop(const MonsterType& type, BackdropRows rows) const
 {
     const CelebrationBackdrop backdrop(self());
     if (type.seasonal && host().fanfareBackgrounds) {
         const std::string background = host().fanfareBackgrounds->background(type.id);
-        if (!background.empty()) {
+        if (rows == BackdropRows::Evolve || !background.empty()) {
             backdrop.setSeasonalLook(background);
             return;
         }
     }
-    if (type.titansoul && titansoulRow == TitansoulRow::Yes)
+    if (type.titansoul && rows == BackdropRows::Hatch)
         backdrop.setLook(Celebration::Titansoul);
     else if (type.celestial)
         backdrop.setLook(Celebration::Celestial);
@@ -355,7 +356,7 @@ void MonsterFanfare::playMonsterSound()
 {
     if (soundTimer_ > 0)
         return;
-    host().book.playSound(monsterId_);
+    host().monsters.playSelectSound(monsterId_, firstVariant);
     soundTimer_ = voiceGapSeconds;
 }
 

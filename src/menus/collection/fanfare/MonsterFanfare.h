@@ -82,9 +82,11 @@ protected:
     void setName(std::string_view name, std::string_view hex) const;
     // Scales the sprite to at most that height in menu units, and stands it on its feet.
     void fitToHeight(Element sprite, double height, double units) const;
-    // The first row that the species matches; the titansouls' row only where the fanfare has one.
-    enum class TitansoulRow { No, Yes };
-    void chooseBackdrop(const MonsterType&, TitansoulRow) const;
+    // The first row that the species matches. The hatch fanfare gives a seasonal species the host's background only
+    // when it names one, and has a row for the titansouls; the evolve fanfare takes the background whenever the host
+    // offers them, and has no titansouls' row.
+    enum class BackdropRows { Hatch, Evolve };
+    void chooseBackdrop(const MonsterType&, BackdropRows) const;
 
     // The stages.
     void skipTapping();

@@ -112,7 +112,7 @@ void MonsterHatchFanfare::setupMonster(std::int64_t worldMonster)
     if (!header.empty())
         self()["PostNotificationTop"]["Text"].setText(header);
 
-    chooseBackdrop(*type, TitansoulRow::Yes);
+    chooseBackdrop(*type, BackdropRows::Hatch);
 
     if (startsByItself(*type)) {
         skipTapping();

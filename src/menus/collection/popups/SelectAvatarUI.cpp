@@ -156,6 +156,7 @@ void SelectAvatarUI::buildPage()
     content["PageText"].set({{"size", pageTextSize * metrics().menuScaleY},
                              {"text", std::to_string(page + 1) + "/" + std::to_string(last + 1)},
                              {"autoScale", 1}});
+    content.recomputeLayout();
 }
 
 Element SelectAvatarUI::buildEntry(int index, const Avatar& avatar)

@@ -46,14 +46,16 @@ void map_deselect(ContextBar& bar)
 }
 
 // A friend's map that was not opened from the player's own world goes back to the friend's island that was visited.
+// Only a visit to a friend's island offers that map, so there is always one to go back to.
 void map_exit(ContextBar& bar)
 {
     const Host& host = bar.host();
-    const VisitedIsland* visit = host.visits.current();
-    if (host.worldMap.isFriendMode() && !host.worldMap.wasEnteredFromIslandWorld() && visit && visit->friendIsland)
-        host.visits.visitFriendIsland(visit->friendIsland);
-    else
-        host.screens.showIslandWorld({.goHome = false, .overlay = "load_overlay"});
+    if (host.worldMap.isFriendMode() && !host.worldMap.wasEnteredFromIslandWorld()) {
+        const VisitedIsland* visit = host.visits.current();
+        host.visits.visitFriendIsland(visit ? visit->friendIsland : 0);
+        return;
+    }
+    host.screens.showIslandWorld({.goHome = false, .overlay = "load_overlay"});
 }
 
 } // namespace

@@ -33,11 +33,14 @@ public:
     }
 
     double buyNowMultiplier() const override { return world.costumeRates.buyNowMultiplier; }
-    std::int64_t medalsToDiamonds(std::int64_t medals) const override
+    double medalsToDiamonds(std::int64_t medals) const override
     {
-        return medals / world.costumeRates.medalsPerDiamond;
+        return static_cast<double>(medals) / world.costumeRates.medalsPerDiamond;
     }
-    std::int64_t medalsToCoins(std::int64_t medals) const override { return medals * world.costumeRates.coinsPerMedal; }
+    double medalsToCoins(std::int64_t medals) const override
+    {
+        return static_cast<double>(medals) * world.costumeRates.coinsPerMedal;
+    }
 
     bool isBought(CostumeId id, UserMonsterId monster) const override
     {
@@ -106,9 +109,9 @@ class ShardService final : public Serves<ShardExchange> {
 public:
     using Serves::Serves;
 
-    std::int64_t medalsToShards(std::int64_t medals) const override
+    double medalsToShards(std::int64_t medals) const override
     {
-        return medals * world.costumeRates.shardsPerMedal;
+        return static_cast<double>(medals) * world.costumeRates.shardsPerMedal;
     }
 };
 

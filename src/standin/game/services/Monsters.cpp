@@ -84,6 +84,8 @@ public:
             monster->muted = false;
     }
 
+    void playSelectSound(MonsterTypeId id, int variant) override { request("playSelectSound", raw(id), variant); }
+
     int evolveUnlockCount(MonsterTypeId id) const override
     {
         const int* unlocks = findIn(world.evolveUnlocks, id);
