@@ -167,19 +167,10 @@ const Goals::Tab* Goals::tabOf(Element tab)
     return nullptr;
 }
 
-template<class Action>
-void Goals::forEachTab(const Action& action) const
-{
-    for (const Element child : self().children())
-        if (child.name().starts_with("Tab"))
-            if (const Tab* tab = tabOf(child))
-                action(child, *tab);
-}
-
 void Goals::selectTab(Element tab)
 {
     if (const Tab* current = tabOf(currentTab_))
-        deselectOne(currentTab_, *current);
+        deselectOne(currentTab_, current);
     currentTab_ = tab;
     const Tab* selected = tabOf(tab);
     if (!selected)
@@ -205,21 +196,26 @@ void Goals::selectOne(Element tab, const Tab& look)
     entries.self().setInt("xOffset", listInitialX_);
 }
 
-void Goals::deselectOne(Element tab, const Tab& look) const
+// Every tab's sprite dims; a tab without a look of its own keeps its priority and text colour.
+void Goals::deselectOne(Element tab, const Tab* look) const
 {
-    const Color text = look.selectedText;
-    tab.setPriority(look.deselectedPriority);
     tab["Sprite"].setColor(deselectedSprite);
+    if (!look)
+        return;
+    const Color text = look->selectedText;
+    tab.setPriority(look->deselectedPriority);
     tab["Text"].setColor(
         {text.red * deselectedTextShare, text.green * deselectedTextShare, text.blue * deselectedTextShare});
 }
 
 void Goals::deselectTabs()
 {
-    forEachTab([this](Element tab, const Tab& look) { deselectOne(tab, look); });
+    for (const Element tab : self().children())
+        if (tab.name().starts_with("Tab"))
+            deselectOne(tab, tabOf(tab));
 }
 
-// Hiding needs no look of its own, so it reaches every tab that layout data adds.
+// Like deselecting, hiding reaches every tab that layout data adds.
 void Goals::hideTabs()
 {
     for (const Element tab : self().children()) {

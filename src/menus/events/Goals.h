@@ -69,9 +69,7 @@ private:
 
     static const Tab* tabOf(Element);
     void selectOne(Element tab, const Tab&);
-    void deselectOne(Element tab, const Tab&) const;
-    template<class Action>
-    void forEachTab(const Action&) const;
+    void deselectOne(Element tab, const Tab*) const;
 
     // Closes, then selects; nothing for an id of 0.
     bool closeAndSelect(std::int64_t islandObjectId);

@@ -359,8 +359,8 @@ void CostumesPopupUI::explainLock(const Costume& costume)
 
     std::string_view notification = "NOTIFICATION_COSTUME_UNLOCKED_IN_EVENT_304";
     if (last)
-        notification = last->tiers.empty() ? "NOTIFICATION_COSTUME_UNLOCKED_IN_AVAILABLE_EVENT_304"
-                                           : "NOTIFICATION_COSTUME_UNLOCKED_IN_AVAILABLE_PVP_304";
+        notification = last->versus ? "NOTIFICATION_COSTUME_UNLOCKED_IN_AVAILABLE_PVP_304"
+                                    : "NOTIFICATION_COSTUME_UNLOCKED_IN_AVAILABLE_EVENT_304";
     else if (costume.unlockByTeleport == 1)
         notification = "NOTIFICATION_COSTUME_UNLOCKED_BY_TELEPORT_TO_BATTLE";
     else if (costume.unlockLevel > host().player.profile().battleLevel)

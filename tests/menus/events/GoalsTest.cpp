@@ -119,6 +119,43 @@ TEST_F(GoalsTest, TheMainTabAdmitsTheCompleteAndTheFirstIncompleteQuests)
     EXPECT_THAT(rowsInOrder(), ElementsAre("101", "102", "105"));
 }
 
+TEST_F(GoalsTest, EachTabTakesItsSelectedOrDeselectedLook)
+{
+    struct Look {
+        double priority;
+        Color sprite;
+        Color text;
+    };
+    const auto expectLook = [&](std::string_view tab, const Look& look) {
+        const Element element = at("goals/" + std::string(tab));
+        EXPECT_EQ(element.priority(), look.priority) << tab;
+        for (const auto& [part, expected] : {std::pair{"Sprite", look.sprite}, {"Text", look.text}}) {
+            const Color shown = element[part].color();
+            EXPECT_NEAR(shown.red, expected.red, 1e-9) << tab << ' ' << part;
+            EXPECT_NEAR(shown.green, expected.green, 1e-9) << tab << ' ' << part;
+            EXPECT_NEAR(shown.blue, expected.blue, 1e-9) << tab << ' ' << part;
+        }
+    };
+    const Color dimmed{0.9, 0.9, 0.9};
+    open("goals");
+    expectLook("TabAll", {-2, color::white, {0.31, 0.94, 0.26}});
+    expectLook("TabMain", {1, dimmed, {0.75, 0.675, 0.0675}});
+    act([&] { popup().selectTab(at("goals/TabMain")); });
+    expectLook("TabAll", {2, dimmed, {0.2325, 0.705, 0.195}});
+    expectLook("TabMain", {-1, color::white, {1, 0.9, 0.09}});
+
+    // A tab that layout data adds has no look of its own: deselecting dims its sprite and leaves the rest.
+    act([&] {
+        const Element extra = goals().create("goal_tab", "TabExtra");
+        extra.setPriority(5);
+        extra["Sprite"].setColor(color::white);
+        extra["Text"].setColor({0.1, 0.2, 0.3});
+        goals().run("deselectTabs");
+    });
+    expectLook("TabExtra", {5, dimmed, {0.1, 0.2, 0.3}});
+    expectLook("TabMain", {1, dimmed, {0.75, 0.675, 0.0675}});
+}
+
 TEST_F(GoalsTest, ALongListIsBuiltTwelveMillisecondsAtATime)
 {
     world.quests.clear();

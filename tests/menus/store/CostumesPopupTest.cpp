@@ -146,14 +146,16 @@ TEST_F(CostumesPopupTest, OnTheBattleIslandALockedCostumeExplainsItsUnlock)
         const char* notification;
     };
     const Case cases[] = {
+        // The versus flag tells a versus season, not its tiers.
         {"campaign, then versus",
          [](World& w) {
-             w.campaigns = {{.id = 1, .rewardCostume = plain}, {.id = 2, .rewardCostume = plain, .tiers = {{}}}};
+             w.campaigns = {{.id = 1, .rewardCostume = plain}, {.id = 2, .rewardCostume = plain, .versus = true}};
          },
          "NOTIFICATION_COSTUME_UNLOCKED_IN_AVAILABLE_PVP_304"},
         {"versus, then campaign",
          [](World& w) {
-             w.campaigns = {{.id = 2, .rewardCostume = plain, .tiers = {{}}}, {.id = 1, .rewardCostume = plain}};
+             w.campaigns = {{.id = 2, .rewardCostume = plain, .versus = true},
+                            {.id = 1, .rewardCostume = plain, .tiers = {{}}}};
          },
          "NOTIFICATION_COSTUME_UNLOCKED_IN_AVAILABLE_EVENT_304"},
         {"teleport", [](World& w) { w.costumes.at(plain).unlockByTeleport = 1; },

@@ -351,7 +351,7 @@ DCL::Rewards::Rewards(DCL& owner) : popup(owner), element(owner.self()["Rewards"
         int slot = 0;
         if (evolution) {
             const Element tile = element.create(DCLRewardEvo::templateName, "rewardItem" + std::to_string(slot));
-            placeOverlayTile(shownOn, tile, [](Element made) { made.as<DCLRewardEvo>().Init(); });
+            placeOverlayTile(shownOn, tile, [slot](Element made) { made.as<DCLRewardEvo>().Init(slot); });
             ++slot;
         }
         addRewardTiles(shownOn, list, slot);

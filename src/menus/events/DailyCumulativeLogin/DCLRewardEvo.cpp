@@ -75,8 +75,9 @@ DCLRewardEvo::Appearance DCLRewardEvo::appearanceOf(const Host& host)
     return look;
 }
 
-void DCLRewardEvo::Init()
+void DCLRewardEvo::Init(int slot)
 {
+    idx = slot;
     appearance = appearanceOf(host());
     self().set({{"ItemTitle", appearance.name},
                 {"AnimationFile", appearance.animationFile},

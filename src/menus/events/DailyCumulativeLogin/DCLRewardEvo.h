@@ -20,7 +20,8 @@ public:
     void onPostInit() override;
     void onTick(double seconds) override { FadeTransition.Tick(seconds); }
 
-    void Init();
+    // Given its slot on the overlay.
+    void Init(int slot);
     void updateClipping();
     void updateAlpha(double alpha);
 
@@ -35,6 +36,7 @@ public:
     // Of the current island's awakener, from the player's calendar state.
     static Appearance appearanceOf(const Host&);
 
+    int idx = 0;
     Appearance appearance;
     menus::FadeTransition FadeTransition;
 };

@@ -76,6 +76,9 @@ TEST_F(CalendarTest, ADueDayIsCollectedRevealedAndItsRewardsShownAfterTheEvoluti
     EXPECT_FALSE(reveal.isVisible());
     ASSERT_TRUE(tile(0));
     EXPECT_TRUE(tile(0).script<DCLRewardEvo>());
+    // The host initialises a tile by name, with its slot.
+    act([&] { tile(0).run("Init", 2); });
+    EXPECT_EQ(tile(0).as<DCLRewardEvo>().idx, 2);
     EXPECT_TRUE(tile(2));
     EXPECT_FALSE(tile(3));
     EXPECT_FALSE(shown(std::string(popup) + "/Rewards/ClaimInfo/Text"));
