@@ -34,6 +34,9 @@ void BGColorHole::Setup()
 
 void BGColorHole::Show(bool animate)
 {
+    // Shown before its set-up, the hole still stands at its end size: the program is loaded for it, though the sprite
+    // takes it only at the set-up.
+    loadPrograms();
     sprite().setVisible(true);
     showHole(TweenerIn, animate);
 }

@@ -8,8 +8,8 @@
 namespace menus {
 
 // What the backdrops with a circular hole share. Their owner sets the fields, calls Setup, and ticks them. The hole
-// belongs to the programs, so backdrops of one kind all show the same. Until Setup a backdrop has no programs: it
-// builds, registers and writes none.
+// belongs to the programs, so backdrops of one kind all show the same. A backdrop is made without programs: it builds
+// and writes none until Setup, or, for a colour hole, until a show that comes first.
 class HoleBackdrop : public ElementScript {
 public:
     // As fractions of the screen.
@@ -26,8 +26,8 @@ public:
 protected:
     HoleBackdrop(Element self, std::initializer_list<Shader> shaders) : ElementScript(self), shaders_(shaders) {}
 
-    // For Setup: the programs, in the order of the constructor's list, loaded and built where they are not yet. Each
-    // is absent when it failed to link.
+    // The programs, in the order of the constructor's list, loaded and built where they are not yet. Each is absent
+    // when it failed to link.
     const std::vector<Program>& loadPrograms();
 
     Tweener radiusTween(double from, double to);

@@ -77,6 +77,33 @@ TEST_F(CostumesPopupTest, PricesFollowTheMultiplierAndTheUnlockState)
     }
 }
 
+// At 4 medals a diamond or a quarter coin a medal, 10 medals are worth 2.5: the multiplier of 2 takes the fraction
+// along, and a price without the multiplier drops it.
+TEST_F(CostumesPopupTest, AFractionalRateIsRoundedDownOnlyAsThePriceIsMade)
+{
+    const struct {
+        int action;
+        bool unlocked;
+        const char *price, *second;
+    } cases[] = {{2, true, "5", "2"}, {0, false, "5", ""}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        restart(wardrobeWorld(), nullptr);
+        world.costumeRates = {.buyNowMultiplier = 2, .medalsPerDiamond = 4, .coinsPerMedal = 0.25};
+        Costume& edited = costume();
+        edited = {.id = plain, .monsterType = edited.monsterType, .nameKey = edited.nameKey};
+        edited.medalCost = 10;
+        edited.action = row.action;
+        edited.unlocked = row.unlocked;
+        openOn();
+        EXPECT_EQ(price(), row.price);
+        EXPECT_EQ(struckOut(), row.unlocked);
+        if (row.unlocked) {
+            EXPECT_EQ(secondPrice(), row.second);
+        }
+    }
+}
+
 TEST_F(CostumesPopupTest, TheConfirmationQuotesThePriceToPayAndOnlyAYesBuys)
 {
     openOn();

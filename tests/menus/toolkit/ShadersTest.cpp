@@ -262,14 +262,21 @@ TEST_F(ShadersTest, AColourHoleVanishesAfterItsHideOnlyIfSomebodyListens)
 {
     openLayout(R"(<Element name="Hole" template="template_bg_color_hole"/>)");
     auto& hole = at("Hole").as<BGColorHole>();
-    // Before its set-up it shows the bare sprite, without a program to write to, and starts no tween.
+    // Before its set-up a show has no tween to run: the sprite shows, and the hole stands at its end size where it is
+    // placed, though the sprite draws without the program until the set-up gives it one.
+    hole.holeX = 0.25;
     hole.Show(true);
+    runOut(hole);
     EXPECT_TRUE(shown("Hole/BGColorSprite/Sprite"));
-    EXPECT_FALSE(findShader(host(), Shader::ColorHole));
+    ASSERT_TRUE(findShader(host(), Shader::ColorHole));
+    EXPECT_EQ(radius("ShaderColorHole"), 0.3);
+    EXPECT_EQ(valueOf("ShaderColorHole", "u_HolePos"), (Values{0.25, 0.5}));
+    EXPECT_EQ(programOf("Hole/BGColorSprite/Sprite"), "");
 
     hole.Setup();
+    EXPECT_EQ(programOf("Hole/BGColorSprite/Sprite"), "ShaderColorHole");
     runOut(hole);
-    EXPECT_EQ(radius("ShaderColorHole"), 0.5);
+    EXPECT_EQ(radius("ShaderColorHole"), 0.3); // the set-up starts no tween
     expectFillsScreen("Hole/BGColorSprite/Sprite");
     EXPECT_EQ(at("Hole/BGColorSprite/Sprite").getFloat("alpha"), 1);
     hole.Hide(true);
