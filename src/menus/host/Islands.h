@@ -125,8 +125,8 @@ public:
     virtual bool canAfford(IslandId) const = 0;
     // Null when the player has no island object for it.
     virtual const IslandReadiness* readiness(IslandId) const = 0;
-    // Whether the player's island has a structure of the type, by the host's code of structure types (see
-    // firstStructureOfType).
+    // Whether the player's island has a structure of the type, by its code (a StructureType, as firstStructureOfType
+    // takes it).
     virtual bool hasStructureOfType(IslandId, int structureType) const = 0;
     // The host asks, buys and acts on the answer.
     virtual void confirmPurchase(IslandId, std::int64_t cost, Currency) = 0;

@@ -20,7 +20,7 @@ class QuestHelp;
 enum class QuestId : std::int64_t { None = 0 };
 
 // A code of the host's structure types.
-enum class StructureType : int { Obstacle = 6 };
+enum class StructureType : int { Obstacle = 6, Awakener = 17 };
 
 // What a quest gives once it is complete. 0 is none.
 struct QuestRewards {

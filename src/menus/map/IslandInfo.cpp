@@ -38,8 +38,12 @@ void IslandInfo::describe(HandlerTable& handlers)
 void IslandInfo::onInit()
 {
     slide_.Open();
-    initDescription();
-    initLevelText();
+    // The texts set themselves up at their own turn, after the popup's; the description's text also clips the layer
+    // until the first slide step fits the clip to the panel.
+    const Element text = description()["Text"];
+    handle(text, "onInit", &IslandInfo::initDescription);
+    handle(text, "onPostInit", &IslandInfo::clipAroundDescription);
+    handle(levelText(), "onInit", &IslandInfo::initLevelText);
     handle(self()["ScrollMarker"]["Touch"], "onTouchDrag",
            [this](const Touch& touch) { dragMarker(touch.position.y); });
     const Element swiper = description()["Swiper"];
@@ -75,14 +79,6 @@ void IslandInfo::onInit()
 
 void IslandInfo::onPostInit()
 {
-    // Until the first slide step fits it to the panel, the clip spans the screen around the description's text.
-    const Metrics& metrics = this->metrics();
-    const Rect text = description()["Text"].rect();
-    const double margin = textMargin * metrics.menuScaleY;
-    host().tree.setLayerClip("Clipping",
-                             {0, (text.y - margin) * metrics.deviceScaleY, metrics.screenWidth * metrics.deviceScaleX,
-                              (text.height + margin) * metrics.deviceScaleY});
-
     host().analytics.send("popup_island_info_init", {{"island_id", std::to_string(currentIsland)}});
     const bool taller = description()["Text"].height() > description().height();
     showScrollBar(taller);
@@ -109,6 +105,17 @@ void IslandInfo::updateClipping() const
     host().tree.setLayerClip("Clipping", {top.x * metrics.deviceScaleX, top.y * metrics.deviceScaleY + 2,
                                           top.width * metrics.deviceScaleX,
                                           (bottom.y + bottom.height - top.y) * metrics.deviceScaleY - 4});
+}
+
+// The clip spans the screen around the description's text.
+void IslandInfo::clipAroundDescription() const
+{
+    const Metrics& metrics = this->metrics();
+    const Rect text = description()["Text"].rect();
+    const double margin = textMargin * metrics.menuScaleY;
+    host().tree.setLayerClip("Clipping",
+                             {0, (text.y - margin) * metrics.deviceScaleY, metrics.screenWidth * metrics.deviceScaleX,
+                              (text.height + margin) * metrics.deviceScaleY});
 }
 
 void IslandInfo::initDescription() const

@@ -94,6 +94,7 @@ protected:
 
 private:
     void initDescription() const;
+    void clipAroundDescription() const;
     void initLevelText() const;
     void setUpScroller() const;
     void refreshScroller() const;

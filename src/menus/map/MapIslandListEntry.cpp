@@ -5,6 +5,7 @@
 #include "menus/host/Clock.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Player.h"
+#include "menus/host/Quests.h"
 #include "menus/host/Social.h"
 #include "menus/host/Text.h"
 #include "menus/host/WorldMap.h"
@@ -24,7 +25,6 @@ constexpr double hiddenX = -32;         // a row that is not selected stands thi
 constexpr double tapTravel = 10;        // screen units up and down, beyond which a touch is no tap
 constexpr double friendNameOffset = 36; // times the map scale
 constexpr Color lockedTint{0.5, 0.5, 0.5};
-constexpr int awakenerStructureType = 17; // the host's code of the structure type
 
 // The island's sticker image: most rows have one, some have one for a few islands.
 struct StickerImage {
@@ -45,7 +45,7 @@ bool calendarReady(const Host& host, IslandId island, const IslandReadiness&)
 {
     const LoginCalendar* calendar = host.calendar.ofIsland(island);
     const DailyLoginState& login = host.calendar.dailyLogin();
-    return host.islands.hasStructureOfType(island, awakenerStructureType) && calendar && calendar->id > 0 &&
+    return host.islands.hasStructureOfType(island, raw(StructureType::Awakener)) && calendar && calendar->id > 0 &&
            login.calendarId == calendar->id && host.clock.serverMilliseconds() > login.nextCollectMilliseconds;
 }
 

@@ -30,6 +30,8 @@ public:
     // Lets the selected island go and drops the scene's node selection; in motion-sick mode behind the cover: the panel
     // hides, and both go once the cover is up.
     void dropNodeSelection();
+    // Both lists, while the list panel slides or the map widens.
+    void enableLists(bool enabled) const;
 
 private:
     struct ButtonLook {
@@ -44,8 +46,6 @@ private:
     // Fades an overlay in or out, and lets it take touches while it shows.
     void showOverlay(std::string_view name, bool shown) const;
     void swapNodes() const;
-    // Both lists, while the list panel slides or the map widens.
-    void enableLists(bool enabled) const;
     void switchMusic();
     void selectNext(int& cursor, bool sale);
 

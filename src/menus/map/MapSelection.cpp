@@ -570,6 +570,8 @@ void MapSelection::DoExitTransition()
         OffsetTransition* slide = map_.currentList().OffsetTransition;
         slide->onDoneHide = nullptr;
         slide->Hide();
+        // Nothing brings them back: the island world takes the map's place.
+        map_.modes.enableLists(false);
     }
 
     const Element mirror = map_.self()["BottomHUD"]["MirrorButton"];

@@ -118,6 +118,39 @@ TEST_F(IslandInfoTest, TheScrollerAnswersOnTheDescriptionsSwiper)
     EXPECT_NEAR(area.getFloat("scrollSize"), size + 30, 1e-9);
 }
 
+// The description's text and the level text set themselves up as the host initialises them, by their own handlers.
+TEST_F(IslandInfoTest, TheDescriptionAndLevelTextsAnswerTheirOwnInitialisation)
+{
+    start();
+    open("popup_island_info");
+    frame(0.5);
+    const Element text = at("popup_island_info/IslandDescription/Text");
+    const Element level = at("popup_island_info/bg/LevelReq");
+    EXPECT_EQ(text.getString("layer"), "Clipping");
+    EXPECT_EQ(level.getString("layer"), "PopUps");
+    describe("Short.");
+    text.setString("font", "other");
+    level.set({{"font", "other"}, {"visible", 1}});
+
+    act([&] {
+        text.run("onInit");
+        level.run("onInit");
+    });
+    EXPECT_EQ(text.getString("font"), host().text.textFont());
+    EXPECT_EQ(text.getString("text"), "");
+    EXPECT_EQ(level.getString("font"), host().text.textFont());
+    EXPECT_EQ(level.getInt("visible"), 0);
+
+    // Until the first slide step, the clip spans the screen around the text.
+    const Metrics& metrics = host().metrics;
+    act([&] { text.run("onPostInit"); });
+    const Rect around = text.rect();
+    EXPECT_EQ(engine().stage.layerClip("Clipping"),
+              (Rect{0, (around.y - 10 * metrics.menuScaleY) * metrics.deviceScaleY,
+                    metrics.screenWidth * metrics.deviceScaleX,
+                    (around.height + 10 * metrics.menuScaleY) * metrics.deviceScaleY}));
+}
+
 TEST_F(IslandInfoTest, TheLockComesAndGoesOnTheIconFrame)
 {
     start();

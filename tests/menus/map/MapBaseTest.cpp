@@ -255,3 +255,16 @@ TEST_F(MapBaseTest, AMirrorSwitchLetsGoOfTheSelectedRow)
     tap("IslandList/entry1");
     EXPECT_EQ(map().selectedIsland, 2);
 }
+
+// Travel slides the list out, and neither list takes a tap while it goes, whatever lies over it: here nothing does. A
+// tap on the selected row would let the island go before the hole has closed.
+TEST_F(MapBaseTest, TravelTakesTheListsTapsAwayAsTheirPanelSlidesOut)
+{
+    openMap();
+    selectIsland(2);
+    tap("ActivateButton");
+    act([&] { at("ExitHole/TouchBlocker/Touch").setEnabled(false); });
+    wait(0.1);
+    EXPECT_FALSE(canTap("IslandList/entry1"));
+    EXPECT_EQ(at("MirrorIslandList/entry0/Touch").getInt("enabled"), 0);
+}
