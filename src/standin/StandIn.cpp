@@ -14,6 +14,7 @@ StandIn::StandIn(World& state, const Layouts& layouts)
 {
     engine.connect(layer);
     engine.shaders.failLinks = state.shadersFailToLink;
+    engine.shaders.failingSources = state.failingShaders;
     engine.builder.behaviours = allBehaviours();
 }
 

@@ -157,10 +157,21 @@ void LiveComponents::advance(double seconds)
     }
 }
 
+namespace {
+
+std::string_view nameOf(const ShaderProgram* program)
+{
+    return program ? std::string_view(static_cast<const RecordedProgram*>(program)->name) : "none";
+}
+
+} // namespace
+
 void LiveComponents::attachProgram(NodeId id, ShaderProgram* program)
 {
-    if (Node* node = engine_.tree.find(id); node && node->isDrawn())
+    if (Node* node = engine_.tree.find(id); node && node->isDrawn() && node->program != program) {
+        engine_.trace.add("program", node->path(), nameOf(program));
         node->program = program;
+    }
 }
 
 void LiveComponents::listenToTouches(NodeId id, NodeId element)
@@ -256,8 +267,13 @@ void LiveComponents::resetAnimation(NodeId id)
 
 void LiveComponents::setLayerProgram(NodeId id, std::string_view layer, ShaderProgram* program)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
-        state->layerPrograms[std::string(layer)] = program;
+    State* state = stateOf(id, NodeKind::Animation);
+    if (!state)
+        return;
+    ShaderProgram*& attached = state->layerPrograms[std::string(layer)];
+    if (attached != program)
+        engine_.trace.add("program", engine_.tree.find(id)->path(), "layer", layer, nameOf(program));
+    attached = program;
 }
 
 ShaderProgram* LiveComponents::layerProgram(NodeId id, std::string_view layer) const
