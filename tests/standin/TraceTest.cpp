@@ -78,9 +78,13 @@ TEST_F(TraceTest, AProgramShowsAsItIsAttachedOrTakenOff)
 TEST_F(TraceTest, ATestsOwnTemplateOrPopupTakesThePlaceOfTheSourceTrees)
 {
     replaceLayouts(R"(<Template name="template_spritesheetbutton" width="300 * px" height="20 * px"/>
+                      <Template name="template_screen_resolution_entry" template="picker_row" height="120 * px"/>
                       <Popup name="popup_select_language"><Element name="Only" width="5" height="5"/></Popup>)");
     const Element root = openLayout("");
     EXPECT_DOUBLE_EQ(root.create("template_spritesheetbutton", "Wide").width(), 300);
+    open("popup_select_screen_size");
+    EXPECT_DOUBLE_EQ(at("popup_select_screen_size/entry0").height(), 120);
+    EXPECT_EQ(at("popup_select_screen_size/entry0/Text").getString("text"), "1024 x 768");
     open("popup_select_language");
     EXPECT_TRUE(find("popup_select_language/Only"));
     EXPECT_FALSE(find("popup_select_language/SMP_LIST"));
