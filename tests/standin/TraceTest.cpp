@@ -65,7 +65,7 @@ TEST_F(TraceTest, APlainSwitchShowsAsItIsAskedForAndAgainOnceItIsMade)
 
 TEST_F(TraceTest, AProgramShowsAsItIsAttachedOrTakenOff)
 {
-    const Element root = openLayout("<Element name='Art'><Sprite name='Sprite'/></Element>");
+    const Element root = openLayout("<Element name='Art'><Sprite name='Sprite'/><Animation name='Anim'/></Element>");
     const Program program = loadShader(root, Shader::Colorize);
     clearTrace();
     const std::string sprite = std::string(root.name()) + "/Art/Sprite";
@@ -73,6 +73,20 @@ TEST_F(TraceTest, AProgramShowsAsItIsAttachedOrTakenOff)
     act([&] { at("Art/Sprite").attachProgram(program); }); // no change, no line
     act([&] { at("Art/Sprite").attachProgram({}); });
     EXPECT_THAT(trace("program"), ElementsAre("program " + sprite + " ShaderColorize", "program " + sprite + " none"));
+
+    // So do an animation's remapped layers, its reset and its seek, and a layer's clip.
+    const std::string animation = std::string(root.name()) + "/Art/Anim";
+    const NodeId anim = at("Art/Anim").id();
+    act([&] {
+        host().components.remapLayer(anim, "eye", "eye_shut");
+        host().components.remapLayer(anim, "eye", "eye_shut");
+        host().components.resetAnimation(anim);
+        host().components.setAnimationTime(anim, 1.5);
+        host().tree.setLayerClip("Clipping", {1, 2, 30, 40});
+    });
+    EXPECT_THAT(trace("remap"), ElementsAre("remap " + animation + " eye eye_shut"));
+    EXPECT_TRUE(
+        traced({"animation " + animation + " reset", "animation " + animation + " at 1.5", "clip Clipping 1 2 30 40"}));
 }
 
 TEST_F(TraceTest, ATestsOwnTemplateOrPopupTakesThePlaceOfTheSourceTrees)

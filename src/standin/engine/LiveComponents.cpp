@@ -247,8 +247,13 @@ Point LiveComponents::zoomPoint(NodeId id) const
 
 void LiveComponents::remapLayer(NodeId id, std::string_view layer, std::string_view image)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
-        state->layers[std::string(layer)] = image;
+    State* state = stateOf(id, NodeKind::Animation);
+    if (!state)
+        return;
+    std::string& shown = state->layers[std::string(layer)];
+    if (shown != image)
+        engine_.trace.add("remap", engine_.tree.find(id)->path(), layer, image);
+    shown = image;
 }
 
 std::optional<std::string> LiveComponents::remappedLayer(NodeId id, std::string_view layer) const
@@ -261,8 +266,10 @@ std::optional<std::string> LiveComponents::remappedLayer(NodeId id, std::string_
 
 void LiveComponents::resetAnimation(NodeId id)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
+    if (State* state = stateOf(id, NodeKind::Animation)) {
+        engine_.trace.add("animation", engine_.tree.find(id)->path(), "reset");
         state->animationLeft = engine_.tree.find(id)->real("duration", 1);
+    }
 }
 
 void LiveComponents::setLayerProgram(NodeId id, std::string_view layer, ShaderProgram* program)
@@ -315,8 +322,10 @@ std::optional<Rect> LiveComponents::layerRect(NodeId id, std::string_view layer)
 
 void LiveComponents::setAnimationTime(NodeId id, double seconds)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
+    if (State* state = stateOf(id, NodeKind::Animation)) {
+        engine_.trace.add("animation", engine_.tree.find(id)->path(), "at", seconds);
         state->animationTime = seconds;
+    }
 }
 
 std::optional<double> LiveComponents::animationTime(NodeId id) const
