@@ -416,14 +416,14 @@ struct World {
 
     // What a host may refuse, or keep the player waiting for. Tests set them at any time, unless a comment says
     // otherwise; so do the variations for a whole play.
-    bool refusesPurchases = false;     // the store's buy action does not go through
-    bool refusesBoxActivation = false; // a box monster stays asleep, however many eggs it holds
-    std::set<std::string, std::less<>>
-        failingShaders;                         // fragment sources whose programs do not link, as the play begins
+    bool refusesPurchases = false;              // the store's buy action does not go through
+    bool refusesBoxActivation = false;          // a box monster stays asleep, however many eggs it holds
     std::vector<WindowSize> refusedWindowSizes; // that the host does not allow, whatever the display's size
-    double battleLoadingSeconds = 0;            // from its screen's first frame to its readiness; infinity: never
+    double battleLoadingSeconds = 0;            // from the battle screen's entry to its readiness; infinity: never
     bool refillsUnanswered = false;             // a request for new versus attempts gets no answer
     bool collectsFail = false;                  // the daily login's collect answers that it failed
+    // The fragment sources whose programs do not link, as the play begins.
+    std::set<std::string, std::less<>> failingShaders;
 };
 
 // The record with that key, or null.
