@@ -5,6 +5,7 @@
 #include "menus/store/StoreTest.h"
 #include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/SelectScreenSizeUI.h"
+#include "standin/game/HostPopups.h"
 
 #include <limits>
 
@@ -111,6 +112,21 @@ TEST_F(StagedFailuresTest, ARefusedWindowSizeIsListedDisabledAndNeverSet)
         EXPECT_EQ(trace("request"), each.requests) << each.name;
         EXPECT_TRUE(touchesFree(engine())) << each.name;
     }
+}
+
+TEST_F(StagedFailuresTest, ACharacterThatTheHostRefusesIsDroppedWithoutASound)
+{
+    world.refusedInput = "#€";
+    act([&] { openTextEntry(engine(), "ID", "", 5); });
+    clearTrace();
+    engine().input.type("a#b€c");
+    EXPECT_EQ(at("TextEntry/Text").getString("text"), "abc");
+    EXPECT_THAT(trace("sound"), IsEmpty());
+    EXPECT_THAT(trace("notify"), IsEmpty());
+    engine().input.pressKey(Key::Enter, Modifier::None);
+    frame(1);
+    EXPECT_TRUE(traced({"answer ID yes abc"}));
+    EXPECT_TRUE(touchesFree(engine()));
 }
 
 TEST_F(BattleTest, TheLoadingScreenWaitsForTheBattleHoweverLongItTakes)

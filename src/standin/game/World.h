@@ -422,8 +422,10 @@ struct World {
     double battleLoadingSeconds = 0;            // from the battle screen's entry to its readiness; infinity: never
     bool refillsUnanswered = false;             // a request for new versus attempts gets no answer
     bool collectsFail = false;                  // the daily login's collect answers that it failed
-    // The fragment sources whose programs do not link, as the play begins.
+    // The fragment sources whose programs do not link, and the characters that typing refuses besides the control
+    // characters, as the play begins.
     std::set<std::string, std::less<>> failingShaders;
+    std::string refusedInput;
 };
 
 // The record with that key, or null.
