@@ -14,6 +14,8 @@ StandIn::StandIn(World& state, const Layouts& layouts)
 {
     engine.connect(layer);
     engine.shaders.failLinks = state.shadersFailToLink;
+    engine.shaders.failingSources = state.failingShaders;
+    engine.text.refusedInput = decodeUtf8(state.refusedInput);
     engine.builder.behaviours = allBehaviours();
 }
 

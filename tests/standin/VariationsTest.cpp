@@ -1,3 +1,5 @@
+#include "menus/host/Device.h"
+#include "menus/toolkit/shaders/Catalogue.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -32,6 +34,24 @@ TEST_F(VariationsTest, ListsEmptyAndRecordsGoMissing)
     EXPECT_THAT(world.store.items, IsEmpty());
     EXPECT_THAT(world.quests, IsEmpty());
     EXPECT_THAT(world.campaigns, IsEmpty());
+}
+
+TEST_F(VariationsTest, AHostRefusesKeepsThePlayerWaitingAndLinksSomePrograms)
+{
+    vary(world, "refusing-host");
+    vary(world, "slow-host");
+    vary(world, "some-failing-shaders");
+    EXPECT_TRUE(world.refusesPurchases);
+    EXPECT_TRUE(world.collectsFail);
+    EXPECT_TRUE(world.refillsUnanswered);
+    EXPECT_EQ(world.battleLoadingSeconds, 3);
+    EXPECT_FALSE(host().device.isWindowSizeEnabled({1280, 800}));
+    EXPECT_TRUE(host().device.isWindowSizeEnabled({1024, 768}));
+
+    const Element none = layer().element(NodeId::None);
+    EXPECT_FALSE(loadShader(none, Shader::Colorize));
+    EXPECT_TRUE(loadShader(none, Shader::Hole));
+    EXPECT_TRUE(traced({"log Error linking shader!"}));
 }
 
 } // namespace

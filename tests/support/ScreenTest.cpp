@@ -48,6 +48,11 @@ void ScreenTest::addLayouts(const std::string& xml)
     layouts_.add("test layout", "<Layouts>" + xml + "</Layouts>");
 }
 
+void ScreenTest::replaceLayouts(const std::string& xml)
+{
+    layouts_.replace("test layout", "<Layouts>" + xml + "</Layouts>");
+}
+
 void ScreenTest::addContexts(const std::string& xml)
 {
     layouts_.add("test contexts", "<Contexts>" + xml + "</Contexts>");

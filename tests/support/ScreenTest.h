@@ -26,6 +26,9 @@ protected:
     // Popups, templates or contexts for this test alone: the content of a <Layouts> or of a <Contexts> tag.
     void addLayouts(const std::string& xml);
     void addContexts(const std::string& xml);
+    // Popups or templates of this test alone in place of the source tree's: the content of a <Layouts> tag. A popup
+    // built from a replaced template must be replaced too.
+    void replaceLayouts(const std::string& xml);
 
     StandIn& standIn();
     Engine& engine() { return standIn().engine; }

@@ -38,6 +38,13 @@ void ContextManager::setDefaultContext(std::string_view context)
     default_ = known(context);
 }
 
+// The switch itself comes once the callback that asked for it is over: the trace shows both.
+void ContextManager::switchTo(std::string_view context)
+{
+    engine_.trace.add("switch", context);
+    pending_ = known(context);
+}
+
 bool ContextManager::applyPendingSwitch()
 {
     if (pending_.empty())
@@ -192,6 +199,7 @@ void ContextManager::setButtonVisible(std::string_view id, bool visible)
 
 void ContextManager::setButtonEnabled(std::string_view id, bool enabled)
 {
+    engine_.trace.add("button", id, enabled ? "enabled" : "disabled");
     content(id).run(enabled ? Name("enable") : Name("disable"));
 }
 

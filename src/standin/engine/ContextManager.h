@@ -30,7 +30,7 @@ public:
     std::string_view oninitHandler() const override;
     bool isIdle() const override { return current_ == default_; }
 
-    void switchTo(std::string_view context) override { pending_ = known(context); }
+    void switchTo(std::string_view context) override;
     void switchNow(std::string_view) override;
     void switchNowFromTap(std::string_view context) override { switchNow(context); }
     NodeId hud() const override;

@@ -555,6 +555,7 @@ void ElementTree::setClip(NodeId id, Rect clip)
 
 void ElementTree::setLayerClip(std::string_view layer, Rect devicePixels)
 {
+    engine_.trace.add("clip", layer, devicePixels.x, devicePixels.y, devicePixels.width, devicePixels.height);
     engine_.stage.setLayerClip(layer, devicePixels);
 }
 

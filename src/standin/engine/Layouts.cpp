@@ -8,6 +8,7 @@
 #include <deque>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace standin {
@@ -143,7 +144,8 @@ struct Tag {
 // Reads a set of documents. A template may be used before, or in another file than, its definition.
 class Reader {
 public:
-    explicit Reader(Layouts& layouts) : layouts_(layouts) {}
+    // One that replaces takes popups and templates of names already read in place of the old ones.
+    Reader(Layouts& layouts, bool replaces) : layouts_(layouts), replaces_(replaces) {}
 
     void open(const std::string& fileName, std::string xml)
     {
@@ -176,9 +178,12 @@ public:
             const auto [name, tag] = *unread_.begin();
             findTemplate(name, tag);
         }
+        std::set<std::string, std::less<>> read;
         for (const Tag& tag : popups) {
-            if (!layouts_.popups.emplace(tag.require("name"), readRoot(tag)).second)
-                tag.fail("a second popup " + inQuotes(tag.get("name")));
+            const std::string name = tag.require("name");
+            if (!read.insert(name).second || (!replaces_ && layouts_.popups.contains(name)))
+                tag.fail("a second popup " + inQuotes(name));
+            layouts_.popups[name] = readRoot(tag);
         }
     }
 
@@ -193,9 +198,11 @@ private:
                     tag.fail("a second translation of " + inQuotes(tag.get("key")));
             } else if (tag.name() != "Template") {
                 tag.fail("unknown tag " + inQuotes(tag.name()));
-            } else if (layouts_.templates.contains(tag.require("name")) ||
-                       !unread_.emplace(tag.get("name"), tag).second) {
+            } else if ((!replaces_ && layouts_.templates.contains(tag.require("name"))) ||
+                       !unread_.emplace(tag.require("name"), tag).second) {
                 tag.fail("a second template " + inQuotes(tag.get("name")));
+            } else if (replaces_) {
+                layouts_.templates.erase(tag.get("name"));
             }
         }
     }
@@ -385,6 +392,7 @@ private:
     }
 
     Layouts& layouts_;
+    bool replaces_;
     std::deque<Document> documents_;
     std::map<std::string, Tag> unread_;
 };
@@ -406,7 +414,7 @@ Layouts Layouts::load(const std::string& folder)
     std::sort(files.begin(), files.end());
 
     Layouts layouts;
-    Reader reader(layouts);
+    Reader reader(layouts, false);
     for (const fs::path& file : files) {
         std::ifstream stream(file);
         if (!stream)
@@ -421,7 +429,14 @@ Layouts Layouts::load(const std::string& folder)
 
 void Layouts::add(const std::string& fileName, std::string xml)
 {
-    Reader reader(*this);
+    Reader reader(*this, false);
+    reader.open(fileName, std::move(xml));
+    reader.readAll();
+}
+
+void Layouts::replace(const std::string& fileName, std::string xml)
+{
+    Reader reader(*this, true);
     reader.open(fileName, std::move(xml));
     reader.readAll();
 }

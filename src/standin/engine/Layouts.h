@@ -67,6 +67,9 @@ struct Layouts {
 
     // Reads one more document, which may use the templates read so far.
     void add(const std::string& fileName, std::string xml);
+    // The same, but its popups and templates take the place of those of their names. What was read before keeps the
+    // template that it was built from; a template instanced by name from then on is the new one.
+    void replace(const std::string& fileName, std::string xml);
 
     template<class T>
     using ByName = std::map<std::string, T, std::less<>>;

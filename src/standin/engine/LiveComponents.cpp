@@ -157,10 +157,21 @@ void LiveComponents::advance(double seconds)
     }
 }
 
+namespace {
+
+std::string_view nameOf(const ShaderProgram* program)
+{
+    return program ? std::string_view(static_cast<const RecordedProgram*>(program)->name) : "none";
+}
+
+} // namespace
+
 void LiveComponents::attachProgram(NodeId id, ShaderProgram* program)
 {
-    if (Node* node = engine_.tree.find(id); node && node->isDrawn())
+    if (Node* node = engine_.tree.find(id); node && node->isDrawn() && node->program != program) {
+        engine_.trace.add("program", node->path(), nameOf(program));
         node->program = program;
+    }
 }
 
 void LiveComponents::listenToTouches(NodeId id, NodeId element)
@@ -236,8 +247,13 @@ Point LiveComponents::zoomPoint(NodeId id) const
 
 void LiveComponents::remapLayer(NodeId id, std::string_view layer, std::string_view image)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
-        state->layers[std::string(layer)] = image;
+    State* state = stateOf(id, NodeKind::Animation);
+    if (!state)
+        return;
+    std::string& shown = state->layers[std::string(layer)];
+    if (shown != image)
+        engine_.trace.add("remap", engine_.tree.find(id)->path(), layer, image);
+    shown = image;
 }
 
 std::optional<std::string> LiveComponents::remappedLayer(NodeId id, std::string_view layer) const
@@ -250,14 +266,21 @@ std::optional<std::string> LiveComponents::remappedLayer(NodeId id, std::string_
 
 void LiveComponents::resetAnimation(NodeId id)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
+    if (State* state = stateOf(id, NodeKind::Animation)) {
+        engine_.trace.add("animation", engine_.tree.find(id)->path(), "reset");
         state->animationLeft = engine_.tree.find(id)->real("duration", 1);
+    }
 }
 
 void LiveComponents::setLayerProgram(NodeId id, std::string_view layer, ShaderProgram* program)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
-        state->layerPrograms[std::string(layer)] = program;
+    State* state = stateOf(id, NodeKind::Animation);
+    if (!state)
+        return;
+    ShaderProgram*& attached = state->layerPrograms[std::string(layer)];
+    if (attached != program)
+        engine_.trace.add("program", engine_.tree.find(id)->path(), "layer", layer, nameOf(program));
+    attached = program;
 }
 
 ShaderProgram* LiveComponents::layerProgram(NodeId id, std::string_view layer) const
@@ -299,8 +322,10 @@ std::optional<Rect> LiveComponents::layerRect(NodeId id, std::string_view layer)
 
 void LiveComponents::setAnimationTime(NodeId id, double seconds)
 {
-    if (State* state = stateOf(id, NodeKind::Animation))
+    if (State* state = stateOf(id, NodeKind::Animation)) {
+        engine_.trace.add("animation", engine_.tree.find(id)->path(), "at", seconds);
         state->animationTime = seconds;
+    }
 }
 
 std::optional<double> LiveComponents::animationTime(NodeId id) const

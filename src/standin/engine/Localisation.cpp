@@ -63,12 +63,12 @@ std::string Localisation::timeLeft(double seconds) const
     return std::to_string(whole) + 's';
 }
 
-// Any Unicode character but the control characters.
+// Any Unicode character but the control characters, and those refused.
 bool Localisation::isValidInput(char32_t character) const
 {
     const bool isControl = character < ' ' || (character >= 0x7f && character < 0xa0);
     const bool isSurrogate = character >= 0xd800 && character < 0xe000;
-    return !isControl && !isSurrogate && character <= 0x10ffff;
+    return !isControl && !isSurrogate && character <= 0x10ffff && refusedInput.find(character) == std::u32string::npos;
 }
 
 int Localisation::countCharacters(std::string_view text) const

@@ -30,6 +30,8 @@ public:
     void setLanguage(std::string_view code) override;
 
     std::vector<std::string> languages{"en", "fr", "de", "es", "it", "pt", "ru", "tr", "ja"};
+    // Typing refuses these besides the control characters.
+    std::u32string refusedInput;
 
 private:
     Engine& engine_;

@@ -38,7 +38,7 @@ RecordedProgram* ShaderRegistry::find(std::string_view name)
 
 std::unique_ptr<ShaderProgram> ShaderRegistry::create(std::string_view vertexSource, std::string_view fragmentSource)
 {
-    auto program = std::make_unique<RecordedProgram>(trace_, !failLinks);
+    auto program = std::make_unique<RecordedProgram>(trace_, !failLinks && !failingSources.contains(fragmentSource));
     program->vertexSource = vertexSource;
     program->fragmentSource = fragmentSource;
     return program;

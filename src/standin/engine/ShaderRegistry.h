@@ -75,8 +75,9 @@ public:
     std::unique_ptr<ShaderProgram> create(std::string_view vertexSource, std::string_view fragmentSource) override;
     ShaderProgram& add(std::string_view name, std::unique_ptr<ShaderProgram>) override;
 
-    // While set, no new program links.
+    // While set, no new program links; nor does one made from a fragment source of the list.
     bool failLinks = false;
+    std::set<std::string, std::less<>> failingSources;
 
 private:
     Trace& trace_;

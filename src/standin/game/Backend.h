@@ -44,6 +44,13 @@ protected:
     {
         engine.trace.add("request", name, details...);
     }
+    // Puts the answer to a question that decides whether the player may go on into the trace, and gives it.
+    template<class... Details>
+    bool check(std::string_view name, bool answer, const Details&... details) const
+    {
+        engine.trace.add("check", name, details..., answer ? "yes" : "no");
+        return answer;
+    }
 
     Backend& backend;
     World& world;

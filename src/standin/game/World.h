@@ -414,6 +414,19 @@ struct World {
     bool battleReady = false;
     // Whom the server pairs the player with in the next versus battle: name, avatar and team.
     BattleSettings versusOpponent;
+
+    // What a host may refuse, or keep the player waiting for. Tests set them at any time, unless a comment says
+    // otherwise; so do the variations for a whole play.
+    bool refusesPurchases = false;              // the store's buy action does not go through
+    bool refusesBoxActivation = false;          // a box monster stays asleep, however many eggs it holds
+    std::vector<WindowSize> refusedWindowSizes; // that the host does not allow, whatever the display's size
+    double battleLoadingSeconds = 0;            // from the battle screen's entry to its readiness; infinity: never
+    bool refillsUnanswered = false;             // a request for new versus attempts gets no answer
+    bool collectsFail = false;                  // the daily login's collect answers that it failed
+    // The fragment sources whose programs do not link, and the characters that typing refuses besides the control
+    // characters, as the play begins.
+    std::set<std::string, std::less<>> failingShaders;
+    std::string refusedInput;
 };
 
 // The record with that key, or null.

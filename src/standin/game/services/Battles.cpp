@@ -59,6 +59,8 @@ public:
     void refillAttempts(int campaignId, bool flag) override
     {
         request("refillAttempts", campaignId, flag);
+        if (world.refillsUnanswered)
+            return;
         backend.nextFrame([this, campaignId] {
             if (!world.versusPlayer)
                 return;
@@ -204,11 +206,17 @@ constexpr SampleAction sampleActions[] = {
 
 } // namespace
 
-void startBattle(Backend& backend)
+// The battle is ready once it has loaded, which the world may make take a while, or for ever.
+void startBattle(Backend& backend, double readyAt)
 {
-    backend.nextFrame([&backend] {
-        backend.world.battleReady = true;
+    backend.nextFrame([&backend, readyAt] {
         Engine& engine = backend.engine;
+        if (engine.trace.now < readyAt) {
+            if (backend.world.screen == Screen::Battle)
+                startBattle(backend, readyAt);
+            return;
+        }
+        backend.world.battleReady = true;
         if (engine.popups.roots().empty())
             return;
         Menus& layer = engine.layer();
@@ -228,6 +236,11 @@ void startBattle(Backend& backend)
         layer.run(bar, "setVisible");
         layer.run(root.id(), "updatePortraits");
     });
+}
+
+void startBattle(Backend& backend)
+{
+    startBattle(backend, backend.engine.trace.now + backend.world.battleLoadingSeconds);
 }
 
 Battles& serveBattles(Backend& backend)

@@ -100,9 +100,17 @@ public:
     bool showsBoxMonsterButton() const override { return world.showsBoxMonsterButton; }
 
     BookFilter filter() const override { return world.bookFilter; }
-    void setFilter(BookFilter filter) override { world.bookFilter = filter; }
+    void setFilter(BookFilter filter) override
+    {
+        request("setBookFilter", static_cast<int>(filter));
+        world.bookFilter = filter;
+    }
     Rarity rarity() const override { return world.bookRarity; }
-    void setRarity(Rarity rarity) override { world.bookRarity = rarity; }
+    void setRarity(Rarity rarity) override
+    {
+        request("setBookRarity", static_cast<int>(rarity));
+        world.bookRarity = rarity;
+    }
     MonsterTypeId spotlight() const override { return world.bookSpotlight; }
     void setSpotlight(MonsterTypeId id) override
     {

@@ -66,7 +66,7 @@ public:
         engine.dialogs.notify("Build a warehouse first.");
     }
 
-    bool hasBedsForHotelMonster() const override { return world.hotelHasBeds; }
+    bool hasBedsForHotelMonster() const override { return check("hotelBeds", world.hotelHasBeds); }
     void placeHotelMonster() override { request("placeHotelMonster", world.hotelMonster); }
     void placeStoredDecoration() override { request("placeStoredDecoration"); }
     void placeStoredBuddy() override { request("placeStoredBuddy"); }

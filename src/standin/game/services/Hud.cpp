@@ -60,6 +60,11 @@ public:
             engine.dialogs.confirm({.id = "GET_DIAMONDS", .text = "NOT_ENOUGH_DIAMONDS"});
             return;
         }
+        // A failed collect leaves the player as they were.
+        if (world.collectsFail) {
+            backend.nextFrame([this] { engine.post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = false}); });
+            return;
+        }
         world.balances[Currency::Diamonds] -= diamondPrice;
         DailyLoginState& login = world.dailyLogin;
         const LoginCalendar* calendar = find(login.calendarId);

@@ -12,7 +12,11 @@ public:
     using Serves::Serves;
 
     InfoTab savedTab() const override { return world.infoTab; }
-    void saveTab(InfoTab tab) override { world.infoTab = tab; }
+    void saveTab(InfoTab tab) override
+    {
+        request("saveInfoTab", static_cast<int>(tab));
+        world.infoTab = tab;
+    }
 };
 
 } // namespace

@@ -71,10 +71,15 @@ public:
     bool hasRoomForBoxEgg(EntityId entity) const override
     {
         const MonsterType* species = typeOfEntity(entity);
-        return !species || std::none_of(world.monsters.begin(), world.monsters.end(), [&](const auto& entry) {
-            const UserMonster& monster = entry.second;
-            return monster.type == species->id && monster.island == world.currentIsland && monster.box.isInactive();
-        });
+        return check("boxEggRoom",
+                     !species || std::none_of(world.monsters.begin(), world.monsters.end(),
+                                              [&](const auto& entry) {
+                                                  const UserMonster& monster = entry.second;
+                                                  return monster.type == species->id &&
+                                                         monster.island == world.currentIsland &&
+                                                         monster.box.isInactive();
+                                              }),
+                     entity);
     }
 
     void unmute(UserMonsterId id) override

@@ -12,6 +12,7 @@
 #include "standin/game/Backend.h"
 #include "standin/game/Services.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -89,7 +90,9 @@ public:
     bool isCurrentWindowSize(WindowSize size) const override { return size == world.windowSize; }
     bool isWindowSizeEnabled(WindowSize size) const override
     {
-        return size.width <= world.displaySize.width && size.height <= world.displaySize.height;
+        const auto& refused = world.refusedWindowSizes;
+        return size.width <= world.displaySize.width && size.height <= world.displaySize.height &&
+               std::find(refused.begin(), refused.end(), size) == refused.end();
     }
     void setWindowSize(WindowSize size) override
     {

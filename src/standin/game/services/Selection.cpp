@@ -149,7 +149,7 @@ public:
     bool activateBox() override
     {
         request("activateBox", world.selected);
-        if (!monster() || monster()->box.eggs < monster()->box.minimumEggs)
+        if (world.refusesBoxActivation || !monster() || monster()->box.eggs < monster()->box.minimumEggs)
             return false;
 
         update([](UserMonster& woken) {

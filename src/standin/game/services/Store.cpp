@@ -111,15 +111,24 @@ public:
     }
 
     // The selected item beside the info pane: its title, icon, lock, locked look and availability line.
-    void setSelectedTitle(std::string_view title) override { infoPart("ItemTitle").setText(title); }
+    void setSelectedTitle(std::string_view title) override
+    {
+        request("setStoreTitle", title);
+        showTitle(title);
+    }
     // An island's or a theme's look, from the islands' icons; nothing shows before the first selection.
     void setSelectedAnimation(std::string_view animation) override
     {
+        request("setStoreAnimation", animation);
         const Element icon = infoPart("ItemIcon")["Sprite"];
         icon.set({{"animationName", "xml_bin/island_icons.bin"}, {"animation", animation}});
         icon.setVisible(true);
     }
-    void showSelectedLock(bool shown) override { infoPart("ItemLock").setVisible(shown); }
+    void showSelectedLock(bool shown) override
+    {
+        request("showStoreLock", shown);
+        infoPart("ItemLock").setVisible(shown);
+    }
     void setSelectedLockedLook(bool on, std::string_view text) override
     {
         request("storeLockedLook", on, text);
@@ -129,6 +138,7 @@ public:
     }
     void setSelectedAvailability(std::string_view key, std::string_view time, bool shown) override
     {
+        request("setStoreAvailability", key, time, shown);
         const Element line = infoPart("AvailText");
         line.setText(engine.text.translate(key) + (time.empty() ? "" : " " + std::string(time)));
         line.setVisible(shown);
@@ -137,7 +147,7 @@ public:
     bool buySelected() override
     {
         request("buySelectedStoreItem", world.store.selectedCell);
-        return true;
+        return !world.refusesPurchases;
     }
 
     NodeId selectedCell() const override
@@ -186,12 +196,12 @@ public:
     bool checkAffordable(std::int64_t amount, Currency currency) override
     {
         const std::int64_t* balance = findIn(world.balances, currency);
-        if (balance && *balance >= amount)
+        if (check("affordable", balance && *balance >= amount, amount, static_cast<int>(currency)))
             return true;
         request("notEnoughCurrency", amount, static_cast<int>(currency));
         return false;
     }
-    bool nurseryHasRoom() const override { return world.nurseryRoom; }
+    bool nurseryHasRoom() const override { return check("nurseryRoom", world.nurseryRoom); }
 
     // What the offer held is revealed once the purchase has gone through.
     void buy(int offerId) override
@@ -209,6 +219,8 @@ public:
     void reportExpired(std::string_view cellName) override { request("storeItemExpired", cellName); }
 
 private:
+    void showTitle(std::string_view title) { infoPart("ItemTitle").setText(title); }
+
     Element infoPane() const
     {
         return engine.layer().element(engine.popups.fromTop(engine.popups.count() - 1)).find("InfoPane");
@@ -227,7 +239,7 @@ private:
         if (!pane || !item)
             return;
         if (world.storeCategory != StoreCategory::Islands) {
-            setSelectedTitle(item->item.translatesTitle ? engine.text.translate(item->item.title) : item->item.title);
+            showTitle(item->item.translatesTitle ? engine.text.translate(item->item.title) : item->item.title);
             const Element icon = infoPart("ItemIcon")["Sprite"];
             icon.set({{"animationName", item->item.animationFile}, {"animation", item->item.animationName}});
             icon.setVisible(true);

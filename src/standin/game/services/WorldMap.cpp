@@ -35,8 +35,16 @@ public:
     void hideTutorialArrow() override { request("hideMapTutorialArrow"); }
 
     void setNodeRadius(double radius) override { request("setMapNodeRadius", radius); }
-    void setFocusOffset(Point at) override { focusOffset_ = at; }
-    void setMinimizeXOffset(double offset) override { minimizeXOffset_ = offset; }
+    void setFocusOffset(Point at) override
+    {
+        request("setMapFocusOffset", at.x, at.y);
+        focusOffset_ = at;
+    }
+    void setMinimizeXOffset(double offset) override
+    {
+        request("setMapMinimizeXOffset", offset);
+        minimizeXOffset_ = offset;
+    }
     void minimizeStarted() override { request("mapMinimizeStarted"); }
     void minimizeEnded() override { request("mapMinimizeEnded", focusOffset_.x, minimizeXOffset_); }
     void setMinimized(bool minimized) override { request("setMapMinimized", minimized); }
@@ -84,7 +92,11 @@ public:
         request("deselectMapPointOfInterest");
         callMenu("UnselectPointOfInterest");
     }
-    void setPulseFade(std::string_view key, double alpha) override { pulses_[std::string(key)] = alpha; }
+    void setPulseFade(std::string_view key, double alpha) override
+    {
+        request("setMapPulseFade", key, alpha);
+        pulses_[std::string(key)] = alpha;
+    }
 
 private:
     // A later focus, or a focus on a point of interest, takes the place of one that is still moving.
