@@ -43,6 +43,8 @@ TEST_F(TraceTest, EachRequestAndEachCheckLeavesALine)
          {"request setBookRarity " + std::to_string(static_cast<int>(Rarity::Rare))}},
         {[](const Host& host) { host.infoPanels.saveTab(InfoTab::Bio); },
          {"request saveInfoTab " + std::to_string(static_cast<int>(InfoTab::Bio))}},
+        {[](const Host& host) { host.components.setTouchInput(false); }, {"touches off"}},
+        {[](const Host& host) { host.components.setTouchInput(true); }, {"touches on"}},
     };
     start();
     for (const Case& each : cases) {

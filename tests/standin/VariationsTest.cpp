@@ -47,6 +47,8 @@ TEST_F(VariationsTest, AHostRefusesKeepsThePlayerWaitingAndLinksSomePrograms)
     EXPECT_EQ(world.battleLoadingSeconds, 3);
     EXPECT_FALSE(host().device.isWindowSizeEnabled({1280, 800}));
     EXPECT_TRUE(host().device.isWindowSizeEnabled({1024, 768}));
+    EXPECT_FALSE(engine().text.isValidInput(U'#'));
+    EXPECT_TRUE(engine().text.isValidInput(U'a'));
 
     const Element none = layer().element(NodeId::None);
     EXPECT_FALSE(loadShader(none, Shader::Colorize));

@@ -174,6 +174,13 @@ void LiveComponents::attachProgram(NodeId id, ShaderProgram* program)
     }
 }
 
+void LiveComponents::setTouchInput(bool on)
+{
+    if (touchInput_ != on)
+        engine_.trace.add("touches", on ? "on" : "off");
+    touchInput_ = on;
+}
+
 void LiveComponents::listenToTouches(NodeId id, NodeId element)
 {
     if (State* state = stateOf(id, engine_.tree.kind(id) == NodeKind::Zoom ? NodeKind::Zoom : NodeKind::Swipe))

@@ -35,7 +35,7 @@ public:
     void setScrollArea(NodeId, Size) override;
     Point scrollPosition(NodeId) const override;
     void setScrollPosition(NodeId, Point) override;
-    void setTouchInput(bool on) override { touchInput_ = on; }
+    void setTouchInput(bool on) override;
     bool takesTouches() const { return touchInput_; }
     void remapLayer(NodeId, std::string_view layer, std::string_view image) override;
     void remapImage(NodeId id, std::string_view original, std::string_view image) override

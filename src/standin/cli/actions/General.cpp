@@ -75,7 +75,9 @@ void setCollectAll(StandIn& host, Words& words)
 void answerPlacement(StandIn& host, Words& words)
 {
     const std::string name = words.text();
-    if (words.choice())
+    if (words.take("image"))
+        host.engine.bus.post(msg::MsgPlacementImageFail{name});
+    else if (words.choice())
         host.engine.bus.post(msg::MsgPlacementInfo{name});
     else
         host.engine.bus.post(msg::MsgPlacementInfoFail{name});
@@ -105,10 +107,10 @@ void addGeneralActions(HostActions& actions)
                         setCollectAll,
                         {"enabled", "disabled", "timer"}},
                        {"placement",
-                        "NAME yes|no",
-                        "say whether a placement was fetched",
+                        "NAME yes|no|image",
+                        "say whether a placement was fetched, or that its image was not",
                         answerPlacement,
-                        {"help_breedingv2 yes", "help_attunerv2 no"}},
+                        {"help_breedingv2 yes", "help_attunerv2 no", "island_theme_plant image"}},
                    });
 }
 

@@ -1,5 +1,6 @@
 #include "standin/game/HostPopups.h"
 
+#include "menus/host/Keys.h"
 #include "standin/cli/HostActions.h"
 
 namespace standin {
@@ -11,6 +12,15 @@ void textEntry(StandIn& host, Words& words)
     const std::string id = words.text();
     const std::string text = words.text();
     openTextEntry(host.engine, id, text, words.integer());
+}
+
+// The platform's on-screen keyboard gives its text, or was cancelled.
+void keyboardResult(StandIn& host, Words& words)
+{
+    if (words.choice())
+        host.engine.bus.post(msg::MsgKeyboardEntryResult{.text = words.text()});
+    else
+        host.engine.bus.post(msg::MsgKeyboardEntryResult{.cancelled = true});
 }
 
 void collectAllPopup(StandIn& host, Words& words)
@@ -71,6 +81,11 @@ void avatarPicker(StandIn& host, Words&)
 void addHostPopupActions(HostActions& actions)
 {
     actions.push_back({"text-entry", "ID TEXT LIMIT", "ask for a text", textEntry, {"MOTTO ab 3", "MOTTO hello 20"}});
+    actions.push_back({"keyboard",
+                       "yes TEXT|no",
+                       "answer from the on-screen keyboard with a text, or cancelled",
+                       keyboardResult,
+                       {"yes Gus", "no"}});
     actions.push_back({"collect-all-popup",
                        "SETUP",
                        "open the collect-all popup",

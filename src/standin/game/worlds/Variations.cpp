@@ -40,6 +40,7 @@ void refuse(World& world)
     world.nurseryRoom = false;
     world.collectsFail = true;
     world.refusedWindowSizes = {{1280, 800}, {1366, 768}};
+    world.refusedInput = "#\u00e9";
 }
 
 void keepWaiting(World& world)
@@ -102,7 +103,7 @@ constexpr WorldVariation variations[] = {
      failSomeShaders},
     {"refusing-host",
      "the host refuses purchases, box monsters' waking, crucible evolutions, moves, paint mode, hotel beds, nursery "
-     "room, two window sizes and the daily login's collect",
+     "room, two window sizes, two typed characters and the daily login's collect",
      refuse},
     {"slow-host", "battles take 3 s to load, new versus attempts never come, and map focuses take 2 s", keepWaiting},
     {"empty-lists", "the store, the goals, the book, the campaigns and the other lists are empty", emptyLists},
