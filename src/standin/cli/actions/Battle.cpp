@@ -99,6 +99,12 @@ void seasonReward(StandIn& host, Words& words)
     host.engine.popups.push("battle_versus_reward_popup");
 }
 
+// The running season's time is up: its campaign is no longer active.
+void seasonOver(StandIn& host, Words&)
+{
+    host.world.postActiveCampaigns.insert(host.world.battles.versusCampaignId);
+}
+
 } // namespace
 
 void addBattleActions(HostActions& actions)
@@ -112,6 +118,7 @@ void addBattleActions(HostActions& actions)
     actions.push_back({"battle-error", "CODE", "say that a battle could not be settled", battleError});
     actions.push_back({"season-reward", "final|completed|other TIER [RANK]",
                        "end the versus season at a tier index and show its reward", seasonReward});
+    actions.push_back({"season-over", "", "let the running versus season's time run out", seasonOver, {""}});
 }
 
 } // namespace standin
