@@ -26,6 +26,13 @@ TEST_F(TraceTest, EachRequestAndEachCheckLeavesALine)
     const Case cases[] = {
         {[](const Host& host) { host.contexts.setButtonEnabled("btn_market", false); }, {"button btn_market disabled"}},
         {[](const Host& host) { host.contexts.setButtonEnabled("btn_market", true); }, {"button btn_market enabled"}},
+        {[](const Host& host) { host.contexts.setButtonVisible("btn_market", false); }, {"button btn_market hidden"}},
+        {[](const Host& host) { host.contexts.setButtonVisible("btn_market", true); }, {"button btn_market shown"}},
+        {[](const Host& host) { host.contexts.removeButton("btn_market"); }, {"button btn_market removed"}},
+        {[](const Host& host) {
+             host.contexts.insertButton("btn_market", {"button_market", "MARKET", "show_market"});
+         },
+         {"button btn_market inserted"}},
         {[](const Host& host) { host.store.checkAffordable(500, Currency::Coins); },
          {"check affordable 500 " + std::to_string(static_cast<int>(Currency::Coins)) + " yes"}},
         {[](const Host& host) { host.store.checkAffordable(501, Currency::Coins); },

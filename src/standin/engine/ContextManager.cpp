@@ -192,6 +192,7 @@ NodeId ContextManager::button(std::string_view id) const
 void ContextManager::setButtonVisible(std::string_view id, bool visible)
 {
     if (const Element button = content(id); button && button.isVisible() != visible) {
+        engine_.trace.add("button", id, visible ? "shown" : "hidden");
         button.setVisible(visible);
         arrange();
     }
@@ -255,6 +256,7 @@ void ContextManager::removeButton(std::string_view id)
     if (slot >= filled_)
         return;
 
+    engine_.trace.add("button", id, "removed");
     slots_[slot].setVisible(false);
     const auto at = slots_.begin() + static_cast<std::ptrdiff_t>(slot);
     std::rotate(at, at + 1, slots_.end());
@@ -269,6 +271,7 @@ void ContextManager::insertButton(std::string_view id, const ButtonLook& look)
     if (slot >= slots_.size() || slot > filled_)
         return;
 
+    engine_.trace.add("button", id, "inserted");
     std::rotate(slots_.begin() + static_cast<std::ptrdiff_t>(slot), slots_.end() - 1, slots_.end());
     filled_ = std::min(filled_ + 1, slots_.size());
 
