@@ -34,6 +34,9 @@ protected:
 
 TEST_F(BattleIslandBarTest, TheTrainingLockNamesTheCampaignThatLetsTheMonsterTrainOn)
 {
+    // The lock names the campaign in the player's language.
+    addLayouts(R"(<Translation key="CAMPAIGN_FOREST" text="the Forest"/>
+                  <Translation key="CAMPAIGN_PEAKS" text="the Peaks"/>)");
     const struct {
         int level;
         int maxTrainingLevel;
@@ -42,8 +45,8 @@ TEST_F(BattleIslandBarTest, TheTrainingLockNamesTheCampaignThatLetsTheMonsterTra
         const char* handler;
         const char* notification;
     } cases[] = {
-        {9, 9, 30, false, "training_locked_max_training_level", "notify Win CAMPAIGN_PEAKS to train further."},
-        {7, 20, 7, false, "training_locked_max_training_level", "notify Win CAMPAIGN_FOREST to train further."},
+        {9, 9, 30, false, "training_locked_max_training_level", "notify Win the Peaks to train further."},
+        {7, 20, 7, false, "training_locked_max_training_level", "notify Win the Forest to train further."},
         {15, 15, 30, false, "training_locked_max_training_level", "notify NOTIFICATION_MAX_TRAINING_LEVEL"},
         {15, 15, 30, true, "training_locked_max_training_level", "notify NOTIFICATION_MAX_TRAINING_LEVEL"},
         {9, 20, 30, true, "show_battle_training_prompt", nullptr},
