@@ -107,7 +107,8 @@ void SoulLink::refresh() const
         animation.setVisible(count > 0);
         if (count > 0) {
             animation.setString("animation", "soulink_" + std::string(names.word) + "_0" + std::to_string(count));
-            host().components.resetAnimation(animation.id());
+            // Each count's animation has a frame of its own size.
+            animation.recomputeLayout();
         }
     }
     updateMeter();
@@ -351,6 +352,8 @@ void SoulLinkSelect::onInit()
     initPicker({.direction = SwipeDirection::Vertical,
                 .padding = listPadding * metrics().menuScaleX,
                 .spacing = entrySpacing * metrics().menuScaleX});
+    // Layout data may call it by either name.
+    handle(list()["Swiper"], "setSwiperScrollOffset", [this] { scrollToMarker(); });
 }
 
 void SoulLinkSelect::ListPopulate(int rarity)

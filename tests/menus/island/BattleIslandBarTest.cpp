@@ -175,34 +175,32 @@ TEST_F(BattleIslandBarTest, ATrainingMonsterOffersTheVideoOnlyOutsideTheBattleTu
     EXPECT_TRUE(traced({"speedup FINISH_TRAINING_SPEEDUP SPEED_UP_TRAINING diamonds 120"}));
 }
 
-TEST_F(BattleIslandBarTest, TheOnlyMonsterCannotBeSoldAndThatLockWinsOverTraining)
+// The player's mossback and drizzle stand on another island: they do not make the fighter any less alone here.
+TEST_F(BattleIslandBarTest, TheOnlyMonsterOnTheIslandCannotBeSoldAndThatLockWinsOverTraining)
 {
-    world.monster("fighter").training = true;
+    ASSERT_GT(host().monsters.count(), 1);
     const struct {
-        bool alone;
+        int standing; // on the battle island
         bool training;
         const char* handler;
         const char* notification;
     } cases[] = {
-        {true, true, "show_sell_locked_message", nullptr},
-        {false, true, "show_battle_sell_training_message", "notify BATTLE_SELL_MONSTER_TRAINING_NOTIFICATION"},
-        {false, false, "sell_object", nullptr},
+        {1, true, "show_sell_locked_message", nullptr},
+        {1, false, "show_sell_locked_message", nullptr},
+        {2, true, "show_battle_sell_training_message", "notify BATTLE_SELL_MONSTER_TRAINING_NOTIFICATION"},
+        {2, false, "sell_object", nullptr},
     };
     for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.standing << " standing, training " << row.training);
+        world.island().monstersStanding = row.standing;
         world.monster("fighter").training = row.training;
-        if (!row.alone)
-            world.addMonster("second", MonsterTypeId{2}, "BATTLE_MONSTER");
-        if (row.alone) {
-            world.monsters.erase(world.monster("mossback").id);
-            world.monsters.erase(world.monster("drizzle").id);
-        }
         select("fighter");
         tap("btn_info");
         EXPECT_EQ(context(), "BATTLE_MONSTER_INFO");
         EXPECT_EQ(topPopupName(), "battle_object_info");
         EXPECT_EQ(host().contexts.buttonLook("btn_sell").handler, row.handler);
         EXPECT_EQ(at("btn_sell/ButtonImage").getString("spriteName"), "button_sell");
-        EXPECT_EQ(isLocked("btn_sell"), row.alone || row.training);
+        EXPECT_EQ(isLocked("btn_sell"), row.standing == 1 || row.training);
         if (row.notification) {
             tap("btn_sell");
             EXPECT_TRUE(traced({row.notification}));

@@ -82,6 +82,16 @@ TEST_F(AttunerTest, TestersSeeEveryGeneWithItsArrows)
     EXPECT_EQ(critter(0)["Text"].getString("text"), "2");
 }
 
+// The bus is handed the handler's own name, so that whichever handler answers to it takes the message.
+TEST_F(AttunerTest, ACritterCountMessageRunsTheHandlerOfThatName)
+{
+    openAttuner();
+    int runs = 0;
+    at("attuning").setHandler("updateQABuildUI", [&runs] { ++runs; });
+    post(msg::MsgCritterCountUpdated{});
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(AttunerTest, AStockAndAnIslandOfOneGeneRuleEachOtherOut)
 {
     openAttuner();
