@@ -104,6 +104,49 @@ TEST_F(MapBaseTest, AMirrorSwitchOnAFriendsMapBringsTheMusicBackWithoutACrossfad
     EXPECT_TRUE(traced({"music fade 0 0.67", "music play audio/music/map_song_mirror", "music fade 1 0"}));
 }
 
+// The host's camera takes its time. Until its focus arrives the map is focused on the island but shows nothing of it
+// and takes no tap on the panel's buttons; a selection made meanwhile takes the place of the one on its way, and one
+// let go meanwhile shows nothing when its focus arrives.
+TEST_F(MapBaseTest, UntilASlowFocusArrivesThePanelStaysAwayAndTakesNoTaps)
+{
+    world.mapScene.focusDelay = 2;
+    openMap();
+    const auto panelAway = [&](const char* when) {
+        EXPECT_TRUE(map().islandInfoHidden) << when;
+        EXPECT_DOUBLE_EQ(at("Main/IslandName").getFloat("yOffset"), -host().metrics.screenHeight / 2) << when;
+        EXPECT_DOUBLE_EQ(info("BedsOccupied/Text").getFloat("alpha"), 0) << when;
+        for (const char* button : {"Main/LeftButton", "Main/RightButton", "Main/ActivateButton"})
+            EXPECT_FALSE(canTap(button)) << when << " " << button;
+    };
+
+    tap("IslandList/entry1");
+    EXPECT_EQ(map().selectedIsland, 2);
+    wait(1.5);
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+    panelAway("on the way");
+
+    tap("IslandList/entry2");
+    const IslandId second = map().selectedIsland;
+    ASSERT_NE(second, 2);
+    wait(1); // when the first focus would have arrived
+    panelAway("replaced");
+    wait(1.1);
+    EXPECT_FALSE(map().islandInfoHidden);
+    EXPECT_EQ(at("Main/IslandName/Text").getString("text"), host().islands.find(second)->nameKey);
+    wait(0.5);
+    for (const char* button : {"Main/LeftButton", "Main/RightButton", "Main/ActivateButton"})
+        EXPECT_TRUE(canTap(button)) << button;
+
+    tap("IslandList/entry1");
+    wait(1);
+    tap("btn_back");
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+    wait(1.5);
+    EXPECT_EQ(map().selectedIsland, 0);
+    panelAway("let go");
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+}
+
 TEST_F(MapBaseTest, OnTheBattleIslandTheTwoTracksTakeTurnsAndResume)
 {
     world.islands[20].owned = true;
