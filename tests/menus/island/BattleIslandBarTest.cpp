@@ -211,6 +211,25 @@ TEST_F(BattleIslandBarTest, TheOnlyMonsterOnTheIslandCannotBeSoldAndThatLockWins
     }
 }
 
+// Selling one of two leaves the other alone on the island, and its sale is then locked.
+TEST_F(BattleIslandBarTest, SellingTheSecondToLastMonsterLocksTheLastOnesSale)
+{
+    world.addMonster("brawler", MonsterTypeId{5}, "BATTLE_MONSTER");
+    world.island().monstersStanding = 2;
+    select("brawler");
+    tap("btn_info");
+    ASSERT_FALSE(isLocked("btn_sell"));
+    tap("btn_sell");
+    wait(2);
+    EXPECT_TRUE(traced({"request sell brawler"}));
+
+    select("fighter");
+    tap("btn_info");
+    EXPECT_EQ(context(), "BATTLE_MONSTER_INFO");
+    EXPECT_TRUE(isLocked("btn_sell"));
+    EXPECT_EQ(host().contexts.buttonLook("btn_sell").handler, "show_sell_locked_message");
+}
+
 TEST_F(BattleIslandBarTest, TheGymListReturnsAndFinishesADoneTraining)
 {
     world.gymMonster = world.monster("fighter").id;

@@ -65,7 +65,8 @@ TEST_F(SoulLinkTest, ASetsAnimationFollowsItsCountAndIsPlacedAgain)
     soul().sets[0].monsters = {id("mossback"), id("drizzle"), id("puffling")};
     openSoulLinks();
     EXPECT_EQ(at("soul_link/CommonAnim/Sprite").getString("animation"), "soulink_common_03");
-    EXPECT_TRUE(traced({"layout soul_link/bg/CommonAnim/Sprite"}));
+    // Placed for the new animation, not the old one.
+    EXPECT_TRUE(traced({"animation soul_link/bg/CommonAnim/Sprite reset", "layout soul_link/bg/CommonAnim/Sprite"}));
     EXPECT_THAT(trace("layout soul_link/bg/RareAnim"), IsEmpty());
 
     clearTrace();
