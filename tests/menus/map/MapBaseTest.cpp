@@ -1,5 +1,6 @@
 #include "menus/map/MapTest.h"
 #include "menus/toolkit/TweenerPingPong.h"
+#include "standin/engine/Behaviour.h"
 
 namespace {
 
@@ -59,6 +60,16 @@ TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
     // Island 2's book has a scarce epic, and no scarce rare.
     const auto& pulsing = map().tickables.find<TweenerPingPong>("CollectedAlert")->targets;
     EXPECT_THAT(pulsing, ElementsAre(info("Collected/CollectedEpics")));
+}
+
+// The icons' row is laid out by the helper's own refresh, as its layout defines it; the map only asks for it.
+TEST_F(MapBaseTest, TheCountsAreLaidOutByTheLayoutsOwnRefresh)
+{
+    openMap();
+    int refreshes = 0;
+    Behaviour(engine(), info("CollectedLayoutHelper")).on("refresh", [&] { ++refreshes; });
+    selectIsland(2);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(MapBaseTest, TheArrowsWrapAroundTheListAndIgnoreAnIslandItLacks)
