@@ -514,8 +514,8 @@ void MapSelection::ActivateIsland()
         notifyLock(id);
     } else if (id == tribalIslandId) {
         host.contexts.switchTo("TRIBAL_MENU");
-    } else if (island->cost > 0) {
-        host.islands.confirmPurchase(id, island->cost, island->currency);
+    } else if (island->mapCost > 0) {
+        host.islands.confirmPurchase(id, island->mapCost, island->mapCostType);
     } else {
         DoExitTransition();
     }

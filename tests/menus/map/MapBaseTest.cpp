@@ -30,6 +30,34 @@ TEST_F(MapBaseTest, AnIslandOnSaleShowsBothPricesAndAsksToBuy)
     EXPECT_TRUE(traced({"request confirmIslandPurchase 4 10000"}));
 }
 
+// Whether the tap buys, and at what price, is the island map's own price, which the game may list apart from the
+// island's; the panel shows the island's.
+TEST_F(MapBaseTest, TheActivateButtonBuysAtTheIslandMapsPrice)
+{
+    struct Case {
+        IslandId island;
+        MapPrice onMap;
+        std::string_view asks; // empty: it travels
+    };
+    for (const Case& row :
+         {Case{4, {.cost = 8'000, .costType = Currency::Keys}, "request confirmIslandPurchase 4 8000 5"},
+          Case{3, {.cost = 4'000}, "request confirmIslandPurchase 3 4000 0"}, Case{4, {.cost = 0}, ""}}) {
+        SCOPED_TRACE(row.asks);
+        world = mapWorld();
+        world.islandMapPrices[row.island] = row.onMap;
+        start();
+        openMap();
+        selectIsland(row.island);
+        tap("ActivateButton");
+        if (row.asks.empty()) {
+            EXPECT_TRUE(trace("request confirmIslandPurchase").empty());
+            EXPECT_TRUE(traced({"switch BLANK"}));
+        } else {
+            EXPECT_TRUE(traced({std::string(row.asks)}));
+        }
+    }
+}
+
 TEST_F(MapBaseTest, ALockedIslandHidesItsButtonAndTellsWhy)
 {
     openMap();
