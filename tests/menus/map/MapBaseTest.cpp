@@ -1,5 +1,6 @@
 #include "menus/map/MapTest.h"
 #include "menus/toolkit/TweenerPingPong.h"
+#include "standin/engine/Behaviour.h"
 
 namespace {
 
@@ -27,6 +28,34 @@ TEST_F(MapBaseTest, AnIslandOnSaleShowsBothPricesAndAsksToBuy)
 
     tap("ActivateButton");
     EXPECT_TRUE(traced({"request confirmIslandPurchase 4 10000"}));
+}
+
+// Whether the tap buys, and at what price, is the island map's own price, which the game may list apart from the
+// island's; the panel shows the island's.
+TEST_F(MapBaseTest, TheActivateButtonBuysAtTheIslandMapsPrice)
+{
+    struct Case {
+        IslandId island;
+        MapPrice onMap;
+        std::string_view asks; // empty: it travels
+    };
+    for (const Case& row :
+         {Case{4, {.cost = 8'000, .costType = Currency::Keys}, "request confirmIslandPurchase 4 8000 5"},
+          Case{3, {.cost = 4'000}, "request confirmIslandPurchase 3 4000 0"}, Case{4, {.cost = 0}, ""}}) {
+        SCOPED_TRACE(row.asks);
+        world = mapWorld();
+        world.islandMapPrices[row.island] = row.onMap;
+        start();
+        openMap();
+        selectIsland(row.island);
+        tap("ActivateButton");
+        if (row.asks.empty()) {
+            EXPECT_TRUE(trace("request confirmIslandPurchase").empty());
+            EXPECT_TRUE(traced({"switch BLANK"}));
+        } else {
+            EXPECT_TRUE(traced({std::string(row.asks)}));
+        }
+    }
 }
 
 TEST_F(MapBaseTest, ALockedIslandHidesItsButtonAndTellsWhy)
@@ -59,6 +88,16 @@ TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
     // Island 2's book has a scarce epic, and no scarce rare.
     const auto& pulsing = map().tickables.find<TweenerPingPong>("CollectedAlert")->targets;
     EXPECT_THAT(pulsing, ElementsAre(info("Collected/CollectedEpics")));
+}
+
+// The icons' row is laid out by the helper's own refresh, as its layout defines it; the map only asks for it.
+TEST_F(MapBaseTest, TheCountsAreLaidOutByTheLayoutsOwnRefresh)
+{
+    openMap();
+    int refreshes = 0;
+    Behaviour(engine(), info("CollectedLayoutHelper")).on("refresh", [&] { ++refreshes; });
+    selectIsland(2);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(MapBaseTest, TheArrowsWrapAroundTheListAndIgnoreAnIslandItLacks)
