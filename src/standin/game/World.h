@@ -104,6 +104,8 @@ struct StoreShelf {
     std::vector<Reward> bundleContents; // of the bundle that the player buys
     std::map<int, StoreOffer> offers;
     std::vector<StorePromotion> comboPromotions;
+    // A promotion's name, where it is not that of the store item that the promotion sells: the item's name by it.
+    std::map<std::string, std::string, std::less<>> promotionItems;
     // A store item's components by its name: amounts, and a bundle's rewards.
     std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> components;
     std::map<std::string, std::vector<Reward>, std::less<>> comboBundles;
