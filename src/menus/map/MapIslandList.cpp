@@ -204,10 +204,11 @@ void MapIslandList::move(IslandId id, int step)
         rowB.setFloat("listOffset", startB + (startA - startB) * v);
         Swiper(swiper()).setScrollOffset(startScrollOffset + (targetScrollOffset - startScrollOffset) * v);
     };
+    // A list disabled meanwhile (its panel began to slide) stays so until its Enable.
     tween.onDone = [this, rowB] {
         rowB.setPriority(rowPriority);
-        setRowTouches(true, true);
-        setMode(swiper(), SwipeMode::Free);
+        setRowTouches(touchable_, true);
+        setMode(swiper(), touchable_ ? SwipeMode::Free : SwipeMode::Disabled);
     };
     order.tickables.insert_or_assign(std::string(moveTween), std::move(tween)).first->second.activate();
 

@@ -277,7 +277,7 @@ void MapSelection::showCounts(IslandId id)
             pulsing.push_back(collected["CollectedSeasonals"]);
     }
 
-    info()["CollectedLayoutHelper"].run("refresh");
+    info()["CollectedLayoutHelper"].run("Refresh");
     listed_.push_back({});
     listed_.push_back(collected);
     map_.tickables.find<TweenerPingPong>("CollectedAlert")->targets = std::move(pulsing);

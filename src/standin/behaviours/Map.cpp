@@ -72,12 +72,12 @@ void carouselGo(const Behaviour& behaviour)
     });
 }
 
-// The world map's count icons: its "refresh" puts those of the "Collected" group beside it that show side by side,
-// centred, leaving no gap for a hidden one.
+// The world map's count icons: its "Refresh", named as the book's helper of that name has it, puts those of the
+// "Collected" group beside it that show side by side, centred, leaving no gap for a hidden one.
 void countsRow(const Behaviour& behaviour)
 {
     const Element helper = behaviour.self;
-    behaviour.on("refresh", [helper] {
+    behaviour.on("Refresh", [helper] {
         constexpr double gap = 4; // times the HUD scale
         MenuHelpers::Row row;
         for (const Element icon : helper.parent()["Collected"].children()) {

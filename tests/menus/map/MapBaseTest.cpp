@@ -90,12 +90,13 @@ TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
     EXPECT_THAT(pulsing, ElementsAre(info("Collected/CollectedEpics")));
 }
 
-// The icons' row is laid out by the helper's own refresh, as its layout defines it; the map only asks for it.
+// The icons' row is laid out by the helper's own "Refresh", as its layout defines it (the book's helper of that name
+// has the same); the map only asks for it.
 TEST_F(MapBaseTest, TheCountsAreLaidOutByTheLayoutsOwnRefresh)
 {
     openMap();
     int refreshes = 0;
-    Behaviour(engine(), info("CollectedLayoutHelper")).on("refresh", [&] { ++refreshes; });
+    Behaviour(engine(), info("CollectedLayoutHelper")).on("Refresh", [&] { ++refreshes; });
     selectIsland(2);
     EXPECT_EQ(refreshes, 1);
 }

@@ -105,6 +105,24 @@ TEST_F(MapIslandListTest, AButtonMoveSwapsTwoRowsAndAJumpFinishesItFirst)
     EXPECT_FALSE(canTap("IslandList/entry0")); // the list hides it under the alerts, though the screen still has room
 }
 
+// A move that ends while the panel slides away leaves the rows off: they wait for the list's Enable at the slide's end.
+TEST_F(MapIslandListTest, AButtonMoveEndingMidSlideLeavesTheRowsOff)
+{
+    openMap();
+    sorting();
+    tap("IslandList/entry2/DownButton");
+    wait(1);
+    tap("IslandList/entry2/UpButton"); // back where it was: the order is clean, so leaving finishes nothing
+    wait(0.3);
+    tap("btn_back"); // the options close, and the sorting mode with them
+    tap("MinimizeButton");
+    wait(0.5); // the move has ended, the slide has not
+    EXPECT_FALSE(at("IslandList/entry1/Touch").isEnabled());
+    EXPECT_FALSE(at("IslandList/entry1/DownButton/Touch").isEnabled());
+    wait(0.5);
+    EXPECT_TRUE(at("IslandList/entry1/Touch").isEnabled());
+}
+
 // Layout data names the buttons' action: "onTouch" on each button.
 TEST_F(MapIslandListTest, TheMoveButtonsMoveTheirRowOnTouch)
 {
