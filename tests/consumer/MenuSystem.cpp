@@ -401,7 +401,8 @@ void MessageBus::subscribe(NodeId element, Name type, Name handler)
 
 void MessageBus::post(const Message& message)
 {
-    // Who subscribes meanwhile does not get this message; a removed subscriber gets it no more.
+    // Who subscribes or begins a wait meanwhile does not get this message; a removed subscriber gets it no more.
+    const std::vector<CoroutineId> waiting = system_.scheduler.waiting();
     if (const auto found = byType_.find(message.typeName().hash()); found != byType_.end()) {
         std::vector<Subscription>& subscriptions = found->second;
         std::erase_if(subscriptions, [&](const Subscription& other) { return !system_.tree.isAlive(other.element); });
@@ -411,7 +412,7 @@ void MessageBus::post(const Message& message)
                 system_.layer().run(subscription.element, subscription.handler, message);
         }
     }
-    system_.scheduler.offer(globalReceiver, message);
+    system_.scheduler.offer(globalReceiver, message, waiting);
 }
 
 // --- The coroutine scheduler ---
@@ -426,13 +427,18 @@ CoroutineId CoroutineScheduler::start(std::unique_ptr<Coroutine> coroutine, Node
     return id;
 }
 
-void CoroutineScheduler::offer(NodeId receiver, const Message& message)
+std::vector<CoroutineId> CoroutineScheduler::waiting() const
 {
-    std::vector<CoroutineId> waiting;
+    std::vector<CoroutineId> ids;
     for (const auto& [id, running] : running_) {
         if (!running.ended)
-            waiting.push_back(id);
+            ids.push_back(id);
     }
+    return ids;
+}
+
+void CoroutineScheduler::offer(NodeId receiver, const Message& message, const std::vector<CoroutineId>& waiting)
+{
     for (const CoroutineId id : waiting) {
         const auto found = running_.find(id);
         if (found == running_.end() || found->second.ended)

@@ -160,8 +160,10 @@ class CoroutineScheduler final : public Scheduler {
 public:
     explicit CoroutineScheduler(MenuSystem& system) : system_(system) {}
 
-    // Offers the message to each coroutine that was waiting before its delivery began.
-    void offer(NodeId receiver, const Message&);
+    // Those that wait now, taken as a message's delivery begins.
+    std::vector<CoroutineId> waiting() const;
+    // Offers the message to each of them that still runs.
+    void offer(NodeId receiver, const Message&, const std::vector<CoroutineId>& waiting);
     void killOwnedBy(NodeId owner);
     // Destroys the coroutines that have ended, after the outermost callback.
     void freeEnded();

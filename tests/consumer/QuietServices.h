@@ -1,8 +1,8 @@
 #pragma once
 
-// Do-nothing answers for the concerns of the host that a first screen does not need: every platform and game interface
-// but the log. Each method answers nothing: no record, no text, 0 or false; a request is dropped. A real client
-// replaces them one by one with its own services, as its screens come to need them.
+// Do-nothing answers for the concerns of the host that the island's bar can do without: the components, the dialogs,
+// and every platform and game interface but the log. Each method answers nothing: no record, no text, 0 or false; a
+// request is dropped. A real client replaces them one concern at a time with its own, as its screens come to need them.
 
 #include "menus/Menus.h"
 
