@@ -1,34 +1,158 @@
-// A client's first steps with the layer: its own script beside the layer's, and the layer on the client's services.
-#include "menus/Menus.h"
-#include "menus/island/Scripts.h"
-#include "menus/script/Registry.h"
+// The smallest client that runs the island's context bar: the least menu system, do-nothing answers for the rest of the
+// host, and the layer on top. It opens the island, taps the options button and its close button, and checks that their
+// handlers switched the context. docs/hosting.md follows it step by step.
+#include "MenuSystem.h"
+#include "QuietServices.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
-class Greeting : public menus::ElementScript {
+using namespace client;
+
+// The two contexts that this client visits, as src/standin/layouts/contexts.xml defines them.
+std::vector<ContextRecord> contextTable()
+{
+    return {
+        {.name = "DEFAULT",
+         .oninit = "default_context_oninit",
+         .buttons = {{"btn_market", "button_market", "CONTEXTBAR_MARKET_LABEL", "show_market"},
+                     {"btn_collect_all", "button_collect_all", "CONTEXTBAR_COLLECT_ALL_LABEL", "collect_all"},
+                     {"btn_map", "button_map", "CONTEXTBAR_MAP_LABEL", "show_map"},
+                     {"btn_book", "button_book", "CONTEXTBAR_BOOK_LABEL", "show_book"},
+                     {"btn_friends", "button_friends", "CONTEXTBAR_FRIENDS_LABEL", "show_friends"},
+                     {"btn_mail", "button_mail", "CONTEXTBAR_MAIL_LABEL", "show_mail"},
+                     {"btn_info", "button_info", "CONTEXTBAR_INFO_LABEL", "show_island_info"},
+                     {"btn_options", "button_options", "CONTEXTBAR_OPTIONS_LABEL", "show_options"}}},
+        {.name = "OPTIONS",
+         .oninit = "options_oninit",
+         .buttons = {{"btn_close", "button_no", "CONTEXTBAR_CLOSE_LABEL", "close_to_default"},
+                     {"btn_support", "button_help", "CONTEXTBAR_SUPPORT_LABEL", "show_support"},
+                     {"btn_logout", "button_logout", "CONTEXTBAR_LOGOUT_LABEL", "logout"}}},
+    };
+}
+
+// A script of the client's own, beside the layer's.
+class Greeting : public ElementScript {
 public:
     using ElementScript::ElementScript;
 };
 
-} // namespace
+int failures = 0;
 
-// The client calls this once its services stand; here it only has to link.
-std::unique_ptr<menus::Menus> startMenus(const menus::Host& host)
+void check(bool holds, const char* what)
 {
-    auto layer = std::make_unique<menus::Menus>(host);
-    layer->registry().addScript<Greeting>("Greeting");
-    return layer;
+    std::printf("%s: %s\n", holds ? "ok" : "FAILED", what);
+    failures += holds ? 0 : 1;
 }
+
+void runFrames(MenuSystem& system, int count)
+{
+    constexpr double frameSeconds = 1.0 / 60;
+    for (int frame = 0; frame < count; ++frame)
+        system.frame(frameSeconds);
+}
+
+} // namespace
 
 int main()
 {
-    menus::Registry registry;
-    menus::island::registerScripts(registry);
-    registry.addScript<Greeting>("Greeting");
-    const bool found = registry.script("ContextBar") && registry.script("Greeting");
-    std::puts(found ? "The layer's scripts and the client's are registered." : "A script is missing.");
-    return found ? 0 : 1;
+    // 2. The services: the menu system, and do-nothing answers for everything else. The optional ones stay null.
+    MenuSystem system(contextTable());
+    QuietServices quiet;
+    const Metrics metrics{.screenWidth = 1136, .screenHeight = 640};
+    const BuildFlags build;
+    const Host host{
+        .tree = system.tree,
+        .components = quiet.components,
+        .popups = system.popups,
+        .dialogs = quiet.dialogs,
+        .bus = system.bus,
+        .scheduler = system.scheduler,
+        .contexts = system.contexts,
+        .metrics = metrics,
+        .build = build,
+        .analytics = quiet.analytics,
+        .audio = quiet.audio,
+        .clock = quiet.clock,
+        .device = quiet.device,
+        .log = system.log,
+        .particles = quiet.particles,
+        .random = quiet.random,
+        .memory = quiet.memory,
+        .settings = quiet.settings,
+        .shaders = quiet.shaders,
+        .text = quiet.text,
+        .battleIsland = quiet.battleIsland,
+        .battles = quiet.battles,
+        .book = quiet.book,
+        .buffs = quiet.buffs,
+        .calendar = quiet.calendar,
+        .camera = quiet.camera,
+        .collectAll = quiet.collectAll,
+        .costumes = quiet.costumes,
+        .cutscenes = quiet.cutscenes,
+        .editing = quiet.editing,
+        .entities = quiet.entities,
+        .eyeController = quiet.eyeController,
+        .fanfares = quiet.fanfares,
+        .hud = quiet.hud,
+        .infoPanels = quiet.infoPanels,
+        .islands = quiet.islands,
+        .miniGames = quiet.miniGames,
+        .monsters = quiet.monsters,
+        .placements = quiet.placements,
+        .player = quiet.player,
+        .processes = quiet.processes,
+        .quests = quiet.quests,
+        .screens = quiet.screens,
+        .selection = quiet.selection,
+        .social = quiet.social,
+        .store = quiet.store,
+        .structures = quiet.structures,
+        .themes = quiet.themes,
+        .visits = quiet.visits,
+        .worldMap = quiet.worldMap,
+    };
+
+    // 3. The layer, and the way back: the tree and the popups call into it from now on.
+    Menus layer(host);
+    system.connect(layer);
+    layer.registry().addScript<Greeting>("Greeting");
+    check(layer.registry().script("ContextBar") && layer.registry().script("Greeting"),
+          "the layer's scripts and the client's are registered");
+
+    // 5. The island's root, then its default context; every switch rebuilds the bar.
+    system.contexts.setDefaultContext("DEFAULT");
+    system.popups.push("MenuReduxElement_Root");
+    system.settle();
+    system.contexts.switchNow("DEFAULT");
+    system.settle();
+    runFrames(system, 3);
+
+    const Element bar = system.contexts.bar();
+    check(bar.getInt("numItems") == 8 && bar.child("barItem7").getString("FunctionName") == "show_options",
+          "the bar holds the eight buttons of \"DEFAULT\"");
+    check(static_cast<bool>(bar.child("InfoElement")), "the bar holds its context info");
+
+    // A tap runs the bar's handler that the button names: "show_options" switches to "OPTIONS", whose oninit pushes
+    // the "options" popup.
+    check(system.tap("btn_options"), "the options button takes the tap");
+    runFrames(system, 3);
+    check(system.contexts.current() == "OPTIONS", "the options button switched to \"OPTIONS\"");
+    check(system.popups.topName() == "options", "\"OPTIONS\" pushed its popup");
+    check(bar.getInt("numItems") == 3 && bar.child("barItem0").getString("FunctionName") == "close_to_default",
+          "the bar was rebuilt with the buttons of \"OPTIONS\"");
+
+    check(system.tap("btn_close"), "the close button takes the tap");
+    runFrames(system, 3);
+    check(system.contexts.current() == "DEFAULT" && system.popups.topName() == "MenuReduxElement_Root",
+          "the close button closed the popup and went back to \"DEFAULT\"");
+
+    check(system.log.errors == 0, "nothing was logged as an error");
+
+    // 4.7. Before the layer goes.
+    system.shutDown();
+    std::puts(failures == 0 ? "The smallest client runs the island's bar." : "The smallest client failed.");
+    return failures == 0 ? 0 : 1;
 }

@@ -47,6 +47,12 @@ TEST(BadInput, AScenarioFailsAtItsLine)
         {"world home\nexpect context DEFAULT\nexpect context DEFAULT", "play:3: the trace lacks"},
         {"world home\nexpect no context", "play:2: the trace has"},
         {"world home\nexpect value ContextBar allowClick 0", "play:2: \"allowClick\" is \"1\""},
+        {"world home with", "play:1: \"with\" names at least one variation"},
+        {"world home 0 640", "play:1: a screen is 1 to 10000"},
+        {"world home 100000000 100000000", "play:1: a screen is 1 to 10000"},
+        {"world home\npinch ContextBar 0", "play:2: a pinch's factor"},
+        {"world home\nhost level -5", "play:2: a player's level is 1 or more"},
+        {"world home\ndrag btn_market 1e308 0", "play:2: a drag goes at most"},
     };
     for (const auto& row : cases) {
         std::ostringstream output;
@@ -54,6 +60,15 @@ TEST(BadInput, AScenarioFailsAtItsLine)
         Session session(sharedLayouts(), {}, output);
         EXPECT_THAT([&] { session.play(scenario, "play"); }, ThrowsMessage<Failure>(HasSubstr(row.second)));
     }
+}
+
+TEST(BadInput, ALayoutThatNamesAnUnknownScriptIsBlamedBeforeAnyPlay)
+{
+    Layouts layouts = sharedLayouts();
+    layouts.add("odd.xml", "<Layouts>\n<Popup name='odd'><Element name='a' script='NoSuchScript'/></Popup></Layouts>");
+    std::ostringstream output;
+    EXPECT_THAT([&] { Session(layouts, {}, output); },
+                ThrowsMessage<Failure>(HasSubstr("odd.xml:2: no script is registered as \"NoSuchScript\"")));
 }
 
 } // namespace

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "menus/host/Api.h"
 #include "menus/host/Keys.h"
 #include "menus/host/Service.h"
 
 namespace menus {
-
-struct ApiDescription;
 
 struct DeviceInfo {
     std::string platform;    // "pc" on desktop computers

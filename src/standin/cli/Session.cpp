@@ -31,6 +31,43 @@ Point pointIn(Words& words)
     return {x, words.number()};
 }
 
+Point distanceIn(Words& words)
+{
+    constexpr double farthest = 10000;
+    const Point distance = pointIn(words);
+    if (!(std::abs(distance.x) <= farthest && std::abs(distance.y) <= farthest))
+        throw Failure("a drag goes at most 10000 points each way");
+    return distance;
+}
+
+double pinchFactorIn(Words& words)
+{
+    constexpr double largest = 100;
+    const double factor = words.number();
+    if (!(factor > 0 && factor <= largest))
+        throw Failure("a pinch's factor lies above 0 and at most 100");
+    return factor;
+}
+
+// A layout that names a script which no room registers is the layout's fault, so it is found before any play.
+void requireKnownScripts(const Registry& registry, const Blueprint& blueprint)
+{
+    if (!blueprint.script.empty() && !registry.script(blueprint.script))
+        throw Failure(blueprint.where + ": no script is registered as " + inQuotes(blueprint.script));
+    for (const Blueprint& part : blueprint.parts)
+        requireKnownScripts(registry, part);
+}
+
+void requireKnownScripts(const Layouts& layouts)
+{
+    World world;
+    StandIn probe(world, layouts);
+    for (const auto* blueprints : {&layouts.popups, &layouts.templates}) {
+        for (const auto& [name, blueprint] : *blueprints)
+            requireKnownScripts(probe.layer.registry(), *blueprint);
+    }
+}
+
 // "@" and two numbers name a point of the screen, for where a path would be ambiguous.
 void tap(Session& session, Words& words)
 {
@@ -44,10 +81,10 @@ void pinch(Session& session, Words& words)
 {
     if (words.take("@")) {
         const Point point = pointIn(words);
-        session.host().engine.input.pinch(point, words.number());
+        session.host().engine.input.pinch(point, pinchFactorIn(words));
     } else {
         const std::string path = words.text();
-        session.host().pinch(path, words.number());
+        session.host().pinch(path, pinchFactorIn(words));
     }
 }
 
@@ -134,9 +171,21 @@ const Session::Command Session::commands[] = {
 };
 // clang-format on
 
+Size readScreen(Words& words)
+{
+    constexpr double largest = 10000;
+    const double width = words.number();
+    const double height = words.number();
+    if (!(width >= 1 && width <= largest && height >= 1 && height <= largest))
+        throw Failure("a screen is 1 to 10000 points wide and high");
+    return {width, height};
+}
+
 Session::Session(const Layouts& layouts, Options options, std::ostream& output)
     : layouts_(layouts), options_(std::move(options)), output_(output)
-{}
+{
+    requireKnownScripts(layouts_);
+}
 
 StandIn& Session::host()
 {
@@ -196,14 +245,13 @@ void Session::chooseWorld(Words& words)
     std::optional<Size> screen = options_.screen;
     bool varied = words.take("with");
     if (!words.empty() && !varied) {
-        const Point size = pointIn(words);
-        screen = {size.x, size.y};
+        screen = readScreen(words);
         varied = words.take("with");
     }
+    if (varied && words.empty())
+        throw Failure("\"with\" names at least one variation");
     while (varied && !words.empty())
         vary(chosen, words.text());
-    if (screen && (screen->width < 1 || screen->height < 1))
-        throw Failure("a screen is at least 1 by 1");
     if (screen)
         chosen.metrics = screenOf(screen->width, screen->height);
 
@@ -242,10 +290,10 @@ void Session::drag(Words& words, StandIn::Ending ending)
 {
     if (words.take("@")) {
         const Point from = pointIn(words);
-        host().drag(from, pointIn(words), ending);
+        host().drag(from, distanceIn(words), ending);
     } else {
         const std::string path = words.text();
-        host().drag(path, pointIn(words), ending);
+        host().drag(path, distanceIn(words), ending);
     }
 }
 

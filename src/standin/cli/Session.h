@@ -6,6 +6,9 @@
 
 namespace standin {
 
+// A screen's width and height in points, each from 1 to 10000.
+Size readScreen(Words&);
+
 // Plays the commands of a scenario, echoing each with the trace that it causes.
 class Session {
 public:
@@ -14,6 +17,7 @@ public:
         std::optional<Size> screen; // in place of each world's own
     };
 
+    // Throws Failure for a layout that names a script which no room registers.
     Session(const Layouts&, Options, std::ostream& output);
 
     // Throws Failure: for bad input, a failed expectation, or a fault that was not allowed.

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <unistd.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -58,8 +59,11 @@ CommandLine readCommandLine(Words words)
         } else if (words.take("--layouts")) {
             line.layouts = words.text();
         } else if (words.take("--screen")) {
-            const double width = words.number();
-            line.options.screen = {width, words.number()};
+            try {
+                line.options.screen = readScreen(words);
+            } catch (const Failure& failure) {
+                throw Failure(std::string("--screen: ") + failure.what());
+            }
         } else if (words.take("--random")) {
             line.seed = words.integer();
             line.steps = words.integer();
@@ -131,8 +135,12 @@ void run(const CommandLine& line)
         return playAtRandom(layouts, line);
 
     Session session(layouts, line.options, std::cout);
-    if (line.scenario.empty())
+    if (line.scenario.empty()) {
+        if (isatty(STDIN_FILENO))
+            std::cerr
+                << "Reading commands from standard input, one a line, until it ends (Ctrl-D); --help lists them.\n";
         return session.play(std::cin, "standard input");
+    }
 
     std::ifstream file(line.scenario);
     if (!file || std::filesystem::is_directory(line.scenario))

@@ -50,7 +50,10 @@ void write(StandIn& host, Words& words)
 
 void setLevel(StandIn& host, Words& words)
 {
-    host.world.player.level = words.integer();
+    const int level = words.integer();
+    if (level < 1)
+        throw Failure("a player's level is 1 or more");
+    host.world.player.level = level;
 }
 
 // The player is taken to another of their islands.
