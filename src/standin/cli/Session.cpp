@@ -272,10 +272,11 @@ void Session::expectValue(Words& words)
     const Element element = host().at(words.text());
     const std::string variable = words.text();
     const std::string wanted = words.rest();
-    if (!element.has(variable))
+    const std::optional<double> live = host().engine.components.stateAsVariable(element.id(), variable);
+    if (!live && !element.has(variable))
         throw Failure(inQuotes(variable) + " was never written");
 
-    const std::string& actual = element.getString(variable);
+    const std::string actual = live ? Value(*live).asText() : element.getString(variable);
     double wantedNumber = 0;
     double actualNumber = 0;
     const bool numeric = parseNumber(wanted, wantedNumber) && parseNumber(actual, actualNumber);
