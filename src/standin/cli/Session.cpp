@@ -331,7 +331,8 @@ void Session::printLanguage(std::ostream& output)
               "\nExpectations:\n";
     printEntry(output, "expect KIND [DETAILS]", "a trace line starts so, after the last one expected");
     printEntry(output, "expect no KIND [DETAILS]", "none does");
-    printEntry(output, "expect value PATH VARIABLE VALUE", "the variable holds the value");
+    printEntry(output, "expect value PATH VARIABLE VALUE", "the variable holds the value; a swipe's scrollOffset and");
+    printEntry(output, "", "scrollOffsetY are where it has scrolled to, a zoom's zoom its factor");
     printEntry(output, "expect shown|hidden|absent PATH", "what can be seen, and what exists");
     printEntry(output, "expect tappable|untappable PATH", "what a finger can reach");
     printEntry(output, "expect top POPUP", "the top popup");

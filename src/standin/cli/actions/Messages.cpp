@@ -74,26 +74,29 @@ void attemptsRefreshed(StandIn& host, Words& words)
 
 void addMessageActions(HostActions& actions)
 {
-    actions.insert(actions.end(),
-                   {
-                       {"soul-link-added",
-                        "[MONSTER]",
-                        "say that a soul link was added (the first monster's by default)",
-                        soulLinkAdded,
-                        {""}},
-                       {"soul-link-removed", "", "say that a soul link was removed", soulLinkRemoved, {""}},
-                       {"quest-added",
-                        "[QUEST]",
-                        "add a quest to the goals, a new one by default",
-                        questAdded,
-                        {"", "101", "999"}},
-                       {"quest-repopulation", "", "ask the goal list to build itself afresh", questRepopulation, {""}},
-                       {"attempts-refreshed",
-                        "[CAMPAIGN]",
-                        "fill a versus campaign's attempts again (the running one's by default)",
-                        attemptsRefreshed,
-                        {"", "999"}},
-                   });
+    actions.insert(actions.end(), {
+                                      {"soul-link-added",
+                                       "[MONSTER]",
+                                       "tell of a soul link added for a monster, the first one by default",
+                                       soulLinkAdded,
+                                       {""}},
+                                      {"soul-link-removed", "", "tell of a soul link removed", soulLinkRemoved, {""}},
+                                      {"quest-added",
+                                       "[QUEST]",
+                                       "put a quest on the goal list and tell of it, a new one by default",
+                                       questAdded,
+                                       {"", "101", "999"}},
+                                      {"quest-repopulation",
+                                       "",
+                                       "ask the goal list to build itself afresh (for administrators)",
+                                       questRepopulation,
+                                       {""}},
+                                      {"attempts-refreshed",
+                                       "[CAMPAIGN]",
+                                       "fill a versus campaign's attempts and tell of it, the running one by default",
+                                       attemptsRefreshed,
+                                       {"", "999"}},
+                                  });
 }
 
 } // namespace standin
