@@ -1,7 +1,6 @@
 #include "menus/structures/SoulLink.h"
 
 #include "menus/host/Audio.h"
-#include "menus/host/Components.h"
 #include "menus/host/Contexts.h"
 #include "menus/host/Selection.h"
 #include "menus/host/Text.h"
@@ -107,7 +106,7 @@ void SoulLink::refresh() const
         animation.setVisible(count > 0);
         if (count > 0) {
             animation.setString("animation", "soulink_" + std::string(names.word) + "_0" + std::to_string(count));
-            host().components.resetAnimation(animation.id());
+            animation.recomputeLayout();
         }
     }
     updateMeter();
