@@ -102,7 +102,7 @@ void BattleVersusPopupUI::onPostInit()
     else
         MenuHelpers::CenterHorizontally({season});
 
-    if (self().getInt("campaignId") <= 0) {
+    if (!hasCampaign()) {
         host().popups.closeContextPopup();
         return;
     }
@@ -293,6 +293,8 @@ void BattleVersusPopupUI::championCardOnInit()
 
 void BattleVersusPopupUI::seasonCardOnPostInit()
 {
+    if (!hasCampaign())
+        return;
     const Host& host = this->host();
     const Element card = seasonCard();
     const int campaignId = self().getInt("campaignId");
@@ -334,6 +336,8 @@ void BattleVersusPopupUI::seasonCardOnPostInit()
 
 void BattleVersusPopupUI::championCardOnPostInit()
 {
+    if (!hasCampaign())
+        return;
     const Element card = championCard();
     const Color shade = seasonCompleted() ? color::white : greyed;
     if (seasonCompleted()) {
@@ -361,14 +365,14 @@ void BattleVersusPopupUI::countdown(Element card)
 void BattleVersusPopupUI::seasonCardOnTick(double)
 {
     const Element card = seasonCard();
-    if (card.getInt("isHidden") == 0 && !seasonCompleted())
+    if (hasCampaign() && card.getInt("isHidden") == 0 && !seasonCompleted())
         countdown(card);
 }
 
 void BattleVersusPopupUI::championCardOnTick(double)
 {
     const Element card = championCard();
-    if (card.getInt("isHidden") == 0 && seasonCompleted())
+    if (hasCampaign() && card.getInt("isHidden") == 0 && seasonCompleted())
         countdown(card);
 }
 

@@ -49,6 +49,8 @@ protected:
     Element seasonCard() const { return self()["SeasonCard"]; }
     Element championCard() const { return self().find("ChampionCard"); }
     Element pane() const { return self()["InfoPane"]; }
+    // Without one the popup closes at once, and its cards keep what the layout gives them.
+    bool hasCampaign() const { return self().getInt("campaignId") > 0; }
     // Of the popup's own season, or of another.
     bool seasonCompleted() const { return seasonCompleted(self().getInt("campaignId")); }
     bool seasonCompleted(int campaignId) const;

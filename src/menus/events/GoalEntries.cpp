@@ -144,9 +144,10 @@ Task GoalEntries::build()
         }
     }
 
+    // The rows are laid out first: the bar measures the first of them, which the layout names.
+    resetRelativePositions();
     if (Goals* popup = goals())
         popup->updateScrollbarVisibility();
-    resetRelativePositions();
     refresh();
     self().setPositionBroadcast(true);
 }

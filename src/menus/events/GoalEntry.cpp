@@ -311,6 +311,7 @@ void GoalEntry::updateWidth(double width)
     description.setFloat("xOffset", iconWidth);
     if (iconWidth == 0)
         self()["New"].setFloat("xOffset", -12 * sx);
+    self().recomputeLayout();
 }
 
 bool GoalEntry::canHelp() const

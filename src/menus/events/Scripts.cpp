@@ -21,6 +21,8 @@ void registerScripts(Registry& registry)
     registry.addScript<Goals>("Goals");
     registry.addScript<GoalEntries>("GoalEntries");
     registry.addScript<GoalEntry>("GoalEntry");
+    // Layout data may also name the row's script by its template's own module.
+    registry.addScript<GoalEntry>("template_goalentry");
     registry.addScript<TribalGoals>("TribalGoals");
     registry.addScript<FlipCardBase>("FlipCardBase");
     registry.addScript<FlipCardEntry>("FlipCardEntry");

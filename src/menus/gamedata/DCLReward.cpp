@@ -50,9 +50,11 @@ void DCLReward::onInit()
 void DCLReward::onPostInit()
 {
     const Element animation = self()["Anim"]["Sprite"];
-    if (!appearance_.sporeImage.empty())
+    if (!appearance_.sporeImage.empty()) {
         host().components.remapLayer(animation.id(), "SPORE", appearance_.sporeImage);
-    // This also has the host work out the position anew, with the remapped image.
+        // The egg with its spore may stand otherwise than the bare egg did.
+        animation.recomputeLayout();
+    }
     animation.setOffset({0, appearance_.animationYOffset});
 
     icon()["Sprite"].set({{"spriteName", appearance_.iconSprite}, {"sheetName", appearance_.iconSheet}});

@@ -81,6 +81,9 @@ struct Island {
     std::int64_t saleCost = 0; // while onSale
     bool onSale = false;
     Currency currency = Currency::Coins;
+    // What buying it from the world map costs, which the game lists apart from the price above.
+    std::int64_t mapCost = 0;
+    Currency mapCostType = Currency::Coins;
 
     std::string bedsText;   // empty when there is none
     int collectedTypes = 0; // distinct monster types, of typesTotal

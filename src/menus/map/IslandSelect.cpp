@@ -60,6 +60,7 @@ void IslandSelect::describe(HandlerTable& handlers)
     handlers.add("EnableButtons", &IslandSelect::EnableButtons);
     handlers.add("UpdateActiveIslandEntry", &IslandSelect::UpdateActiveIslandEntry);
     handlers.add("CalculateAngle", &IslandSelect::CalculateAngle);
+    handlers.add("CalculateIslandPositionScale", &IslandSelect::giveIslandPositionScale);
     handlers.add("UpdateIslands", &IslandSelect::UpdateIslands);
     handlers.add("HandleDrag", &IslandSelect::HandleDrag);
 }
@@ -171,6 +172,13 @@ IslandSelect::RingPlace IslandSelect::CalculateIslandPositionScale(int index, in
     const double depthValue = depth / metrics().menuScaleX / depthScale + depthOffset;
     const double scale = perspectiveBase / (perspectiveBase + 40 + depthValue) * 2 + 1;
     return {.x = turnedX * perspective, .y = screenY * perspective, .depth = depthValue, .scale = scale};
+}
+
+void IslandSelect::giveIslandPositionScale(int index, int relativeIndex, double amount, const Handler& receiver) const
+{
+    const RingPlace place = CalculateIslandPositionScale(index, relativeIndex, amount);
+    const Argument results[]{place.x, place.y, place.depth, place.scale};
+    receiver(results);
 }
 
 void IslandSelect::UpdateIslands(int relativeIndex, double amount, double /*seconds*/) const

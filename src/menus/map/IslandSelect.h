@@ -45,6 +45,8 @@ public:
     double CalculateAngle(double x, double y) const;
     // With the ring turned so that the reference position is at the front, and then by the extra degrees.
     RingPlace CalculateIslandPositionScale(int index, int relativeIndex, double amount) const;
+    // The same by name: the receiver is run with the place's x, y, depth and scale, in that order.
+    void giveIslandPositionScale(int index, int relativeIndex, double amount, const Handler& receiver) const;
     void UpdateIslands(int relativeIndex, double amount, double seconds) const;
     void HandleDrag(double seconds);
 

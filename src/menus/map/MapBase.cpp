@@ -146,7 +146,6 @@ void MapBase::onInit()
     // The activate button's own handler, where layout data finds it.
     handle(self()["Main"]["ActivateButton"], "ActivateIsland", &MapBase::ActivateIsland);
 
-    selection.setUpCountsLayout();
     setUpExitHole();
     music.setUp();
     pins.CreatePulseFadeTransitions();

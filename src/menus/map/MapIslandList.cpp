@@ -167,6 +167,11 @@ void MapIslandList::SortingMode(bool openSortingMode)
     MenuHelpers::ForEachEntry(self(), [&](Element row) {
         row["UpButton"].setVisible(openSortingMode);
         row["DownButton"].setVisible(openSortingMode);
+        // Buttons that come up while the list is disabled (its panel sliding) wait for its Enable.
+        if (openSortingMode) {
+            row["UpButton"]["Touch"].setEnabled(touchable_);
+            row["DownButton"]["Touch"].setEnabled(touchable_);
+        }
         MapIslandListEntry& entry = row.as<MapIslandListEntry>();
         if (openSortingMode)
             entry.hideInfo();
@@ -228,8 +233,9 @@ void MapIslandList::setRowTouches(bool enabled, bool withButtons) const
     });
 }
 
-void MapIslandList::setTouchable(bool on) const
+void MapIslandList::setTouchable(bool on)
 {
+    touchable_ = on;
     setRowTouches(on, inSortingMode);
     setMode(swiper(), on ? SwipeMode::Free : SwipeMode::Disabled);
 }

@@ -60,8 +60,10 @@ private:
     void select(Element row);
     // A row's up (-1) or down (+1) button.
     void move(IslandId, int step);
-    void setTouchable(bool) const;
+    void setTouchable(bool);
     void setRowTouches(bool enabled, bool withButtons) const;
+
+    bool touchable_ = true; // as the last Enable or Disable left it
 };
 
 } // namespace menus

@@ -102,7 +102,6 @@ void MapModes::ToggleMirror()
 
     if (map_.sortingMode)
         ToggleSortingMode();
-    // Only now: disabled in the sorting mode, the rows' move buttons would stay so after the lists are enabled again.
     if (!map_.isMinimized)
         enableLists(false);
 

@@ -20,7 +20,6 @@
 #include "menus/script/Runtime.h"
 #include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/FadeTransition.h"
-#include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/OffsetTransition.h"
 #include "menus/toolkit/Placeholders.h"
 #include "menus/toolkit/Tooltip.h"
@@ -38,7 +37,6 @@ constexpr double titlePadding = 48;
 constexpr double countsSpacer = 12;
 constexpr double saleGap = 40;
 constexpr double activateStartAlpha = 0.1;
-constexpr double countsGap = 4;  // times the HUD scale, between two shown count icons
 constexpr double holeLift = 195; // times the map scale, from the title down to the island
 constexpr IslandId noLimitedIslands[] = {22, 12, 10};
 constexpr IslandId celestialIsland = 12;
@@ -67,24 +65,6 @@ void MapSelection::rememberBaseSizes()
 {
     for (const char* name : {"CollectedRares", "CollectedEpics", "CollectedSeasonals"})
         baseSizes_[name] = info()[name]["Sprite"].getFloat("size");
-}
-
-void MapSelection::setUpCountsLayout() const
-{
-    const Element collected = info()["Collected"];
-    const double gap = countsGap * map_.host().metrics.hudScale;
-    info()["CollectedLayoutHelper"].setHandler("refresh", [collected, gap] {
-        MenuHelpers::Row row;
-        for (const char* name : countIcons) {
-            const Element icon = collected[name];
-            if (!icon.isVisible())
-                continue;
-            if (!row.empty())
-                row.push_back(MenuHelpers::CreateSpacer(gap, 0));
-            row.emplace_back(icon);
-        }
-        MenuHelpers::CenterHorizontally(row);
-    });
 }
 
 void MapSelection::SelectIslandByNodeName(std::string_view name)
@@ -534,8 +514,8 @@ void MapSelection::ActivateIsland()
         notifyLock(id);
     } else if (id == tribalIslandId) {
         host.contexts.switchTo("TRIBAL_MENU");
-    } else if (island->cost > 0) {
-        host.islands.confirmPurchase(id, island->cost, island->currency);
+    } else if (island->mapCost > 0) {
+        host.islands.confirmPurchase(id, island->mapCost, island->mapCostType);
     } else {
         DoExitTransition();
     }

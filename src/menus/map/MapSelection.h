@@ -18,8 +18,6 @@ public:
 
     // At post-initialisation, once the layout has sized the count icons.
     void rememberBaseSizes();
-    // The count icons' layout helper puts the icons that show side by side, centred, with no gaps for hidden ones.
-    void setUpCountsLayout() const;
 
     void SelectIsland(IslandId, bool animate = true);
     void DeselectIsland();

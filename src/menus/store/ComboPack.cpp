@@ -100,10 +100,14 @@ void ComboPack::onPostInit()
 
 // --- The store's own ---
 
+std::string ComboPackStoreContext::pickedItemName() const
+{
+    return Element(self().runtime(), host().store.selectedCell()).getString("ItemName");
+}
+
 const StorePromotion* ComboPackStoreContext::promotion() const
 {
-    const Element cell(self().runtime(), host().store.selectedCell());
-    return host().store.promotion(cell.getString("ItemName"));
+    return host().store.promotion(pickedItemName());
 }
 
 double ComboPackStoreContext::bundleFrameHeight() const
@@ -117,7 +121,8 @@ void ComboPackStoreContext::open()
     const StorePromotion* shown = promotion();
     if (!shown)
         return;
-    const std::string& name = shown->storeItemName;
+    // Keyed on the picked cell's item, which names the promotion; the contents come from the promotion's own item.
+    const std::string name = pickedItemName();
     self()["TitleText"]["Text"].setText(host.text.translate(host.store.comboTitle(name)));
     self()["DescriptionText"]["Text"].setText(host.text.translate(host.store.comboDescription(name)));
     self()["TagValue"]["Text"].setText(host.store.componentPriceText(name, "combo"));

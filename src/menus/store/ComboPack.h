@@ -45,6 +45,8 @@ public:
     using ComboPack::ComboPack;
 
 private:
+    // The "ItemName" of the selected cell.
+    std::string pickedItemName() const;
     const StorePromotion* promotion() const override;
     void open() override;
     void describeBundle() override;

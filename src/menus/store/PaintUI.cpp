@@ -72,7 +72,8 @@ void PaintUI::onInit()
         tile.place({.offset = {column * columnWidth * tileScale * s - columnShift * tileScale * s + columnsLeft * s,
                                row * rowHeight * tileScale * s + rowsTop * tileScale * s},
                     .priority = -3,
-                    .anchors = anchor::top});
+                    .anchors = anchor::center,
+                    .targetAnchors = anchor::top});
         tile.init();
         tile.setPositionBroadcast();
         tile.postInit();

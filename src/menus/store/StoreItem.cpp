@@ -892,7 +892,9 @@ void StoreItem::showItem()
     if (touchEnabled_)
         touch_.setEnabled(true);
     showSale();
-    showTimerTexts(cell.getBool("TimedAvailabilityOn") || cell.getBool("TimedUnavailabilityOn"));
+    // A cell whose only timer is its sale keeps the texts as showSale left them.
+    if (cell.getBool("TimedAvailabilityOn") || cell.getBool("TimedUnavailabilityOn"))
+        showTimerTexts(true);
     if (cell.getBool("isLocked"))
         setLocked();
     if (sticker_)

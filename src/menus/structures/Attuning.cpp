@@ -75,8 +75,7 @@ void Attuning::onPostInit()
 {
     if (host().structures.critters("") > 0)
         setCritterSelected(critterCell(0));
-    self().setHandler("gotMsgCritterCountUpdated", [this] { updateQABuildUI(); });
-    self().subscribe("game::msg::MsgCritterCountUpdated", "gotMsgCritterCountUpdated");
+    self().subscribe(msg::MsgCritterCountUpdated::type, "updateQABuildUI");
 
     if (const std::string gene = host().structures.attunerDefaultGene(); !gene.empty()) {
         if (const Element cell = findIslandWithGene(gene))

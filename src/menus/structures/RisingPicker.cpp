@@ -85,6 +85,11 @@ void RisingPicker::Hide()
     host().contexts.setButtonEnabled("btn_close", true);
 }
 
+void RisingPicker::scrollToMarker() const
+{
+    listSwiper.setScrollOffsetToMarker(list()["Swiper"]);
+}
+
 void RisingPicker::dragMarker(const Touch& touch) const
 {
     const Element marker = self()["ScrollMarker"];

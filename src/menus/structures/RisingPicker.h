@@ -25,6 +25,8 @@ protected:
     void initPicker(const ScrollingListHelper::ListOptions&);
 
     Element list() const { return self()["List"]; }
+    // Moves the list's swiper to the marker's "scrollOffset", as its "setScrollOffsetToMarker" does.
+    void scrollToMarker() const;
     Element panel() const { return self()["Panel"]; }
 
 private:

@@ -40,10 +40,10 @@ void registerScripts(Registry& registry)
     registry.addScript<LeftMonsterList>("LeftMonsterList");
     registry.addScript<RightMonsterList>("RightMonsterList");
 
-    // The crucible. Its list's names carry the menu's, since the breeding menu's list has the plain one.
+    // The crucible. Its list's name carries the menu's, since the breeding menu's list has the plain one.
     registry.addScript<CrucibleMenu>("CrucibleMenu");
     registry.addScript<CrucibleMonsterList>("CrucibleMenu.LeftMonsterList");
-    registry.addScript<CrucibleMonsterListSwiper>("CrucibleMenu.LeftMonsterListSwiper");
+    registry.addScript<CrucibleMonsterListSwiper>("LeftMonsterListSwiper");
     registry.addScript<Thermometer>("Thermometer");
     registry.addScript<IncrHeat>("IncrHeat");
     registry.addScript<DecrHeat>("DecrHeat");

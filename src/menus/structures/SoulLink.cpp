@@ -1,6 +1,7 @@
 #include "menus/structures/SoulLink.h"
 
 #include "menus/host/Audio.h"
+#include "menus/host/Components.h"
 #include "menus/host/Contexts.h"
 #include "menus/host/Selection.h"
 #include "menus/host/Text.h"
@@ -106,6 +107,7 @@ void SoulLink::refresh() const
         animation.setVisible(count > 0);
         if (count > 0) {
             animation.setString("animation", "soulink_" + std::string(names.word) + "_0" + std::to_string(count));
+            // Each count's animation has a frame of its own size.
             animation.recomputeLayout();
         }
     }
@@ -350,6 +352,8 @@ void SoulLinkSelect::onInit()
     initPicker({.direction = SwipeDirection::Vertical,
                 .padding = listPadding * metrics().menuScaleX,
                 .spacing = entrySpacing * metrics().menuScaleX});
+    // Layout data may call it by either name.
+    handle(list()["Swiper"], "setSwiperScrollOffset", [this] { scrollToMarker(); });
 }
 
 void SoulLinkSelect::ListPopulate(int rarity)

@@ -1,6 +1,7 @@
 #include "menus/host/Host.h"
 #include "menus/host/Islands.h"
 #include "menus/host/Visits.h"
+#include "menus/toolkit/MenuHelpers.h"
 #include "standin/behaviours/Behaviours.h"
 
 namespace standin {
@@ -71,6 +72,25 @@ void carouselGo(const Behaviour& behaviour)
     });
 }
 
+// The world map's count icons: its "refresh" puts those of the "Collected" group beside it that show side by side,
+// centred, leaving no gap for a hidden one.
+void countsRow(const Behaviour& behaviour)
+{
+    const Element helper = behaviour.self;
+    behaviour.on("refresh", [helper] {
+        constexpr double gap = 4; // times the HUD scale
+        MenuHelpers::Row row;
+        for (const Element icon : helper.parent()["Collected"].children()) {
+            if (!icon.isVisible())
+                continue;
+            if (!row.empty())
+                row.push_back(MenuHelpers::CreateSpacer(gap * helper.host().metrics.hudScale, 0));
+            row.emplace_back(icon);
+        }
+        MenuHelpers::CenterHorizontally(row);
+    });
+}
+
 } // namespace
 
 void addMapBehaviours(Behaviours& behaviours)
@@ -78,6 +98,7 @@ void addMapBehaviours(Behaviours& behaviours)
     behaviours["carouselEntry"] = carouselEntry;
     behaviours["carouselGo"] = carouselGo;
     behaviours["carouselPanel"] = carouselPanel;
+    behaviours["countsRow"] = countsRow;
 }
 
 } // namespace standin

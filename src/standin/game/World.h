@@ -42,6 +42,12 @@ struct EggSlot {
     int held = 0;
 };
 
+// What the world map asks for an island, where the game lists it apart from the island's own price.
+struct MapPrice {
+    std::int64_t cost = 0;
+    Currency costType = Currency::Coins;
+};
+
 // Something that stands on an island and can be selected.
 struct IslandObject {
     std::string context; // the one that the host enters when the object is selected
@@ -98,6 +104,8 @@ struct StoreShelf {
     std::vector<Reward> bundleContents; // of the bundle that the player buys
     std::map<int, StoreOffer> offers;
     std::vector<StorePromotion> comboPromotions;
+    // A promotion's name, where it is not that of the store item that the promotion sells: the item's name by it.
+    std::map<std::string, std::string, std::less<>> promotionItems;
     // A store item's components by its name: amounts, and a bundle's rewards.
     std::map<std::string, std::map<std::string, std::int64_t, std::less<>>, std::less<>> components;
     std::map<std::string, std::vector<Reward>, std::less<>> comboBundles;
@@ -278,6 +286,8 @@ struct World {
 
     // The islands and what stands on them.
     std::map<IslandId, Island> islands;
+    // The island records' map prices, which follow their own price and currency otherwise.
+    std::map<IslandId, MapPrice> islandMapPrices;
     std::map<ThemeId, Theme> themes;
     bool themesTabOpened = false;
     std::map<ThemeId, std::string> themePlacementIds; // what the host's own lookup gives; none gives an empty id

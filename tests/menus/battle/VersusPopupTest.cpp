@@ -191,12 +191,28 @@ TEST_F(VersusPopupTest, WithoutAPlayerRecordTheSeasonReadsAsNotCompletedWithoutA
     EXPECT_EQ(popup.getInt("showingSeasonInfo"), 1);
 }
 
+// While it slides away, its cards keep what the layout gives them.
 TEST_F(VersusPopupTest, WithoutASeasonThePopupClosesAtOnce)
 {
     world.battles.versusCampaignId = 0;
-    enter("BATTLE_VERSUS_MENU");
-    wait(1);
-    EXPECT_FALSE(find("battle_versus_popup"));
+    for (const auto& [context, name] : {std::pair{"BATTLE_VERSUS_MENU", "battle_versus_popup"},
+                                        {"BATTLE_VERSUS_FRIENDS_MENU", "battle_versus_friends_popup"}}) {
+        start();
+        enter(context);
+        wait(0.2);
+        const std::string popup(name);
+        ASSERT_TRUE(find(popup)) << popup;
+        const Element season = at(popup + "/Frame/SeasonCard");
+        EXPECT_EQ(season.component("StatusLabel").getString("text"), "BATTLE_CAMPAIGN_STATUS_EVENT") << popup;
+        EXPECT_EQ(at(popup + "/Frame/SeasonCard/Tier").getString("tierName"), "") << popup;
+        EXPECT_TRUE(at(popup + "/Frame/SeasonCard/Sticker").component("BG").isVisible()) << popup;
+        if (const Element champion = find(popup + "/Frame/ChampionCard")) {
+            EXPECT_EQ(champion.component("StatusLabel").getString("text"), "BATTLE_VERSUS_CHAMPIONS_LOCKED");
+            EXPECT_EQ(champion.component("Sprite").color(), color::white);
+        }
+        wait(1);
+        EXPECT_FALSE(find(popup)) << popup;
+    }
 }
 
 TEST_F(VersusPopupTest, FriendsPopupOpensOnItsPaneAndClosesWhole)

@@ -248,3 +248,32 @@ TEST_F(MonsterEvolveFanfareTest, ThePopupWithoutAnOldMonsterShowsOnlyTheNewOne)
     frame();
     EXPECT_NE(topPopupName(), "monster_evolve_popup");
 }
+
+TEST_F(MonsterEvolveFanfareTest, WithoutTheWhiteningProgramBothScreensRunInTheirOwnColours)
+{
+    world.failingShaders = {"shaders/frag_colorize.glsl"};
+    openFanfare(epicMossback);
+    EXPECT_EQ(programOf("AmberImage/Sprite"), "");
+    EXPECT_EQ(programOf("MonsterAnim/Sprite"), "");
+    tapAmber(7);
+    wait(3.8); // the flash has gone at 1.67 s, and the reveal ends 2 s later
+    EXPECT_TRUE(shown("MonsterAnim/Sprite"));
+    EXPECT_TRUE(shown("NewLabel/Sprite"));
+    tap("Fade");
+    wait(0.5);
+    EXPECT_TRUE(traced({"push book_o_monsters_paged"}));
+    EXPECT_EQ(at("MonsterList").parent().getInt("isCrucibleEvolve"), 1);
+
+    // The popup still fades the old monster in and swaps it for the new one, which stands fully opaque.
+    start();
+    act([&] { openEvolvePopup(engine(), epicMossback, CostumeId::None, mossback); });
+    EXPECT_EQ(programOf("OldMonsterAnim/Sprite"), "");
+    wait(1);
+    EXPECT_GT(at("OldMonsterAnim/Sprite").getFloat("alpha"), 0);
+    wait(1.05);
+    EXPECT_FALSE(shown("OldMonsterAnim/Sprite"));
+    EXPECT_TRUE(shown("MonsterAnim/Sprite"));
+    EXPECT_EQ(programOf("MonsterAnim/Sprite"), "");
+    wait(2.05);
+    EXPECT_EQ(at("MonsterAnim/Sprite").getFloat("alpha"), 1);
+}

@@ -267,3 +267,29 @@ TEST_F(MonsterHatchFanfareTest, BoxMonstersOffTheAmberIslandAndEveryEggOnSomeIsl
         EXPECT_EQ(shown("BGPattern/Sprite"), c.byItself);
     }
 }
+
+TEST_F(MonsterHatchFanfareTest, WithoutTheWhiteningProgramTheEggAndTheMonsterDrawPlainAndTheRestRuns)
+{
+    world.failingShaders = {"shaders/frag_colorize.glsl"};
+    openFanfare(rareMossback);
+    EXPECT_TRUE(traced({"log Error linking shader!"}));
+    EXPECT_EQ(programOf("EggImage/Sprite"), "");
+    EXPECT_EQ(programOf("MonsterAnim/Sprite"), "");
+
+    // The whitening still fades the egg in, and its end still brings the flash and the reveal.
+    tapEgg(7);
+    wait(0.5);
+    EXPECT_GT(at("EggImage").getFloat("alpha"), 0);
+    EXPECT_LT(at("EggImage").getFloat("alpha"), 1);
+    wait(1.2);
+    EXPECT_TRUE(shown("MonsterAnim/Sprite"));
+    EXPECT_EQ(programOf("BGPattern/Sprite"), "ShaderScrollingPattern");
+    wait(2.1);
+    EXPECT_EQ(at("MonsterAnim").getFloat("alpha"), 1);
+    EXPECT_TRUE(shown("NewLabel/Sprite"));
+
+    tap("Fade");
+    wait(0.5);
+    EXPECT_TRUE(traced({"push book_o_monsters_paged", unmuted()}));
+    EXPECT_EQ(trace("log Error linking shader!").size(), 1U); // not tried again by the book
+}

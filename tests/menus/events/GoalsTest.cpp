@@ -2,8 +2,11 @@
 #include "menus/events/FillQuestDescription.h"
 #include "menus/events/GoalEntries.h"
 #include "menus/events/GoalEntry.h"
+#include "menus/script/Registry.h"
 
 #include "support/ScreenTest.h"
+
+#include <functional>
 
 namespace {
 
@@ -336,6 +339,45 @@ TEST_F(GoalsTest, ARowStacksItsRewardsAndHidesWhatDoesNotApply)
     EXPECT_DOUBLE_EQ(at("goals/103/Progress/ProgressBar").getFloat("maskWidth"),
                      at("goals/103/Progress/ProgressBar").getFloat("FullMaskW") * 0.4);
     EXPECT_EQ(at("goals/106/geneItem1").getString("SpriteName"), "gene_cold");
+}
+
+// The description starts after the icon; then the host lays the row out again.
+TEST_F(GoalsTest, FittingARowToAWidthAsksForItsLayout)
+{
+    open("goals");
+    const Element row = at("goals/101");
+    clearTrace();
+    act([&] { row.run("updateWidth", row.width()); });
+    EXPECT_DOUBLE_EQ(at("goals/101/GoalDesc").getFloat("xOffset"),
+                     at("goals/101/GoalIcon").width() + 8 * world.metrics.menuScaleX);
+    EXPECT_TRUE(traced({"layout goals/GoalEntries/101"}));
+}
+
+// Layout data may name the row's script by its class or by the template's own module.
+TEST_F(GoalsTest, TheRowsScriptAnswersToItsModulesNameToo)
+{
+    for (const char* name : {"GoalEntry", "template_goalentry"})
+        EXPECT_NE(layer().registry().script(name), nullptr) << name;
+    open("goals");
+    EXPECT_TRUE(at("goals/101").script<GoalEntry>());
+}
+
+// A build that ends in its first slice still leaves the bar to the rows that stand, on every road that rebuilds.
+TEST_F(GoalsTest, TheScrollBarFollowsTheRowsAfterEveryRebuild)
+{
+    world.build.admin = true;
+    open("goals");
+    wait(0.5);
+    const std::vector<std::pair<std::string, std::function<void()>>> rebuilds = {
+        {"repopulation", [&] { post(msg::MsgRequestQuestRepopulation{}); }},
+        {"tab", [&] { act([&] { popup().selectTab(at("goals/TabAll")); }); }},
+    };
+    for (const auto& [road, rebuild] : rebuilds) {
+        rebuild();
+        EXPECT_FALSE(list().isBuilding()) << road;
+        EXPECT_TRUE(at("goals/ScrollBar/Sprite").isVisible()) << road;
+        EXPECT_TRUE(at("goals/ScrollMarker/Marker").isVisible()) << road;
+    }
 }
 
 TEST_F(GoalsTest, TheCollectButtonAndTheProgressKeepTrackOfBeingShown)

@@ -65,6 +65,10 @@ TEST_F(RewardsTest, TheAppearanceReachesTheTilesParts)
 {
     show({{LootType::Monster, 102, 1}, {LootType::Buff, 23, 1}, {LootType::Starpower, 0, 9}});
     EXPECT_EQ(engine().components.remappedLayer(at("entry0/Anim/Sprite").id(), "SPORE"), "gfx/spore_B");
+    // Only the egg, whose spore changed, is placed again, and only once the spore is in.
+    const std::string egg = engine().tree.find(at("entry0/Anim/Sprite").id())->path();
+    EXPECT_TRUE(traced({"remap " + egg + " SPORE gfx/spore_B", "layout " + egg}));
+    EXPECT_THAT(trace("layout"), ElementsAre("layout " + egg));
     EXPECT_DOUBLE_EQ(at("entry1/Anim/Sprite").offset().y, 8 * world.metrics.menuScaleX);
     EXPECT_EQ(at("entry2/RewardParticle/Sprite").getString("spriteName"), "diamond");
     EXPECT_EQ(at("entry2/NameFrame/Text").color(), host().player.currencyLook(Currency::Starpower).textColor);

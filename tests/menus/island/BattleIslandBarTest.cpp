@@ -34,6 +34,9 @@ protected:
 
 TEST_F(BattleIslandBarTest, TheTrainingLockNamesTheCampaignThatLetsTheMonsterTrainOn)
 {
+    // The lock names the campaign in the player's language.
+    addLayouts(R"(<Translation key="CAMPAIGN_FOREST" text="the Forest"/>
+                  <Translation key="CAMPAIGN_PEAKS" text="the Peaks"/>)");
     const struct {
         int level;
         int maxTrainingLevel;
@@ -42,8 +45,8 @@ TEST_F(BattleIslandBarTest, TheTrainingLockNamesTheCampaignThatLetsTheMonsterTra
         const char* handler;
         const char* notification;
     } cases[] = {
-        {9, 9, 30, false, "training_locked_max_training_level", "notify Win CAMPAIGN_PEAKS to train further."},
-        {7, 20, 7, false, "training_locked_max_training_level", "notify Win CAMPAIGN_FOREST to train further."},
+        {9, 9, 30, false, "training_locked_max_training_level", "notify Win the Peaks to train further."},
+        {7, 20, 7, false, "training_locked_max_training_level", "notify Win the Forest to train further."},
         {15, 15, 30, false, "training_locked_max_training_level", "notify NOTIFICATION_MAX_TRAINING_LEVEL"},
         {15, 15, 30, true, "training_locked_max_training_level", "notify NOTIFICATION_MAX_TRAINING_LEVEL"},
         {9, 20, 30, true, "show_battle_training_prompt", nullptr},
@@ -172,34 +175,32 @@ TEST_F(BattleIslandBarTest, ATrainingMonsterOffersTheVideoOnlyOutsideTheBattleTu
     EXPECT_TRUE(traced({"speedup FINISH_TRAINING_SPEEDUP SPEED_UP_TRAINING diamonds 120"}));
 }
 
-TEST_F(BattleIslandBarTest, TheOnlyMonsterCannotBeSoldAndThatLockWinsOverTraining)
+// The player's mossback and drizzle stand on another island: they do not make the fighter any less alone here.
+TEST_F(BattleIslandBarTest, TheOnlyMonsterOnTheIslandCannotBeSoldAndThatLockWinsOverTraining)
 {
-    world.monster("fighter").training = true;
+    ASSERT_GT(host().monsters.count(), 1);
     const struct {
-        bool alone;
+        int standing; // on the battle island
         bool training;
         const char* handler;
         const char* notification;
     } cases[] = {
-        {true, true, "show_sell_locked_message", nullptr},
-        {false, true, "show_battle_sell_training_message", "notify BATTLE_SELL_MONSTER_TRAINING_NOTIFICATION"},
-        {false, false, "sell_object", nullptr},
+        {1, true, "show_sell_locked_message", nullptr},
+        {1, false, "show_sell_locked_message", nullptr},
+        {2, true, "show_battle_sell_training_message", "notify BATTLE_SELL_MONSTER_TRAINING_NOTIFICATION"},
+        {2, false, "sell_object", nullptr},
     };
     for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.standing << " standing, training " << row.training);
+        world.island().monstersStanding = row.standing;
         world.monster("fighter").training = row.training;
-        if (!row.alone)
-            world.addMonster("second", MonsterTypeId{2}, "BATTLE_MONSTER");
-        if (row.alone) {
-            world.monsters.erase(world.monster("mossback").id);
-            world.monsters.erase(world.monster("drizzle").id);
-        }
         select("fighter");
         tap("btn_info");
         EXPECT_EQ(context(), "BATTLE_MONSTER_INFO");
         EXPECT_EQ(topPopupName(), "battle_object_info");
         EXPECT_EQ(host().contexts.buttonLook("btn_sell").handler, row.handler);
         EXPECT_EQ(at("btn_sell/ButtonImage").getString("spriteName"), "button_sell");
-        EXPECT_EQ(isLocked("btn_sell"), row.alone || row.training);
+        EXPECT_EQ(isLocked("btn_sell"), row.standing == 1 || row.training);
         if (row.notification) {
             tap("btn_sell");
             EXPECT_TRUE(traced({row.notification}));
@@ -208,6 +209,25 @@ TEST_F(BattleIslandBarTest, TheOnlyMonsterCannotBeSoldAndThatLockWinsOverTrainin
         close();
         wait(2);
     }
+}
+
+// Selling one of two leaves the other alone on the island, and its sale is then locked.
+TEST_F(BattleIslandBarTest, SellingTheSecondToLastMonsterLocksTheLastOnesSale)
+{
+    world.addMonster("brawler", MonsterTypeId{5}, "BATTLE_MONSTER");
+    world.island().monstersStanding = 2;
+    select("brawler");
+    tap("btn_info");
+    ASSERT_FALSE(isLocked("btn_sell"));
+    tap("btn_sell");
+    wait(2);
+    EXPECT_TRUE(traced({"request sell brawler"}));
+
+    select("fighter");
+    tap("btn_info");
+    EXPECT_EQ(context(), "BATTLE_MONSTER_INFO");
+    EXPECT_TRUE(isLocked("btn_sell"));
+    EXPECT_EQ(host().contexts.buttonLook("btn_sell").handler, "show_sell_locked_message");
 }
 
 TEST_F(BattleIslandBarTest, TheGymListReturnsAndFinishesADoneTraining)

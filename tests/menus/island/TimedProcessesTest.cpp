@@ -481,6 +481,7 @@ TEST_F(TimedProcessesTest, TheAwakenerWaitsForItsCalendarAndItsIslandsTheme)
         std::vector<std::string> outcome;
     } cases[] = {
         {4, noTheme, true, {"notify Finish the calendar first."}},
+        {4, 2, true, {"notify Finish the calendar first."}}, // told before the theme
         {5, 2, true, {"notify This island's theme cannot awaken."}},
         {5,
          noTheme,

@@ -102,6 +102,51 @@ TEST_F(IslandPurchaseFanfareTest, PlaysToTheTapAndClosesWithTheFirstVisitPopupOn
     EXPECT_FALSE(world.islands[1].firstVisit);
 }
 
+// Without the shiny program the title is drawn without a shader; a host without a HUD has no view button to hand over.
+// Either way the rest of the intro plays to the tap and closes as usual.
+TEST_F(IslandPurchaseFanfareTest, AMissingShinyProgramOrHudLeavesOutOnlyTheirSteps)
+{
+    struct Case {
+        const char* name;
+        bool shinyLinks;
+        bool hud;
+    };
+    // The last case takes the HUD away for the rest of the test.
+    for (const Case& each :
+         {Case{"both", true, true}, Case{"no shiny program", false, true}, Case{"no HUD", true, false}}) {
+        SCOPED_TRACE(each.name);
+        world.failingShaders.clear();
+        if (!each.shinyLinks)
+            world.failingShaders.insert("shaders/frag_shiny_world.glsl");
+        if (!each.hud)
+            replaceLayouts(R"(<Popup name="MenuReduxElement_Root" layer="HUD">
+                                <Element name="ContextBar" script="ContextBar" group="1" width="W" height="H"
+                                         layer="ContextBar"/>
+                              </Popup>)");
+        world.islands[1].firstVisit = true;
+        tutorialSteps = 0;
+        play();
+        ASSERT_EQ(bool(find("HUD/ViewButton")), each.hud);
+        EXPECT_EQ(programOf(std::string(intro) + "/Title/Sprite"), each.shinyLinks ? "ShaderShinyWorld" : "");
+
+        wait(1);
+        if (each.hud) {
+            EXPECT_EQ(at("HUD/ViewButton").getInt("auto"), 0);
+            EXPECT_FALSE(shown("HUD/ViewButton/Sprite"));
+        }
+        playTimeline();
+        EXPECT_TRUE(shown(std::string(intro) + "/Title/Sprite"));
+        tap("TouchBlocker");
+        wait(4);
+        EXPECT_FALSE(find(intro));
+        EXPECT_TRUE(traced({"cutscene end", "request showFirstVisitPopup 1", "request clearFirstVisit 1"}));
+        EXPECT_EQ(tutorialSteps, 1);
+        if (each.hud) {
+            EXPECT_EQ(at("HUD/ViewButton").getInt("auto"), 1);
+        }
+    }
+}
+
 TEST_F(IslandPurchaseFanfareTest, OtherLanguagesGetTheIslandsNameAsSubtitle)
 {
     play();

@@ -55,6 +55,20 @@ TEST_F(IslandSelectTest, TheRingStandsAsItsTellingValuesSay)
         EXPECT_NEAR(place.scale, row.scale, 0.001);
     }
 
+    // Layout data runs it by name, and takes the four results through the callable that it passes.
+    std::vector<double> given;
+    const Handler receiver = [&](Arguments results) {
+        for (const Argument& result : results)
+            given.push_back(result.asReal());
+        return Value();
+    };
+    list().run("CalculateIslandPositionScale", 1, 0, 0.0, receiver);
+    ASSERT_EQ(given.size(), 4U);
+    EXPECT_NEAR(given[0], 70.43, 0.01);
+    EXPECT_NEAR(given[1] - 60, 5.18, 0.01);
+    EXPECT_NEAR(given[2], -38.14, 0.01);
+    EXPECT_NEAR(given[3], 2.235, 0.001);
+
     list().setInt("NumIslands", 12);
     EXPECT_NEAR(ring().CalculateIslandPositionScale(1, 0, 0).x, 111.59, 0.01);
     EXPECT_NEAR(ring().CalculateIslandPositionScale(0, 0, 0).scale, 2.528, 0.001);

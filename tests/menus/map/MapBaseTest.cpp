@@ -1,5 +1,6 @@
 #include "menus/map/MapTest.h"
 #include "menus/toolkit/TweenerPingPong.h"
+#include "standin/engine/Behaviour.h"
 
 namespace {
 
@@ -27,6 +28,34 @@ TEST_F(MapBaseTest, AnIslandOnSaleShowsBothPricesAndAsksToBuy)
 
     tap("ActivateButton");
     EXPECT_TRUE(traced({"request confirmIslandPurchase 4 10000"}));
+}
+
+// Whether the tap buys, and at what price, is the island map's own price, which the game may list apart from the
+// island's; the panel shows the island's.
+TEST_F(MapBaseTest, TheActivateButtonBuysAtTheIslandMapsPrice)
+{
+    struct Case {
+        IslandId island;
+        MapPrice onMap;
+        std::string_view asks; // empty: it travels
+    };
+    for (const Case& row :
+         {Case{4, {.cost = 8'000, .costType = Currency::Keys}, "request confirmIslandPurchase 4 8000 5"},
+          Case{3, {.cost = 4'000}, "request confirmIslandPurchase 3 4000 0"}, Case{4, {.cost = 0}, ""}}) {
+        SCOPED_TRACE(row.asks);
+        world = mapWorld();
+        world.islandMapPrices[row.island] = row.onMap;
+        start();
+        openMap();
+        selectIsland(row.island);
+        tap("ActivateButton");
+        if (row.asks.empty()) {
+            EXPECT_TRUE(trace("request confirmIslandPurchase").empty());
+            EXPECT_TRUE(traced({"switch BLANK"}));
+        } else {
+            EXPECT_TRUE(traced({std::string(row.asks)}));
+        }
+    }
 }
 
 TEST_F(MapBaseTest, ALockedIslandHidesItsButtonAndTellsWhy)
@@ -59,6 +88,16 @@ TEST_F(MapBaseTest, AnOwnedIslandCountsItsCollectionAndPulsesWhatIsScarce)
     // Island 2's book has a scarce epic, and no scarce rare.
     const auto& pulsing = map().tickables.find<TweenerPingPong>("CollectedAlert")->targets;
     EXPECT_THAT(pulsing, ElementsAre(info("Collected/CollectedEpics")));
+}
+
+// The icons' row is laid out by the helper's own refresh, as its layout defines it; the map only asks for it.
+TEST_F(MapBaseTest, TheCountsAreLaidOutByTheLayoutsOwnRefresh)
+{
+    openMap();
+    int refreshes = 0;
+    Behaviour(engine(), info("CollectedLayoutHelper")).on("refresh", [&] { ++refreshes; });
+    selectIsland(2);
+    EXPECT_EQ(refreshes, 1);
 }
 
 TEST_F(MapBaseTest, TheArrowsWrapAroundTheListAndIgnoreAnIslandItLacks)
@@ -102,6 +141,49 @@ TEST_F(MapBaseTest, AMirrorSwitchOnAFriendsMapBringsTheMusicBackWithoutACrossfad
     tap("MirrorButton");
     wait(1.6);
     EXPECT_TRUE(traced({"music fade 0 0.67", "music play audio/music/map_song_mirror", "music fade 1 0"}));
+}
+
+// The host's camera takes its time. Until its focus arrives the map is focused on the island but shows nothing of it
+// and takes no tap on the panel's buttons; a selection made meanwhile takes the place of the one on its way, and one
+// let go meanwhile shows nothing when its focus arrives.
+TEST_F(MapBaseTest, UntilASlowFocusArrivesThePanelStaysAwayAndTakesNoTaps)
+{
+    world.mapScene.focusDelay = 2;
+    openMap();
+    const auto panelAway = [&](const char* when) {
+        EXPECT_TRUE(map().islandInfoHidden) << when;
+        EXPECT_DOUBLE_EQ(at("Main/IslandName").getFloat("yOffset"), -host().metrics.screenHeight / 2) << when;
+        EXPECT_DOUBLE_EQ(info("BedsOccupied/Text").getFloat("alpha"), 0) << when;
+        for (const char* button : {"Main/LeftButton", "Main/RightButton", "Main/ActivateButton"})
+            EXPECT_FALSE(canTap(button)) << when << " " << button;
+    };
+
+    tap("IslandList/entry1");
+    EXPECT_EQ(map().selectedIsland, 2);
+    wait(1.5);
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+    panelAway("on the way");
+
+    tap("IslandList/entry2");
+    const IslandId second = map().selectedIsland;
+    ASSERT_NE(second, 2);
+    wait(1); // when the first focus would have arrived
+    panelAway("replaced");
+    wait(1.1);
+    EXPECT_FALSE(map().islandInfoHidden);
+    EXPECT_EQ(at("Main/IslandName/Text").getString("text"), host().islands.find(second)->nameKey);
+    wait(0.5);
+    for (const char* button : {"Main/LeftButton", "Main/RightButton", "Main/ActivateButton"})
+        EXPECT_TRUE(canTap(button)) << button;
+
+    tap("IslandList/entry1");
+    wait(1);
+    tap("btn_back");
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+    wait(1.5);
+    EXPECT_EQ(map().selectedIsland, 0);
+    panelAway("let go");
+    EXPECT_EQ(context(), "MAP_DEFAULT");
 }
 
 TEST_F(MapBaseTest, OnTheBattleIslandTheTwoTracksTakeTurnsAndResume)

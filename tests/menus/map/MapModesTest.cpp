@@ -97,9 +97,14 @@ TEST_F(MapModesTest, SortingWhileMinimisedRestoresTheListFirst)
     wait(1);
     EXPECT_FALSE(shown("IslandList/entry0"));
     tap("SortButton");
-    wait(1);
     EXPECT_FALSE(map().isMinimized);
+    wait(0.4); // the list slides in, its move buttons already up but taking no taps
     EXPECT_TRUE(shown("IslandList/entry0/DownButton"));
+    EXPECT_FALSE(at("IslandList/entry0/DownButton/Touch").isEnabled());
+    EXPECT_FALSE(canTap("IslandList/entry1/UpButton"));
+    wait(0.4);
+    tap("IslandList/entry0/DownButton");
+    EXPECT_TRUE(list().dirty);
 }
 
 TEST_F(MapModesTest, APointOfInterestsPulseHoldsAtAHalfUntilItIsLetGo)

@@ -63,6 +63,33 @@ TEST_F(BundleOfferTest, BuyingRemovesTheOfferBeforeTheSpinnerAndRevealsTheBundle
     EXPECT_EQ(topPopupName(), "store");
 }
 
+// An empty bundle is offered and revealed on an empty strip, without the claim note, and the reveal closes as usual.
+TEST_F(BundleOfferTest, AnEmptyBundleIsOfferedAndRevealedOnAnEmptyStrip)
+{
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty);
+        world = homeWorld();
+        if (empty)
+            bundle().contents.clear();
+        const int rewards = static_cast<int>(bundle().contents.size());
+        pickBundle();
+        EXPECT_EQ(at("Contents").getInt("numEntries"), rewards);
+        EXPECT_EQ(bool(find("Contents/entry0")), !empty);
+        EXPECT_EQ(at("TagValue/Text").getString("text"), "$4.99");
+
+        tap("BuyButton");
+        frame();
+        ASSERT_EQ(topPopupName(), "store_bundle_rewards");
+        EXPECT_EQ(at("store_bundle_rewards/Contents").getInt("numEntries"), rewards);
+        EXPECT_EQ(shown("Rewards/ClaimInfo/Text"), !empty); // the sample bundle holds a monster
+        EXPECT_TRUE(shown("Rewards/RewardsBG/Sprite"));
+        wait(2.1);
+        tap("Rewards/Fade");
+        wait(0.6);
+        EXPECT_EQ(topPopupName(), "store");
+    }
+}
+
 // The host opens the offer a frame after the pick, unless the store has been left in that frame.
 TEST_F(BundleOfferTest, LeavingTheStoreAsTheBundleIsPickedOpensNoOffer)
 {

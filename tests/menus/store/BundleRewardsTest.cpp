@@ -89,4 +89,29 @@ TEST_F(BundleRewardsTest, TheBandFillsTheScreensWidthAndLeavesThePatternAsItFoun
     EXPECT_DOUBLE_EQ(reset[2], 3);
 }
 
+// The pattern takes the shared program only while the program is there: without it, it is drawn plain, and the
+// popup comes and goes leaving nothing to reset.
+TEST_F(BundleRewardsTest, WithoutThePatternsProgramThePatternIsDrawnPlain)
+{
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links);
+        world.failingShaders.clear();
+        if (!links)
+            world.failingShaders.insert("shaders/frag_pattern.glsl");
+        start();
+        EXPECT_EQ(bool(loadShader(layer().element(NodeId::None), Shader::ScrollingPattern)), links);
+        reveal({{.type = LootType::Costume, .id = 1, .amount = 1}});
+        wait(1);
+        EXPECT_EQ(programOf("Rewards/RewardsBG/Pattern"), links ? "ShaderScrollingPattern" : "");
+        EXPECT_TRUE(shown("Rewards/RewardsBG/Pattern"));
+        EXPECT_DOUBLE_EQ(at("Rewards/RewardsBG/Pattern").getFloat("alpha"), 0.8);
+        EXPECT_TRUE(shown("Rewards/ClaimInfo/Text"));
+        wait(1.1);
+        tap("Rewards/Fade");
+        wait(0.6);
+        EXPECT_FALSE(isOpen());
+        EXPECT_EQ(bool(engine().shaders.find("ShaderScrollingPattern")), links);
+    }
+}
+
 } // namespace

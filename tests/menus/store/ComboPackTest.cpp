@@ -53,4 +53,23 @@ TEST_F(ComboPackStoreTest, ThePickedPackWritesItsTitleAndPricesAndLogsItsAmounts
     EXPECT_TRUE(shown("Keys/Sprite"));
 }
 
+// A host may name a promotion apart from the store item that it sells: the texts and the price follow the picked cell,
+// the contents the promotion's item.
+TEST_F(ComboPackStoreTest, ThePackIsNamedByThePickedCellAndFilledByThePromotionsItem)
+{
+    world.store.promotionItems["combo_spring"] = "combo_spring_2";
+    world.store.comboPromotions[0].storeItemName = "combo_spring_2";
+    world.store.components["combo_spring_2"] = {{"coins", 700}, {"food", 30}, {"combo", 12}};
+    openStore(StoreCategory::Currency);
+    tap("storeItem1");
+    wait(1);
+    ASSERT_EQ(topPopupName(), "combo_pack_store");
+    EXPECT_EQ(at("TitleText/Text").getString("text"), "Spring combo");
+    EXPECT_EQ(at("DescriptionText/Text").getString("text"), "Coins and keys for the new season");
+    EXPECT_EQ(at("TagValue/Text").getString("text"), "$9.99");
+    EXPECT_TRUE(traced({"log Amount coins 700", "log Amount food 30", "log Amount key 0"}));
+    EXPECT_TRUE(shown("Food/Sprite"));
+    EXPECT_FALSE(shown("Keys/Sprite"));
+}
+
 } // namespace

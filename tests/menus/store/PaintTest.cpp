@@ -54,6 +54,23 @@ TEST_F(PaintTest, TwentyThreeStoredTilesMakeThreePages)
     EXPECT_EQ(at("Panel/paintTileItem1/Stored").getString("text"), "x1");
 }
 
+// Each slot's centre stands on its place, measured from the panel's top centre: two columns and five rows.
+TEST_F(PaintTest, TheSlotsAreCentredOnTheirPlacesBelowThePanelsTopCentre)
+{
+    stockTiles(10);
+    openMenu();
+    const double s = world.metrics.menuScaleY;
+    const double tile = 0.6;
+    const Rect panel = at("Panel").rect();
+    for (const int number : {1, 2, 5, 10}) {
+        const int i = number - 1;
+        const Point centre = slot(number).rect().center();
+        EXPECT_NEAR(centre.x - (panel.x + panel.width / 2), (i % 2) * 84 * tile * s - 12 * tile * s + 50 * s, 1e-6)
+            << number;
+        EXPECT_NEAR(centre.y - panel.y, (i / 2) * 64 * tile * s + 60 * tile * s, 1e-6) << number;
+    }
+}
+
 TEST_F(PaintTest, ATabOpensOnThePageOfTheSelectedTile)
 {
     stockTiles(23);

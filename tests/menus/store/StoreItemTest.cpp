@@ -127,20 +127,34 @@ TEST_F(StoreItemTest, AnEndedUnavailabilityEnablesAnOpenCellButNotALockedOne)
     EXPECT_EQ(trace("request storeItemExpired storeItem2").size(), 1u);
 }
 
+// Also after the host has hidden and shown the cell: the sale alone keeps its countdown through that.
 TEST_F(StoreItemTest, AnEndedSaleTakesItsTagAwayAndBringsThePriceBack)
 {
-    ShelfItem& item = shelf(StoreCategory::Monsters)[3];
-    item.item.timedSale = true;
-    item.endsAt[StoreTimer::Sale] = world.startMilliseconds + 5'000;
-    openStore(StoreCategory::Monsters);
-    EXPECT_TRUE(find("storeItem3/saleTag"));
-    EXPECT_FALSE(shown("storeItem3/AnyCost/Text"));
-    EXPECT_EQ(at("storeItem3/TempAvailText/AvailableUntil").getString("text"), "ONSALE_UNTIL");
+    for (const bool hiddenAndShown : {false, true}) {
+        world = homeWorld();
+        ShelfItem& item = shelf(StoreCategory::Monsters)[3];
+        item.item.timedSale = true;
+        item.endsAt[StoreTimer::Sale] = world.startMilliseconds + 5'000;
+        start();
+        openStore(StoreCategory::Monsters);
+        EXPECT_TRUE(find("storeItem3/saleTag"));
+        EXPECT_FALSE(shown("storeItem3/AnyCost/Text"));
+        EXPECT_EQ(at("storeItem3/TempAvailText/AvailableUntil").getString("text"), "ONSALE_UNTIL");
+        if (hiddenAndShown) {
+            act([&] {
+                cell(3).run("hideItem");
+                cell(3).run("showItem");
+            });
+            wait(0.5); // the cell fades in again
+            EXPECT_TRUE(shown("storeItem3/TempAvailText/AvailableUntil"));
+            EXPECT_TRUE(shown("storeItem3/TempAvailText/TimerText"));
+        }
 
-    wait(5.5);
-    EXPECT_FALSE(find("storeItem3/saleTag"));
-    EXPECT_TRUE(shown("storeItem3/AnyCost/Text"));
-    EXPECT_FALSE(shown("storeItem3/TempAvailText/TimerText"));
+        wait(5.5);
+        EXPECT_FALSE(find("storeItem3/saleTag")) << hiddenAndShown;
+        EXPECT_TRUE(shown("storeItem3/AnyCost/Text")) << hiddenAndShown;
+        EXPECT_FALSE(shown("storeItem3/TempAvailText/TimerText")) << hiddenAndShown;
+    }
 }
 
 TEST_F(StoreItemTest, HidingAndShowingKeepsALockedCellsLookAndItsOneLock)

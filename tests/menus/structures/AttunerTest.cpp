@@ -82,6 +82,16 @@ TEST_F(AttunerTest, TestersSeeEveryGeneWithItsArrows)
     EXPECT_EQ(critter(0)["Text"].getString("text"), "2");
 }
 
+// The bus is handed the handler's own name, so that whichever handler answers to it takes the message.
+TEST_F(AttunerTest, ACritterCountMessageRunsTheHandlerOfThatName)
+{
+    openAttuner();
+    int runs = 0;
+    at("attuning").setHandler("updateQABuildUI", [&runs] { ++runs; });
+    post(msg::MsgCritterCountUpdated{});
+    EXPECT_EQ(runs, 1);
+}
+
 TEST_F(AttunerTest, AStockAndAnIslandOfOneGeneRuleEachOtherOut)
 {
     openAttuner();
@@ -155,6 +165,25 @@ TEST_F(AttunerTest, AChosenCellPulsesTheSharedColourise)
     const auto* colorize = static_cast<const RecordedProgram*>(host().shaders.find("ShaderColorize"));
     ASSERT_TRUE(colorize);
     EXPECT_NEAR(colorize->valueOf("u_Factor")[0], 0.5 * std::sin(4 * 0.25) + 0.5, 1e-9);
+}
+
+// The pulse is all that the colourise program gives the attuner; the program is asked for once, not on every frame.
+TEST_F(AttunerTest, WithoutTheColouriseTheChosenCellsStayStillAndTheAttunementStarts)
+{
+    world.failingShaders = {"shaders/frag_colorize.glsl"};
+    world.balances[Currency::Ethereal] = 100;
+    openAttuner();
+    tap("attuning/Island2/Island");
+    wait(0.5);
+    EXPECT_FALSE(host().shaders.find("ShaderColorize"));
+    EXPECT_EQ(trace("log Error linking shader!").size(), 1U);
+    EXPECT_TRUE(shown("attuning/critterEntry0/SelectedSprite"));
+    EXPECT_TRUE(shown("attuning/Island2/Island/SelectedSprite"));
+    EXPECT_TRUE(shown("attuning/AttuneAnimation/Sprite"));
+
+    tap("attuning/AttuneButton");
+    wait(0.7);
+    EXPECT_TRUE(traced({"request startAttuning unattuned B", "remove attuning"}));
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "menus/script/Registry.h"
 #include "menus/structures/CrucibleMenu.h"
 #include "support/ScreenTest.h"
 
@@ -48,6 +49,14 @@ TEST_F(CrucibleTest, OpensOnTheFirstMonsterWithTheHeatFittedToIt)
     EXPECT_EQ(entry(1).getInt("disabled"), 1); // below the evolve level
     EXPECT_TRUE(enabled("EvolveButton"));
     EXPECT_EQ(thermometer(), "thermometer_03");
+}
+
+// Layout data names the column's swipe script as the crucible's own: no other screen has one of that name.
+TEST_F(CrucibleTest, TheColumnsSwipeScriptGoesByItsOwnName)
+{
+    EXPECT_NE(layer().registry().script("LeftMonsterListSwiper"), nullptr);
+    openMenu();
+    EXPECT_NE(at("crucible_menu/LeftMonsterList/Swiper").script<CrucibleMonsterListSwiper>(), nullptr);
 }
 
 TEST_F(CrucibleTest, ASpeciesThatTheCrucibleCannotEvolveIsDisabledAndKeepsTheEvolveButtonOff)

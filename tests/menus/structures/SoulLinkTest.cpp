@@ -59,6 +59,23 @@ TEST_F(SoulLinkTest, TheSetsShowTheirLinksInPlaceAndALockedSetTakesNoTaps)
     EXPECT_EQ(topPopupName(), "soul_link");
 }
 
+// Each count has an animation of its own, and the host places the sprite again for it; a set without links has none.
+TEST_F(SoulLinkTest, ASetsAnimationFollowsItsCountAndIsPlacedAgain)
+{
+    soul().sets[0].monsters = {id("mossback"), id("drizzle"), id("puffling")};
+    openSoulLinks();
+    EXPECT_EQ(at("soul_link/CommonAnim/Sprite").getString("animation"), "soulink_common_03");
+    // Placed for the new animation, not the old one.
+    EXPECT_TRUE(traced({"animation soul_link/bg/CommonAnim/Sprite reset", "layout soul_link/bg/CommonAnim/Sprite"}));
+    EXPECT_THAT(trace("layout soul_link/bg/RareAnim"), IsEmpty());
+
+    clearTrace();
+    soul().sets[0].monsters.push_back(id("titan"));
+    post(msg::MsgSoulLinkAdded{id("titan")});
+    EXPECT_EQ(at("soul_link/CommonAnim/Sprite").getString("animation"), "soulink_common_04");
+    EXPECT_TRUE(traced({"layout soul_link/bg/CommonAnim/Sprite"}));
+}
+
 TEST_F(SoulLinkTest, TheMetersWeighPowerAndLinksBeyondThePreviousLevel)
 {
     world.songLevels = {{.level = 2, .power = 100, .minLinks = 2},
@@ -110,6 +127,16 @@ TEST_F(SoulLinkTest, ThePickerOffersTheRichestFirstAndKeepsTheHostsOrderForEqual
     drag("soul_link/MonsterSelectPopup/Panel/ScrollMarker", {0, 40});
     EXPECT_EQ(marker.getFloat("scrollOffset"), 0);
     EXPECT_EQ(at("soul_link/MonsterSelectPopup/List").getFloat("scrollOffset"), 0);
+
+    // Layout data may move the swiper to the marker by either name.
+    const Element swiper = at("soul_link/MonsterSelectPopup/List/Swiper");
+    for (const char* handler : {"setSwiperScrollOffset", "setScrollOffsetToMarker"}) {
+        SCOPED_TRACE(handler);
+        host().components.setScrollOffset(swiper.id(), 0);
+        marker.setFloat("scrollOffset", -30);
+        act([&] { swiper.run(Name(handler)); });
+        EXPECT_EQ(host().components.scrollOffset(swiper.id()), -30);
+    }
 
     // The picker's own close gives the bar its button back.
     tap("soul_link/MonsterSelectPopup/Panel/CloseButton");

@@ -134,6 +134,30 @@ TEST_F(SynthesisScreensTest, AFailureWithoutReattunedCrittersRevealsTheRest)
     EXPECT_TRUE(shown("popup_synthesis_failure/FailureText2/Text"));
 }
 
+TEST_F(SynthesisScreensTest, AFailureRevealsAndEndsWhicheverOfItsProgramsIsMissing)
+{
+    const struct {
+        const char* failing;
+        const char* pattern; // the program that the backdrop's pattern draws with
+    } cases[] = {{"shaders/frag_colorize.glsl", "ShaderScrollingPattern"}, {"shaders/frag_pattern.glsl", ""}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.failing);
+        world.failingShaders = {row.failing};
+        start();
+        openFailure("A");
+        wait(0.4);
+        EXPECT_TRUE(traced({"log Error linking shader!"}));
+        EXPECT_TRUE(shown("popup_synthesis_failure/FailureText2/Text"));
+        EXPECT_TRUE(shown("popup_synthesis_failure/BGPattern/Sprite"));
+        EXPECT_EQ(programOf("popup_synthesis_failure/BGPattern/Sprite"), row.pattern);
+        EXPECT_EQ(at("popup_synthesis_failure/critterEntry2").getInt("num"), 1);
+        wait(0.4); // the first flash falls
+        tap("popup_synthesis_failure/Fade");
+        wait(0.8);
+        EXPECT_FALSE(find("popup_synthesis_failure"));
+    }
+}
+
 TEST_F(SynthesisScreensTest, TheRetryRowsShowTheLastSynthesisWithPlusSignsWhereTheyBelong)
 {
     const struct {

@@ -91,6 +91,34 @@ TEST_F(SynthesizerTest, TheCritterPickerOffersHeldGenesThatMakeASpeciesAndRefuse
     EXPECT_FALSE(shown("synthesizing/CritterTypePopup/Frame"));
 }
 
+// Once the player holds no critter that could go into the slot, the picker opens empty and says so.
+TEST_F(SynthesizerTest, WithoutAUsableCritterThePickerSaysSoAndItsDismissalGivesTheGeneBack)
+{
+    openSynthesizer();
+    pick(0, "A");
+    EXPECT_FALSE(shown("synthesizing/CritterTypePopup/NoCritterText"));
+
+    for (auto& [gene, count] : world.critters)
+        count = 0;
+    tap("synthesizing/critterSlotEntry0");
+    EXPECT_FALSE(find("synthesizing/critterEntry0"));
+    EXPECT_TRUE(shown("synthesizing/CritterTypePopup/Frame"));
+    EXPECT_TRUE(shown("synthesizing/CritterTypePopup/NoCritterText"));
+    EXPECT_FALSE(shown("synthesizing/CritterTypePopup/Text"));
+    EXPECT_EQ(slotGene(0), "");
+
+    tap("synthesizing/PopupFadedBG");
+    EXPECT_EQ(slotGene(0), "A");
+    EXPECT_FALSE(shown("synthesizing/CritterTypePopup/NoCritterText"));
+
+    // With critters again, the next picker offers them under its own caption.
+    world.critters["B"] = 2;
+    tap("synthesizing/critterSlotEntry0");
+    EXPECT_THAT(choices(), ElementsAre("B"));
+    EXPECT_TRUE(shown("synthesizing/CritterTypePopup/Text"));
+    EXPECT_FALSE(shown("synthesizing/CritterTypePopup/NoCritterText"));
+}
+
 TEST_F(SynthesizerTest, StartChecksSlotsCurrencyAndCrittersInTurnAndKeepsWhatTheyChecked)
 {
     addLayouts(R"(<Translation key="NOTIFICATION_SYNTHESIZER_SELECT_CRITTERS" text="Choose ${NUM} critters"/>)");

@@ -115,14 +115,15 @@ void show_battle_monster_info(ContextBar& bar)
     bar.openWithReturn("BATTLE_MONSTER_INFO");
 }
 
-// The last monster's lock wins over the training lock.
+// The last monster's lock wins over the training lock. It counts the monsters on this island alone: the player's
+// others stand elsewhere and do not keep this one company.
 void battle_monster_info_oninit(ContextBar& bar)
 {
     if (!bar.pushOnce("battle_object_info"))
         return;
 
     const UserMonster* monster = bar.selection().monster();
-    if (bar.host().monsters.count() == 1)
+    if (bar.island().monstersStanding == 1)
         bar["btn_sell"].lock("show_sell_locked_message");
     else if (monster && monster->training)
         bar["btn_sell"].lock("show_battle_sell_training_message");

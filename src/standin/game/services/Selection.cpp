@@ -265,6 +265,10 @@ private:
         request(name, world.selected);
         backend.nextFrame([this, label = world.selected] {
             if (const IslandObject* object = findIn(world.objects, label)) {
+                // A monster taken away no longer stands on the island where it was selected.
+                int& standing = world.island().monstersStanding;
+                if (object->monster != UserMonsterId::None && standing > 0)
+                    --standing;
                 world.monsters.erase(object->monster);
                 world.structures.erase(object->structure);
                 world.objects.erase(label);

@@ -164,8 +164,9 @@ public:
     }
     const StorePromotion* promotion(std::string_view name) const override
     {
+        const std::string* item = findIn(world.store.promotionItems, name);
         for (const StorePromotion& promotion : world.store.comboPromotions) {
-            if (promotion.storeItemName == name)
+            if (promotion.storeItemName == (item ? std::string_view(*item) : name))
                 return &promotion;
         }
         return nullptr;

@@ -119,6 +119,7 @@ void addBattleIsland(World& world)
     scrapper.training = true;
     scrapper.trainingSecondsLeft = 600;
     world.battleMonsters = {fighter.id, brawler.id, scrapper.id};
+    world.islands[battleIsland].monstersStanding = 3; // these three
     addCampaigns(world, fighter.id);
     addVersusSeason(world, fighter.id);
 

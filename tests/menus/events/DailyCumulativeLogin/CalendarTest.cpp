@@ -174,6 +174,81 @@ TEST_F(CalendarTest, AnotherCalendarThanThePlayersLeavesThePanelInactive)
     EXPECT_FALSE(buttonShown("HelpButton"));
 }
 
+// Without an awakener on the island, or with one whose calendar has no record, the panel is inactive and the board
+// stays as the layout has it.
+TEST_F(CalendarTest, WithoutTheIslandsCalendarThePanelIsInactiveAndTheBoardAsLaidOut)
+{
+    struct Case {
+        const char* name;
+        void (*change)(World&);
+    };
+    const Case cases[] = {
+        {"no awakener", [](World& changed) { changed.structure("awakener").island = 2; }},
+        {"no record", [](World& changed) { changed.structure("awakener").calendarId = 9; }},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        restart(activitiesWorld(), each.change);
+        openCalendar();
+        EXPECT_TRUE(traced({"log No calendar?"}));
+        EXPECT_THAT(trace("log using layout:"), IsEmpty());
+        EXPECT_EQ(board().getString("animationName"), "");
+        EXPECT_EQ(board().getString("animation"), "calendar_idle");
+        EXPECT_FALSE(number("piece_01"));
+        EXPECT_FALSE(outlined("piece_07"));
+        EXPECT_EQ(mainPanel().targetNode, "");
+        for (const char* hidden : {"CollectButton", "HelpButton", "CatchUpButton"})
+            EXPECT_FALSE(buttonShown(hidden)) << hidden;
+        EXPECT_TRUE(buttonShown("CloseButton"));
+        EXPECT_FALSE(panel("TitleText/Text").isVisible());
+        EXPECT_FALSE(panel("NextCollectMessage/Text").isVisible());
+        EXPECT_TRUE(panel("CompletedMessage/Text").isVisible());
+        close();
+        EXPECT_FALSE(find(popup));
+    }
+}
+
+// Without the outline program the pieces still to come are drawn like the collected ones, and without the shiny text
+// program the last day's number keeps only its colour and size. The collect goes on as usual.
+TEST_F(CalendarTest, WithoutItsProgramsTheBoardDrawsEveryPiecePlainAndTheLastNumberUnshone)
+{
+    for (const bool links : {true, false}) {
+        SCOPED_TRACE(links);
+        World changed = activitiesWorld();
+        auto& layers = changed.animationLayers["xml_bin/calendar_01"];
+        auto last = layers.extract("piece_28");
+        last.key() = "piece_final";
+        layers.insert(std::move(last));
+        changed.calendars[1].rewardLayers.back() = "piece_final";
+        if (!links)
+            changed.failingShaders = {"shaders/frag_outline.glsl", "shaders/frag_shiny_sdf.glsl"};
+        restart(changed);
+        EXPECT_EQ(bool(loadShader(layer().element(NodeId::None), Shader::ShinyFont1)), links);
+        openCalendar();
+
+        EXPECT_EQ(outlined("piece_07"), links);
+        EXPECT_EQ(outlined("piece_final"), links);
+        EXPECT_FALSE(outlined("piece_06"));
+        EXPECT_EQ(number("piece_07")["Number"].getString("text"), "7");
+        const Element final = number("piece_final")["Number"];
+        EXPECT_EQ(final.getString("text"), "28");
+        EXPECT_DOUBLE_EQ(final.getFloat("red"), 1);
+        EXPECT_DOUBLE_EQ(final.getFloat("green"), 0.64);
+        EXPECT_DOUBLE_EQ(final.getFloat("blue"), 0);
+        EXPECT_DOUBLE_EQ(final.getFloat("size"), 0.6 * world.metrics.hudScale);
+        EXPECT_EQ(programOf(std::string(popup) + "/MainPanel/Layout/piece_final_number/Number"),
+                  links ? "ShaderShinyFont1" : "");
+        EXPECT_EQ(programOf(std::string(popup) + "/MainPanel/Layout/piece_07_number/Number"), "");
+
+        tap(std::string(popup) + "/MainPanel/CollectButton");
+        frame();
+        wait(5.6);
+        EXPECT_TRUE(overlay().isShowing);
+        EXPECT_FALSE(outlined("piece_07"));
+        EXPECT_FALSE(number("piece_07"));
+    }
+}
+
 TEST_F(CalendarTest, AFailedCollectClosesThePopupAndSaysSo)
 {
     openCalendar();
@@ -229,6 +304,45 @@ TEST_F(CalendarTest, TheLastPieceCompletesThePictureAndTheCompletionClosesThePop
     tap(std::string(popup) + "/Rewards/Fade");
     frame();
     EXPECT_FALSE(find(popup));
+}
+
+// A completion that finds no awakener shows nothing: the popup stays with the buttons that the collect hid, until it is
+// closed. One on an island whose theme has no awakening only closes the calendar. Neither wakes anything.
+TEST_F(CalendarTest, ACompletionWithoutAnAwakenerOrItsAwakeningWakesNothing)
+{
+    for (const bool awakener : {false, true}) {
+        SCOPED_TRACE(awakener);
+        restart(activitiesWorld(), [](World& changed) {
+            changed.dailyLogin.rewardIndex = 27;
+            changed.islands[1].activeTheme = 7; // a theme without an awakening
+        });
+        openCalendar();
+        tap(std::string(popup) + "/MainPanel/CollectButton");
+        frame();
+        if (!awakener)
+            act([&] { world.structure("awakener").island = 2; });
+        wait(8.1);
+        if (awakener) {
+            ASSERT_TRUE(overlay().isShowing);
+            EXPECT_EQ(at(std::string(popup) + "/Rewards/ClaimInfo/Text").getString("text"), "COLOSSEYE_ACTIVATED");
+            wait(2);
+            tap(std::string(popup) + "/Rewards/Fade");
+        } else {
+            EXPECT_FALSE(overlay().isShowing);
+            EXPECT_FALSE(shown(std::string(popup) + "/Rewards/RewardsBG/Sprite"));
+            EXPECT_FALSE(tile(0));
+            wait(5);
+            EXPECT_EQ(topPopupName(), popup);
+            for (const char* hidden : {"CollectButton", "CloseButton", "HelpButton", "CatchUpButton"})
+                EXPECT_FALSE(buttonShown(hidden)) << hidden;
+            close();
+        }
+        frame();
+        EXPECT_FALSE(find(popup));
+        wait(3);
+        EXPECT_THAT(trace("request setAwakeStatus"), IsEmpty());
+        EXPECT_THAT(trace("cutscene"), IsEmpty());
+    }
 }
 
 TEST_F(CalendarTest, ACloseRequestDuringTheRewardsEndsOnlyTheOverlay)
