@@ -6,8 +6,10 @@
 #include "menus/host/Editing.h"
 #include "menus/host/InfoPanels.h"
 #include "menus/host/Monsters.h"
+#include "menus/host/Player.h"
 #include "menus/host/Store.h"
 #include "menus/host/WorldMap.h"
+#include "menus/script/Task.h"
 #include "menus/toolkit/shaders/Catalogue.h"
 #include "support/ScreenTest.h"
 
@@ -96,6 +98,52 @@ TEST_F(TraceTest, AProgramShowsAsItIsAttachedOrTakenOff)
     EXPECT_THAT(trace("remap"), ElementsAre("remap " + animation + " eye eye_shut"));
     EXPECT_TRUE(
         traced({"animation " + animation + " reset", "animation " + animation + " at 1.5", "clip Clipping 1 2 30 40"}));
+}
+
+Task waitForever()
+{
+    for (;;)
+        co_await Task::Wait();
+}
+
+TEST_F(TraceTest, TheLayersScrollsZoomsPostsAndKillsShowAsItAsksForThem)
+{
+    const Element root = openLayout("<Element name='List'><Swipe name='Swiper'/><Zoom name='Zoomer'/></Element>");
+    const std::string list = std::string(root.name()) + "/List";
+    const NodeId swiper = at("List/Swiper").id();
+    const NodeId zoomer = at("List/Zoomer").id();
+    clearTrace();
+    act([&] {
+        host().components.setScrollOffset(swiper, -40);
+        host().components.setScrollOffset(swiper, -40); // no change, no line
+        host().components.setScrollPosition(swiper, {-12, -30});
+        host().components.setZoom(zoomer, 1.5);
+        host().components.setZoom(zoomer, 1.5);
+    });
+    EXPECT_THAT(trace(), ElementsAre("scroll " + list + "/Swiper -40", "scroll " + list + "/Swiper -12 -30",
+                                     "zoom " + list + "/Zoomer 1.5"));
+    // A scenario reads where they stand as though they were variables.
+    const LiveComponents& components = engine().components;
+    EXPECT_EQ(components.stateAsVariable(swiper, "scrollOffset"), -12);
+    EXPECT_EQ(components.stateAsVariable(swiper, "scrollOffsetY"), -30);
+    EXPECT_EQ(components.stateAsVariable(zoomer, "zoom"), 1.5);
+    EXPECT_EQ(components.stateAsVariable(zoomer, "scrollOffset"), std::nullopt);
+    EXPECT_EQ(components.stateAsVariable(swiper, "scrollSize"), std::nullopt);
+
+    // A message that the layer posts shows, one that the host posts does not; so does the kill of a coroutine, but
+    // not that of an empty handle.
+    clearTrace();
+    CoroutineId running = CoroutineId::None;
+    act([&] {
+        host().bus.post(msg::MsgNextTutorialStep{});
+        running = startCoroutine(host(), waitForever());
+        host().scheduler.kill(running);
+        host().scheduler.kill(CoroutineId::None);
+    });
+    post(msg::MsgNextTutorialStep{});
+    EXPECT_THAT(trace(), ElementsAre("post game::msg::MsgNextTutorialStep",
+                                     "request killCoroutine " + std::to_string(raw(running))));
+    EXPECT_FALSE(host().scheduler.isRunning(running));
 }
 
 TEST_F(TraceTest, ATestsOwnTemplateOrPopupTakesThePlaceOfTheSourceTrees)

@@ -13,6 +13,7 @@ HostActions allHostActions()
     addStoreActions(actions);
     addStructureActions(actions);
     addMapActions(actions);
+    addMessageActions(actions);
     return actions;
 }
 

@@ -30,6 +30,7 @@ void addVisitActions(HostActions&);
 void addStoreActions(HostActions&);
 void addStructureActions(HostActions&);
 void addMapActions(HostActions&);
+void addMessageActions(HostActions&);
 
 // The word by which `host store-category` names a category; empty for one that it cannot show.
 std::string_view storeCategoryWord(StoreCategory);

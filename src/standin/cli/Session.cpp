@@ -320,10 +320,11 @@ void Session::expectValue(Words& words)
     const Element element = host().at(words.text());
     const std::string variable = words.text();
     const std::string wanted = words.rest();
-    if (!element.has(variable))
+    const std::optional<double> live = host().engine.components.stateAsVariable(element.id(), variable);
+    if (!live && !element.has(variable))
         throw Failure(inQuotes(variable) + " was never written");
 
-    const std::string& actual = element.getString(variable);
+    const std::string actual = live ? Value(*live).asText() : element.getString(variable);
     double wantedNumber = 0;
     double actualNumber = 0;
     const bool numeric = parseNumber(wanted, wantedNumber) && parseNumber(actual, actualNumber);
@@ -378,7 +379,8 @@ void Session::printLanguage(std::ostream& output)
               "\nExpectations:\n";
     printEntry(output, "expect KIND [DETAILS]", "a trace line starts so, after the last one expected");
     printEntry(output, "expect no KIND [DETAILS]", "none does");
-    printEntry(output, "expect value PATH VARIABLE VALUE", "the variable holds the value");
+    printEntry(output, "expect value PATH VARIABLE VALUE", "the variable holds the value; a swipe's scrollOffset and");
+    printEntry(output, "", "scrollOffsetY are where it has scrolled to, a zoom's zoom its factor");
     printEntry(output, "expect shown|hidden|absent PATH", "what can be seen, and what exists");
     printEntry(output, "expect tappable|untappable PATH", "what a finger can reach");
     printEntry(output, "expect top POPUP", "the top popup");

@@ -21,11 +21,13 @@ Runs the menu layer on a stand-in host. It plays a scenario file, or the same co
 input. Each command is echoed after ">", and each trace line gives the time, a kind and the details:
 context (a switch made), switch (a switch asked for, made once the callback is over), push, close,
 remove, bar, button (a bar button enabled, disabled, shown, hidden, removed or inserted), confirm,
-answer, notify, request (a host request, named as its method), check (a question that decides
-whether the player may go on, with its answer), program (a shader program attached to a component,
-or none), remap, animation, clip, touches (the screen's touches switched off or on), sound, music,
-analytics, log, fault and a few more. Bad input, a failed expectation or a fault ends the play with
-a message and the exit status 1.
+answer, notify, request (a host request, named as its method, killCoroutine among them), check (a
+question that decides whether the player may go on, with its answer), program (a shader program
+attached to a component, or none), remap, animation, clip, touches (the screen's touches switched
+off or on), scroll (a swipe's offset, or both of a two-way swipe's, as a script sets it), zoom (a
+zoom's factor, as a script sets it), post (a message that the layer posts on the bus, by its type),
+sound, music, analytics, log, fault and a few more. Bad input, a failed expectation or a fault ends
+the play with a message and the exit status 1.
 
 A world's variations (listed below) stage what a host may lack, refuse or keep the player waiting
 for, for a whole play; random play draws them too. A test sets the same fields of the world.

@@ -48,6 +48,9 @@ void CoroutineScheduler::offer(NodeId receiver, const Message& message, std::uin
 
 void CoroutineScheduler::kill(CoroutineId id)
 {
+    // An empty handle asks for nothing.
+    if (id != CoroutineId::None)
+        engine_.trace.add("request", "killCoroutine", raw(id));
     for (const auto& entry : entries_)
         entry->ended |= entry->id == id;
 }

@@ -50,6 +50,7 @@ public:
     PopupStack popups{*this};
     DialogQueue dialogs{*this};
     MessageBus bus{*this};
+    LayerBus layerBus{*this};
     CoroutineScheduler scheduler{*this};
     ContextManager contexts{*this};
 

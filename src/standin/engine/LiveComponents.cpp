@@ -214,6 +214,8 @@ Point LiveComponents::scrollPosition(NodeId id) const
 void LiveComponents::setScrollPosition(NodeId id, Point offsets)
 {
     if (State* state = stateOf(id, NodeKind::Swipe)) {
+        if (state->along.offset != offsets.x || state->across.offset != offsets.y)
+            engine_.trace.add("scroll", engine_.tree.find(id)->path(), offsets.x, offsets.y);
         state->along = {.offset = offsets.x};
         state->across = {.offset = offsets.y};
         state->coasting = false;
@@ -229,6 +231,8 @@ double LiveComponents::scrollOffset(NodeId id) const
 void LiveComponents::setScrollOffset(NodeId id, double offset)
 {
     if (State* state = stateOf(id, NodeKind::Swipe)) {
+        if (state->along.offset != offset)
+            engine_.trace.add("scroll", engine_.tree.find(id)->path(), offset);
         state->along = {.offset = offset};
         state->coasting = false;
     }
@@ -242,8 +246,23 @@ double LiveComponents::zoom(NodeId id) const
 
 void LiveComponents::setZoom(NodeId id, double factor)
 {
-    if (State* state = stateOf(id, NodeKind::Zoom))
+    if (State* state = stateOf(id, NodeKind::Zoom)) {
+        if (state->zoom != factor)
+            engine_.trace.add("zoom", engine_.tree.find(id)->path(), factor);
         state->zoom = factor;
+    }
+}
+
+std::optional<double> LiveComponents::stateAsVariable(NodeId id, std::string_view name) const
+{
+    const NodeKind kind = engine_.tree.kind(id);
+    if (kind == NodeKind::Swipe && name == "scrollOffset")
+        return scrollOffset(id);
+    if (kind == NodeKind::Swipe && name == "scrollOffsetY")
+        return scrollPosition(id).y;
+    if (kind == NodeKind::Zoom && name == "zoom")
+        return zoom(id);
+    return std::nullopt;
 }
 
 Point LiveComponents::zoomPoint(NodeId id) const

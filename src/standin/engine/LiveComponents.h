@@ -35,6 +35,9 @@ public:
     void setScrollArea(NodeId, Size) override;
     Point scrollPosition(NodeId) const override;
     void setScrollPosition(NodeId, Point) override;
+    // Where a swipe has scrolled to, "scrollOffset" and "scrollOffsetY", and a zoom's factor, "zoom", as a scenario
+    // reads them; none for another name or node.
+    std::optional<double> stateAsVariable(NodeId, std::string_view name) const;
     void setTouchInput(bool on) override;
     bool takesTouches() const { return touchInput_; }
     void remapLayer(NodeId, std::string_view layer, std::string_view image) override;

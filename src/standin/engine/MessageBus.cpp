@@ -53,4 +53,15 @@ std::size_t MessageBus::subscriptionCount() const
     return count;
 }
 
+void LayerBus::subscribe(NodeId element, Name type, Name handler)
+{
+    engine_.bus.subscribe(element, type, handler);
+}
+
+void LayerBus::post(const Message& message)
+{
+    engine_.trace.add("post", message.typeName().str());
+    engine_.bus.post(message);
+}
+
 } // namespace standin

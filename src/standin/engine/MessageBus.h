@@ -44,4 +44,17 @@ private:
     std::vector<Callback<void(const Message&)>> listeners_;
 };
 
+// The bus as the layer holds it. What the layer posts leaves the line "post TYPE" and is then delivered like any
+// message; what the stand-in posts as the host leaves none.
+class LayerBus final : public Bus {
+public:
+    explicit LayerBus(Engine& engine) : engine_(engine) {}
+
+    void subscribe(NodeId element, Name type, Name handler) override;
+    void post(const Message&) override;
+
+private:
+    Engine& engine_;
+};
+
 } // namespace standin

@@ -13,7 +13,7 @@ Host serveAll(Backend& backend)
         .components = engine.components,
         .popups = engine.popups,
         .dialogs = engine.dialogs,
-        .bus = engine.bus,
+        .bus = engine.layerBus,
         .scheduler = engine.scheduler,
         .contexts = engine.contexts,
 

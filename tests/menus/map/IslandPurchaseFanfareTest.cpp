@@ -96,7 +96,8 @@ TEST_F(IslandPurchaseFanfareTest, PlaysToTheTapAndClosesWithTheFirstVisitPopupOn
     EXPECT_THAT(trace("cutscene end"), testing::SizeIs(1));
     EXPECT_FALSE(find(intro));
     EXPECT_TRUE(traced({"cutscene hideBorders 0.33", "camera moveTo 1200 900 1 2", "cutscene gameObjectsAlpha 1",
-                        "cutscene end", "request showFirstVisitPopup 1", "request clearFirstVisit 1"}));
+                        "cutscene end", "request showFirstVisitPopup 1", "post game::msg::MsgNextTutorialStep",
+                        "request clearFirstVisit 1"}));
     EXPECT_EQ(tutorialSteps, 1);
     EXPECT_FALSE(world.islands[1].firstVisit);
 }
@@ -186,7 +187,8 @@ TEST_F(IslandPurchaseFanfareTest, WithoutAnIntroItClosesAtOnceAndLeavesTheMusicA
     EXPECT_FALSE(find(intro));
     EXPECT_THAT(trace("music"), IsEmpty());
     EXPECT_THAT(trace("cutscene"), IsEmpty());
-    EXPECT_TRUE(traced({"request showFirstVisitPopup 1", "request clearFirstVisit 1"}));
+    EXPECT_TRUE(
+        traced({"request showFirstVisitPopup 1", "post game::msg::MsgNextTutorialStep", "request clearFirstVisit 1"}));
     EXPECT_EQ(tutorialSteps, 1);
     EXPECT_FALSE(IslandPurchaseFanfare::HasCutscene(1, 0));
     EXPECT_TRUE(IslandPurchaseFanfare::HasCutscene(1, noTheme));
@@ -217,7 +219,9 @@ TEST_F(IslandPurchaseFanfareTest, SkipEndsItAtOnceOnlyForTesters)
         act([&] { at(intro).as<IslandPurchaseFanfare>().Skip(); });
         EXPECT_FALSE(find(intro));
         EXPECT_TRUE(traced({"cutscene gameObjectsAlpha 1", "cutscene hideBorders 0", "cutscene end", "camera defaults",
-                            "request clearFirstVisit 1", "music fadeMidi 1 1"}));
+                            "post game::msg::MsgNextTutorialStep", "request clearFirstVisit 1", "music fadeMidi 1 1"}));
+        // The timeline is stopped while it runs; once it is over there is nothing to stop.
+        EXPECT_EQ(trace("request killCoroutine").size(), seconds > 0 ? 1u : 0u);
         EXPECT_THAT(trace("request showFirstVisitPopup"), IsEmpty());
         EXPECT_EQ(tutorialSteps, 1);
         // Nothing of the timeline, of its fades or of the end sequence goes on.
@@ -245,7 +249,9 @@ TEST_F(IslandPurchaseFanfareTest, AClosingRequestDuringTheIntroGivesTheIslandBac
         close();
         EXPECT_FALSE(find(intro));
         EXPECT_TRUE(traced({"cutscene gameObjectsAlpha 1", "cutscene hideBorders 0", "cutscene end", "camera defaults",
-                            "music fadeMidi 1 1", "request showFirstVisitPopup 1", "request clearFirstVisit 1"}));
+                            "music fadeMidi 1 1", "request showFirstVisitPopup 1",
+                            "post game::msg::MsgNextTutorialStep", "request clearFirstVisit 1"}));
+        EXPECT_EQ(trace("request killCoroutine").size(), tapped ? 0u : 1u);
         EXPECT_EQ(tutorialSteps, 1);
         clearTrace();
         wait(5);
