@@ -284,7 +284,13 @@ TEST_F(MonsterHatchFanfareTest, WithoutTheWhiteningProgramTheEggAndTheMonsterDra
     wait(1.2);
     EXPECT_TRUE(shown("MonsterAnim/Sprite"));
     EXPECT_EQ(programOf("BGPattern/Sprite"), "ShaderScrollingPattern");
-    wait(2.1);
+    // The reveal still fades the monster and its texts in together.
+    wait(1);
+    const double revealed = at("MonsterAnim").getFloat("alpha");
+    EXPECT_GT(revealed, 0);
+    EXPECT_LT(revealed, 1);
+    EXPECT_DOUBLE_EQ(at("PostNotificationMonsterName/Text").getFloat("alpha"), revealed);
+    wait(1.1);
     EXPECT_EQ(at("MonsterAnim").getFloat("alpha"), 1);
     EXPECT_TRUE(shown("NewLabel/Sprite"));
 

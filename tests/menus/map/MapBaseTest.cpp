@@ -165,9 +165,12 @@ TEST_F(MapBaseTest, UntilASlowFocusArrivesThePanelStaysAwayAndTakesNoTaps)
     EXPECT_EQ(context(), "MAP_FOCUSED");
     panelAway("on the way");
 
+    clearTrace();
     tap("IslandList/entry2");
     const IslandId second = map().selectedIsland;
     ASSERT_NE(second, 2);
+    // The new selection passes through none, and the camera sets off for the new island.
+    EXPECT_TRUE(traced({"switch MAP_DEFAULT", "request focusMapNode " + std::to_string(second), "switch MAP_FOCUSED"}));
     wait(1); // when the first focus would have arrived
     panelAway("replaced");
     wait(1.1);

@@ -1,4 +1,6 @@
 #include "menus/structures/SynthesizingMonsterSelectUI.h"
+#include "menus/toolkit/shaders/Catalogue.h"
+#include "standin/engine/ShaderRegistry.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -139,12 +141,22 @@ TEST_F(SynthesisScreensTest, AFailureRevealsAndEndsWhicheverOfItsProgramsIsMissi
     const struct {
         const char* failing;
         const char* pattern; // the program that the backdrop's pattern draws with
-    } cases[] = {{"shaders/frag_colorize.glsl", "ShaderScrollingPattern"}, {"shaders/frag_pattern.glsl", ""}};
+        bool colourise;      // whether the colourise program is there to be reset
+    } cases[] = {{"shaders/frag_colorize.glsl", "ShaderScrollingPattern", false},
+                 {"shaders/frag_pattern.glsl", "", true}};
     for (const auto& row : cases) {
         SCOPED_TRACE(row.failing);
         world.failingShaders = {row.failing};
         start();
+        // A colourise program that another screen left whitened is reset to plain colours.
+        if (row.colourise)
+            loadShader(layer().element(NodeId::None), Shader::Colorize).setFloat("u_Factor", 0.6);
         openFailure("A");
+        if (row.colourise) {
+            const auto* colorize = static_cast<const RecordedProgram*>(host().shaders.find("ShaderColorize"));
+            ASSERT_TRUE(colorize);
+            EXPECT_EQ(colorize->valueOf("u_Factor")[0], 0);
+        }
         wait(0.4);
         EXPECT_TRUE(traced({"log Error linking shader!"}));
         EXPECT_TRUE(shown("popup_synthesis_failure/FailureText2/Text"));

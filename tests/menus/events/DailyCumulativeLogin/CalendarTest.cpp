@@ -52,6 +52,8 @@ TEST_F(CalendarTest, ADueDayIsCollectedRevealedAndItsRewardsShownAfterTheEvoluti
     EXPECT_TRUE(outlined("piece_28"));
     EXPECT_EQ(number("piece_07")["Number"].getString("text"), "7");
     EXPECT_EQ(number("piece_28")["Number"].getString("text"), "28");
+    EXPECT_EQ(panel("Decorations/Deco01").getString("spriteName"), "plant_BG_deco_upper_left");
+    EXPECT_EQ(panel("Decorations/MotesLeft/Particles").getString("psi"), "particles/particle_motes.psi");
 
     tap(std::string(popup) + "/MainPanel/CollectButton");
     EXPECT_TRUE(traced({"request collectDailyLogin 0"}));
@@ -200,9 +202,14 @@ TEST_F(CalendarTest, WithoutTheIslandsCalendarThePanelIsInactiveAndTheBoardAsLai
         for (const char* hidden : {"CollectButton", "HelpButton", "CatchUpButton"})
             EXPECT_FALSE(buttonShown(hidden)) << hidden;
         EXPECT_TRUE(buttonShown("CloseButton"));
-        EXPECT_FALSE(panel("TitleText/Text").isVisible());
-        EXPECT_FALSE(panel("NextCollectMessage/Text").isVisible());
+        for (const char* hidden :
+             {"TitleFrame/Sprite", "TitleText/Text", "NextCollectMessage/Text", "NextCollectFrame/Sprite"})
+            EXPECT_FALSE(panel(hidden).isVisible()) << hidden;
         EXPECT_TRUE(panel("CompletedMessage/Text").isVisible());
+        EXPECT_TRUE(panel("CompletedMessageDetails/Text").isVisible());
+        // The decorations stay as laid out too.
+        EXPECT_EQ(panel("Decorations/Deco01").getString("spriteName"), "");
+        EXPECT_EQ(panel("Decorations/MotesLeft/Particles").getString("psi"), "");
         close();
         EXPECT_FALSE(find(popup));
     }
