@@ -52,6 +52,7 @@ public:
     virtual std::string_view returnContext() const = 0;
     virtual void setReturnContext(std::string_view) = 0;
     virtual std::string_view oninitHandler() const = 0;
+    // True when the island screen is idle, at rest in its default context.
     virtual bool isIdle() const = 0;
 
     // Takes effect, name and rebuild, after the outermost callback has returned. Any switch drops a pending one.

@@ -17,7 +17,8 @@ public:
 
     // Runs the top popup's queuePop, or removes the popup at once when it has none.
     virtual void closeTop() = 0;
-    // The same for the popup that belongs to the current island-screen context.
+    // The same for the popup that belongs to the current island-screen context: the top one, where the host keeps no
+    // other record of it.
     virtual void closeContextPopup() = 0;
     // Removes the top popup without asking it.
     virtual void removeTop() = 0;
