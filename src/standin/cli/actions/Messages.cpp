@@ -30,11 +30,11 @@ void soulLinkRemoved(StandIn& host, Words&)
 }
 
 // A quest joins the goals screen's list: one of the world's, or a new one. An id that the world lacks is posted as it
-// stands, as a host may name a quest that is gone again.
+// stands, as a host may name a quest that is gone again. A host without that list keeps without it: the quest is its
+// own, but no list shows it.
 void questAdded(StandIn& host, Words& words)
 {
     World& world = host.world;
-    std::vector<QuestId>& listed = world.questLists[2];
     QuestId id = QuestId::None;
     if (!words.empty()) {
         id = QuestId{words.integer()};
@@ -50,8 +50,9 @@ void questAdded(StandIn& host, Words& words)
                                       .isNew = true,
                                       .rewards = {.coins = 100}}};
     }
-    if (world.quests.contains(id) && std::find(listed.begin(), listed.end(), id) == listed.end())
-        listed.push_back(id);
+    std::vector<QuestId>* listed = findIn(world.questLists, 2);
+    if (listed && world.quests.contains(id) && std::find(listed->begin(), listed->end(), id) == listed->end())
+        listed->push_back(id);
     host.engine.bus.post(msg::MsgAddQuest{id});
 }
 
