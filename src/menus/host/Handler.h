@@ -19,6 +19,10 @@ struct Touch {
     Point step;     // since the last callback; only a drag has one
 };
 
+// What carries a node's id, as an element handle does.
+template<class T>
+concept HasNodeId = std::same_as<decltype(std::declval<const T&>().id()), NodeId>;
+
 class Argument;
 using Arguments = std::span<const Argument>;
 using Handler = Callback<Value(Arguments)>;
@@ -45,49 +49,30 @@ public:
     {}
 
     // An element travels as its id.
-    template<class T>
-        requires std::same_as<decltype(std::declval<const T&>().id()), NodeId> Argument(const T& element)
-            : Argument(element.id())
-        {}
+    template<HasNodeId T>
+    Argument(const T& element) : Argument(element.id())
+    {}
 
-        Kind kind() const
-        {
-            return kind_;
-        }
-        bool given() const
-        {
-            return kind_ != Kind::Absent;
-        }
+    Kind kind() const { return kind_; }
+    bool given() const { return kind_ != Kind::Absent; }
 
-        // Each gives 0 or an empty object for an argument that cannot be read so.
-        std::int64_t asInteger() const;
-        double asReal() const;
-        std::string_view asTextView() const
-        {
-            return text_;
-        }
-        Value asValue() const;
-        Touch asTouch() const
-        {
-            return touch_ ? *touch_ : Touch{};
-        }
-        Handler asCallable() const
-        {
-            return callable_ ? *callable_ : Handler{};
-        }
-        Message asMessage() const
-        {
-            return message_;
-        }
+    // Each gives 0 or an empty object for an argument that cannot be read so.
+    std::int64_t asInteger() const;
+    double asReal() const;
+    std::string_view asTextView() const { return text_; }
+    Value asValue() const;
+    Touch asTouch() const { return touch_ ? *touch_ : Touch{}; }
+    Handler asCallable() const { return callable_ ? *callable_ : Handler{}; }
+    Message asMessage() const { return message_; }
 
-    private:
-        Kind kind_ = Kind::Absent;
-        std::int64_t integer_ = 0;
-        double real_ = 0;
-        std::string_view text_;
-        const Touch* touch_ = nullptr;
-        const Handler* callable_ = nullptr;
-        Message message_;
+private:
+    Kind kind_ = Kind::Absent;
+    std::int64_t integer_ = 0;
+    double real_ = 0;
+    std::string_view text_;
+    const Touch* touch_ = nullptr;
+    const Handler* callable_ = nullptr;
+    Message message_;
 };
 
 } // namespace menus
