@@ -283,6 +283,69 @@ TEST_F(SynthesizerTest, WithoutItsShaderProgramsTheMenuStillWorks)
     EXPECT_FALSE(host().shaders.find("ShaderSynthesizer"));
 }
 
+// One program that failed to build leaves its graphics plain and its uniforms unset; the cooldown still comes and goes.
+TEST_F(SynthesizerTest, TheCooldownComesAndGoesWhicheverOfItsProgramsIsMissing)
+{
+    const struct {
+        const char* failing;
+        const char* greys;     // the program of the greyable graphics in the cooldown
+        const char* gaugeGrey; // the gauge's program in the cooldown
+        const char* gauge;     // the gauge's own program
+    } rows[] = {
+        {"shaders/frag_desaturate.glsl", "", "ShaderColorize", "ShaderSynthesizer"},
+        {"shaders/frag_colorize.glsl", "ShaderDesaturate", "", "ShaderSynthesizer"},
+        {"shaders/frag_synthesizer.glsl", "ShaderDesaturate", "ShaderColorize", ""},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.failing);
+        world.maxInstability = 30;
+        world.fiveGeneCooldown = 1;
+        world.failingShaders = {row.failing};
+        start();
+        openSynthesizer();
+        const Element gauge = at("synthesizing/GaugeAnimation/Sprite");
+        const auto gaugeProgram = [&] {
+            const auto* program = static_cast<const RecordedProgram*>(
+                engine().components.layerProgram(gauge.id(), "synth gauge gradient later"));
+            return program ? program->name : "";
+        };
+        EXPECT_EQ(gaugeProgram(), row.gauge);
+
+        tap("synthesizing/MonsterFiveGeneFilter");
+        EXPECT_THAT(trace("log Error linking shader!"), testing::SizeIs(1));
+        EXPECT_TRUE(synthesizer().isCooldownActive());
+        EXPECT_EQ(at("synthesizing/MonsterSelect").getInt("disabled"), 1);
+        EXPECT_FALSE(shown("synthesizing/Description/Text"));
+        EXPECT_TRUE(shown("synthesizing/FiveGeneCooldownTime/Text"));
+        EXPECT_FALSE(shown("synthesizing/Tutorial/Zare"));
+        for (const char* greyable :
+             {"MonsterSelect/Sprite", "MonsterSelect/SpriteBg", "GaugeAnimation/Sprite", "GaugeArm/Sprite",
+              "CritterSlotHolder/Frame", "critterSlotEntry0/Bg", "critterSlotEntry4/Bg", "plus/Sprite"})
+            EXPECT_EQ(programOf(std::string("synthesizing/") + greyable), row.greys) << greyable;
+        EXPECT_EQ(gaugeProgram(), row.gaugeGrey);
+        const RecordedProgram* grey = program("ShaderColorize");
+        EXPECT_EQ(grey != nullptr, *row.gaugeGrey != '\0');
+        if (grey) {
+            EXPECT_EQ(grey->valueOf("u_Factor")[0], 1);
+            EXPECT_EQ(grey->valueOf("u_TargetColor"), (RecordedProgram::Values{0.5, 0.5, 0.5, 0}));
+        }
+
+        wait(1.1);
+        EXPECT_FALSE(synthesizer().isCooldownActive());
+        EXPECT_EQ(synthesizer().numGenes(), 5);
+        EXPECT_EQ(at("synthesizing/MonsterSelect").getInt("disabled"), 0);
+        EXPECT_TRUE(shown("synthesizing/Description/Text"));
+        EXPECT_TRUE(shown("synthesizing/Tutorial/Zare"));
+        EXPECT_EQ(programOf("synthesizing/critterSlotEntry0/Bg"), "");
+        EXPECT_EQ(gaugeProgram(), row.gauge);
+        const RecordedProgram* own = program("ShaderSynthesizer");
+        EXPECT_EQ(own != nullptr, *row.gauge != '\0');
+        if (own) {
+            EXPECT_EQ(own->valueOf("u_percent")[0], 0);
+        }
+    }
+}
+
 TEST_F(SynthesizerTest, LeavingTheCooldownForThreeGenesKeepsTheMonsterSlotDisabled)
 {
     world.maxInstability = 30;
