@@ -33,18 +33,25 @@ TEST_F(ComboPackTest, ABundlePackShowsItsStripInPlaceOfTheCurrenciesAndAnAnniver
     EXPECT_EQ(topPopupName(), "MenuReduxElement_Root");
 }
 
-using ComboPackStoreTest = StoreTest;
+class ComboPackStoreTest : public StoreTest {
+protected:
+    // Picks the spring pack's cell and checks what the cell's item names: its title, description and price.
+    void openSpringPack()
+    {
+        openStore(StoreCategory::Currency);
+        tap("storeItem1");
+        wait(1);
+        ASSERT_EQ(topPopupName(), "combo_pack_store");
+        EXPECT_EQ(at("TitleText/Text").getString("text"), "Spring combo");
+        EXPECT_EQ(at("DescriptionText/Text").getString("text"), "Coins and keys for the new season");
+        EXPECT_EQ(at("TagValue/Text").getString("text"), "$9.99");
+    }
+};
 
 // The store's own offer writes the pack's texts and prices, from the promotion that the picked cell names.
 TEST_F(ComboPackStoreTest, ThePickedPackWritesItsTitleAndPricesAndLogsItsAmounts)
 {
-    openStore(StoreCategory::Currency);
-    tap("storeItem1");
-    wait(1);
-    ASSERT_EQ(topPopupName(), "combo_pack_store");
-    EXPECT_EQ(at("TitleText/Text").getString("text"), "Spring combo");
-    EXPECT_EQ(at("DescriptionText/Text").getString("text"), "Coins and keys for the new season");
-    EXPECT_EQ(at("TagValue/Text").getString("text"), "$9.99");
+    ASSERT_NO_FATAL_FAILURE(openSpringPack());
     EXPECT_EQ(at("OldValue/Text").getString("text"), "$19.99");
     EXPECT_EQ(at("PercentageLabel/Text").getString("text"), "50% off");
     EXPECT_NE(context(), "MAP");
@@ -60,13 +67,7 @@ TEST_F(ComboPackStoreTest, ThePackIsNamedByThePickedCellAndFilledByThePromotions
     world.store.promotionItems["combo_spring"] = "combo_spring_2";
     world.store.comboPromotions[0].storeItemName = "combo_spring_2";
     world.store.components["combo_spring_2"] = {{"coins", 700}, {"food", 30}, {"combo", 12}};
-    openStore(StoreCategory::Currency);
-    tap("storeItem1");
-    wait(1);
-    ASSERT_EQ(topPopupName(), "combo_pack_store");
-    EXPECT_EQ(at("TitleText/Text").getString("text"), "Spring combo");
-    EXPECT_EQ(at("DescriptionText/Text").getString("text"), "Coins and keys for the new season");
-    EXPECT_EQ(at("TagValue/Text").getString("text"), "$9.99");
+    ASSERT_NO_FATAL_FAILURE(openSpringPack());
     EXPECT_TRUE(traced({"log Amount coins 700", "log Amount food 30", "log Amount key 0"}));
     EXPECT_TRUE(shown("Food/Sprite"));
     EXPECT_FALSE(shown("Keys/Sprite"));
