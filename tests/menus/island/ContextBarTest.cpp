@@ -319,6 +319,37 @@ TEST_F(ContextBarTest, OnlyAYesInTheRightContextIsFollowedUpAndResumedOnce)
     }
 }
 
+// The report of an accepted unlink may never come, and the host reports removals that nobody asked for: an action
+// resumes only for the monster that it waited for, and the wait ends with the next report either way.
+TEST_F(ContextBarTest, AnActionResumesOnlyForTheMonsterThatItWaitedFor)
+{
+    const struct {
+        const char* context;
+        const char* id;
+        const char* action;
+    } cases[] = {
+        {"MONSTER_INFO", "CONFIRM_SOUL_UNLINK_SELL", "sell_object"},
+        {"MONSTER", "CONFIRM_SOUL_UNLINK_TELEPORT", "show_teleport_menu"},
+        {"MONSTER", "CONFIRM_SOUL_UNLINK_TRANSPOSE", "show_transpose_menu"},
+        {"MOVE_VOLUME_MENU", "CONFIRM_SOUL_UNLINK_STORAGE", "storage_object"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.id);
+        start();
+        spyOn(row.action);
+        world.selected = "mossback";
+        enterBare(row.context);
+        clearTrace();
+        post(msg::MsgConfirmationSubmission{row.id, true});
+        world.selected = "drizzle";
+        post(msg::MsgSoulLinkRemoved{});
+        world.selected = "mossback";
+        post(msg::MsgSoulLinkRemoved{});
+        EXPECT_TRUE(traced({"request removeSoulLink"}));
+        EXPECT_THAT(trace("log ran"), IsEmpty());
+    }
+}
+
 TEST_F(ContextBarTest, OnlyStorageResumesAfterTheContextHasChanged)
 {
     world.selected = "mossback";
