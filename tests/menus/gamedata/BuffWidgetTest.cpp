@@ -109,6 +109,26 @@ TEST_F(BuffWidgetTest, NewIconsTakeTheRowsVisibilityAndAlpha)
     EXPECT_EQ(row.children()[0].name(), row.children()[1].name());
 }
 
+// Its initialisation, also by hand, starts the row afresh: the post-initialisation that follows populates it again.
+TEST_F(BuffWidgetTest, InitialisingTheRowStartsItAfresh)
+{
+    activate(BuffKind::WelcomeBack);
+    const Element row = openRow();
+    auto& widget = row.as<BuffWidget>();
+    run(row, "setInvisible");
+    widget.layer = "Elsewhere";
+    run(row, "onInit");
+    EXPECT_THAT(widget.buffs, IsEmpty());
+    EXPECT_EQ(widget.layer, "MidFrontPopUps");
+
+    run(row, "onPostInit");
+    ASSERT_EQ(row.children().size(), 2u);
+    const Element fresh = row.children()[1]["Sprite"];
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_EQ(fresh.getString("layer"), "MidFrontPopUps");
+    EXPECT_EQ(widget.buffs.size(), 1u);
+}
+
 TEST_F(BuffWidgetTest, NewIconsTakeTheRowsClip)
 {
     activate(BuffKind::NurseryTimeReduction);
