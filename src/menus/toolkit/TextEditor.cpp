@@ -81,7 +81,11 @@ void TextEditor::accept()
 void TextEditor::replaceText(std::string_view text)
 {
     text_ = text;
-    entryText().set({{"autoScale", 0}, {"noTranslate", 1}, {"text", text_}, {"autoScale", 1}});
+    const Element shown = entryText();
+    shown.setInt("autoScale", 0);
+    if (marksTextUntranslated())
+        shown.setInt("noTranslate", 1);
+    shown.set({{"text", text_}, {"autoScale", 1}});
     adjustCursorPosition();
 }
 

@@ -34,6 +34,8 @@ protected:
     Element entryText() const { return self()["TextEntry"]["Text"]; }
     // Takes the text whole, whatever the limit.
     void replaceText(std::string_view);
+    // Whether a text taken whole also marks the entry text as shown untranslated; otherwise its layout decides.
+    virtual bool marksTextUntranslated() const { return false; }
 
 private:
     void gotMsgKeyDown(const msg::MsgKeyDown& message) { pressKey(message.key, message.modKey); }

@@ -117,6 +117,28 @@ TEST_F(HostPopupsTest, TheCursorBlinksAndStandsBehindTrailingBlanks)
     EXPECT_NEAR((text.x + cursor.right() + 4) / 2, at("TextEntry").rect().center().x, 1);
 }
 
+// The generic entry leaves to its layout whether the entry text is translated; the monster-name entry marks it
+// untranslated, since a name is never a key. Without a limit the generic one keeps its 20 characters.
+TEST_F(HostPopupsTest, ASetUpTakesTheDefaultTextWholeAndKeepsItsLimit)
+{
+    for (const auto& [popupName, untranslated] :
+         {std::pair{"popup_text_entry", 0}, std::pair{"popup_monster_name", 1}}) {
+        SCOPED_TRACE(popupName);
+        start();
+        const Element popup = open(popupName);
+        at("TextEntry/Text").setInt("noTranslate", 0);
+        act([&] { popup.run("setup", "ID", "Title", "Words", "TWENTY_ONE_CHARACTERS"); });
+        EXPECT_EQ(typed(), "TWENTY_ONE_CHARACTERS");
+        EXPECT_EQ(at("TextEntry/Text").getInt("noTranslate"), untranslated);
+        EXPECT_EQ(at("TextEntry/Text").getInt("autoScale"), 1);
+    }
+
+    const Element popup = open("popup_text_entry");
+    act([&] { popup.run("setup", "ID", "Title", "Words", ""); });
+    type("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(typed(), "abcdefghijklmnopqrst");
+}
+
 TEST_F(HostPopupsTest, TheTickThatRemovesTheTextEntryBlinksNoMore)
 {
     const Element popup = open("popup_text_entry");

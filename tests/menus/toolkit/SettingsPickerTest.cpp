@@ -33,6 +33,21 @@ TEST_F(SettingsPickerTest, ChoosingTheCurrentLanguageAgainChangesNothing)
     EXPECT_THAT(trace("request"), IsEmpty());
 }
 
+TEST_F(SettingsPickerTest, AChoiceThatNamesNoRowIsIgnored)
+{
+    const Element picker = open("popup_select_language");
+    wait(0.5);
+    const std::string current = at("SMP_LIST").getString("CurrentSelectedEntry");
+    ASSERT_FALSE(current.empty());
+    act([&] {
+        at("SMP_LIST").setString("NewSelectedEntry", "entry99");
+        picker.run("ListSelectNewEntry");
+    });
+    EXPECT_EQ(at("SMP_LIST").getString("CurrentSelectedEntry"), current);
+    EXPECT_EQ(at("SMP_LIST/" + current + "/Sprite").getString("spriteName"), "button_yes");
+    EXPECT_EQ(at("BG").getString("NewSelectedLanguage"), "en");
+}
+
 TEST_F(SettingsPickerTest, PopulatingBringsALateRowIntoViewButShowReturnsToTheTop)
 {
     act([&] { host().text.setLanguage("ja"); });

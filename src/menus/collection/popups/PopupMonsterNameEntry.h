@@ -23,6 +23,8 @@ public:
 
 private:
     void finish(bool accepted) override;
+    // A name is never a key.
+    bool marksTextUntranslated() const override { return true; }
 
     void gotMsgKeyboardEntryResult(const msg::MsgKeyboardEntryResult&);
     void gotMsgTextEntrySubmission(const msg::MsgTextEntrySubmission&);
