@@ -35,6 +35,8 @@ public:
     void refreshMarket();
     void refreshMarketItems();
     std::vector<PaintTile> getFilteredItems() const;
+    // The same by name: the receiver is run once with the structure ids of those tiles, in their order.
+    void giveFilteredItems(const Handler& receiver) const;
     void updatePageNav();
     void previousPage();
     void nextPage();
