@@ -10,8 +10,8 @@ namespace menus {
 //
 // Parts: the panel "BG", whose script answers "Show" and "Hide" (a BasicPanel) and whose variables hold the choice;
 // the fader "Fade"; the list "SMP_LIST" with its swipe "Swiper"; and, beside the list, the bar "SMP_SCROLLBAR" (its
-// absolute y and height) and the marker "SMP_SCROLLMARKER" with its "Touch". A missing part is logged once, and the
-// picker goes on without it.
+// absolute y and height) and the marker "SMP_SCROLLMARKER" with its "Touch". A missing bar or marker is logged once,
+// and the picker goes on without it.
 // Variables from layout data: the list's options of ScrollingListHelper (padding and the rest); the marker's
 // "yOffset", its resting place, which it keeps in "originalYOffset".
 // Handlers that it installs on its parts: on the list "onInit", "populate" and "onTick"; on the swipe "onInit",
