@@ -8,6 +8,10 @@ class RewardsOverlay;
 
 // Reveals a buff that the player collects as one tile on the reveal overlay. The host writes the buff's id into
 // "BuffId" and calls Show; the popup goes once the overlay has faded out.
+//
+// The popup "buff_collect". Parts: its dimmer "Fade" (a BasicFader, answering "Show" and "Hide") and the overlay
+// "Rewards" (RewardsOverlay.h, without the claim note), in which it creates the one reward tile "rewardItem0"
+// ("template_daily_cumulative_login_reward", DCLReward.h). Plays "audio/sfx/menu_slide.wav".
 class BuffCollect final : public ElementScript {
 public:
     using ElementScript::ElementScript;

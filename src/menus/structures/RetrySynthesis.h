@@ -9,6 +9,17 @@ namespace menus {
 // The popup "popup_retry_synthesis": it offers the last synthesis again, with the same monster and genes, or, while
 // critters are lacking, the hint to attune some instead of the start button. Closed, it slides down and reopens the
 // synthesizer's menu.
+//
+// Parts: the panel "bg", which slides; the dimmer "Fade" ("hide"); "SynthesizeButton" with its "Label", the start
+// button; "Cost" ("BackingSprite", "CurrencySprite", "Text"); the attune hint "Attune" ("Text", "Overlay");
+// "MonsterText" and "NoMonsterText" ("Text" each); "Monster", the holder of the monster's entry; and
+// "MonsterGeneHolder" and "NoMonsterGeneHolder", the holders of the critter row. Layout data binds
+// `StartSynthesizing` to the start button.
+// Templates it creates: "template_monster_synthesizing_entry" ("monsterEntry", with "MonsterID"),
+// "template_critter_slot_entry" for each gene, and "template_plus" between them.
+// Of the host: the last synthesis (`Structures::lastSynthesis`), the monster records, the critters held, the cost and
+// the ethereal balance, the confirmation "GET_ETH"; asks `Structures::startSynthesis`, and as it goes switches to
+// "SYNTHESIZING_MENU".
 class RetrySynthesis : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -5,7 +5,18 @@
 
 namespace menus {
 
-// The popup that the host pushes to ask for a text. However it is closed, it answers with the text as typed.
+// The popup that the host pushes to ask for a text: "popup_text_entry". However it is closed, it answers with the text
+// as typed.
+//
+// Parts (TextEditor.h): the panel "bg", which slides in; "FadedBG" with its "Sprite", the dimmed background;
+// "TitleLabel" and "Description", each with its "Text"; and "TextEntry" with the text "Text" (the entered text, whose
+// "text" and "size" it reads) and the component "Cursor".
+// Variables: "choice" on the root, "none" until Enter or the layout's own accepting button writes "true".
+// The host calls `setup` after the push, with the request's id, the title, the description, the default text and the
+// character limit; the popup subscribes to the key messages itself ("sys::msg::MsgKeyDown", "MsgKeyUp",
+// "MsgKeyRepeat", "MsgKeyChar").
+// Of the host: plays "audio/sfx/menu_slide.wav"; counts, checks and removes characters through `Text`, pastes the
+// clipboard (`Device::clipboardText`); once it has slid out, answers `Dialogs::answerTextEntry`.
 class PopupTextEntry final : public TextEditor {
 public:
     using TextEditor::TextEditor;

@@ -124,4 +124,34 @@ TEST_F(SettingsPickerTest, OnlyAChosenSizeThatIsStillAllowedIsSetAndOnlyOnce)
     EXPECT_TRUE(std::dynamic_pointer_cast<ScreenResolutions>(layer().loadModule("screenResolutions")));
 }
 
+// A client's layout that lacks the marker: the miss is reported once, not every frame, and the picker still chooses
+// and applies.
+TEST_F(SettingsPickerTest, AMissingMarkerIsReportedOnceAndThePickerWorksWithoutIt)
+{
+    replaceLayouts(R"(
+      <Popup name="popup_select_language" script="SelectLanguageUI" layer="FrontPopUps">
+        <Element name="Fade" template="template_fader" duration="0.4"/>
+        <Element name="BG" script="BasicPanel" anchor="center" y="H" startY="=H * hud" endY="0" duration="0.4"
+                 width="260" height="260">
+          <on name="onDoneHide"><remove/></on>
+        </Element>
+        <Element name="SMP_LIST" relativeTo="BG" anchor="top" y="38" width="200" height="208">
+          <Touch name="Touch"/>
+          <Swipe name="Swiper"/>
+        </Element>
+        <Element name="SMP_SCROLLBAR" template="template_scroll_bar" relativeTo="SMP_LIST" height="208"/>
+      </Popup>)");
+    start();
+    show("popup_select_language");
+    wait(1);
+    EXPECT_EQ(
+        std::erase_if(engine().trace.faults,
+                      [](const std::string& fault) { return fault.find("SMP_SCROLLMARKER") != std::string::npos; }),
+        1U);
+
+    tap("SMP_LIST/entry1");
+    close();
+    EXPECT_THAT(trace("analytics"), ElementsAre("analytics set_language prev_lang=en new_lang=fr"));
+}
+
 } // namespace

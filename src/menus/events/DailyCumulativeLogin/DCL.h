@@ -19,6 +19,21 @@ class RewardsOverlay;
 // After the last piece the overlay closes the popup and wakes the island.
 //
 // While it exists it is published as `dcl_popup`, through which the catch-up popup hides its buttons.
+//
+// The popup "daily_cumulative_login". Parts: the dimmer "Fade"; "MainPanel" (below), holding "CloseButton",
+// "HelpButton", "CatchUpButton" and "CollectButton" (with "Touch"), each answering "setVisible" and "setInvisible";
+// the board "Layout" (the animation sprites "Sprite", "Reveal" and "Shadow"); "TitleFrame" ("Sprite"), "TitleText",
+// "NextCollectMessage", "NextCollectFrame" ("Sprite"), "CompletedMessage" and "CompletedMessageDetails" (texts);
+// "Tooltip"; and "Decorations" ("Deco01", "Deco02", "Deco03", and "MotesLeft" and "MotesRight" with "Particles"). On
+// the root also the rewards overlay "Rewards", "ViewButton" ("Sprite", "Touch") and "QA_TestPanel", which outside QA
+// and debug builds it removes. Layout data binds the close button to "onClose" and may run "DoPuzzleTest".
+// Templates it creates: "template_daily_cumulative_login_number", a day's number on the board; the overlay's reward
+// tiles ("template_daily_cumulative_login_reward").
+// Of the host: the player's calendar, the calendar records, the island's awakener, server time, the program
+// ShaderOutline, quests, texts and time texts, notifications; subscribes to
+// "game::msg::MsgUpdatePlayerDailyCumulativeLogin" and "game::msg::MsgConfirmationSubmission"; asks to collect
+// (`Calendar::collect`) and, after the last piece, wakes the island. Plays "audio/sfx/menu_slide.wav",
+// "audio/sfx/colossalcalendar_unlockpiece.wav" and "audio/sfx/colossalcalendar_complete.wav".
 class DCL final : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -15,6 +15,27 @@ namespace menus {
 // and stepped by hand on each frame that the panel moves, so that no collection makes the slide stutter.
 //
 // Any handler may find nothing selected, for the object may be sold while its panel still closes.
+//
+// Parts: the dimmer "FadedBG" (a BasicFader, with "Touch"); the image frame "ImageFrame" (a BasicPanel), holding
+// "Animation" ("Sprite"), the title button "ImageTitle" ("Text", "Sprite", "Touch") and the countdown
+// "TimeRemainingText" ("AvailableUntil", "TimerText"); the info frame "InfoFrame" ("Sprite", "Swiper", "Touch"), with
+// the bio "InfoContent" ("Text"), "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker", "Touch"); the soft edges
+// "FadeSprite", "BotFadeSprite", "LeftFadeSprite" and "RightFadeSprite" ("Sprite"), whose top and bottom bound the
+// "Clipping" layer while the panel moves; "BlackCover" ("Sprite"); the stat rows' parent "StatsList"; and the tab
+// buttons "BioButton" and "StatsButton" ("Label", "Touch"), beside the variant's third.
+// Variables from layout data: the marker's "yOffset", the bookend of its track; the sizes of the bio text and its box.
+// It keeps "currentView" (0 bio, 1 stats, 2 the third tab) on the root and "scrollSize" on "InfoFrame".
+// Template handlers that it runs: "enable" and "disable" on the tab buttons (drawn lit and dimmed), whose own touch
+// handlers give the press animation and whose "UpSprite" it reads; "setInvisible" on "BioButton"; "Init", "Show" and
+// "Hide" on the image frame, "Hide" on the dimmer, whose "onDoneHide" it sets; and the variant's show and hide of its
+// third tab. The stat rows under "StatsList" are its own (Contents.h).
+// Layout data: subscribes "ImageTitle" to "game::msg::MsgRequestNameMonster" with "gotMsgRequestNameMonster".
+// Templates it creates: the gene row's "template_gene" icons in the image frame, or, for a castle of a monster, one
+// "template_elementicon" named "geneItem0".
+// Of the host: the selection and its records (kind, monster, type, structure, name, animation), island and monster
+// tests, costumes, the saved tab (`InfoPanels`), the bar's height, the metrics, text and its font, time strings, the
+// rename request, the script memory; asks to hide the bar, pushes no popup, and switches to the return context as it
+// goes. Plays "audio/sfx/menu_slide.wav".
 class SharedObjectInfo : public ElementScript {
 public:
     // The panel's variable "currentView".
