@@ -367,6 +367,66 @@ TEST_F(CalendarTest, ACloseRequestDuringTheRewardsEndsOnlyTheOverlay)
     EXPECT_FALSE(find(popup));
 }
 
+// A second answer while the first one's piece still flies joins that reveal: the overlay shows what both gave, and a
+// completion shows the awakener behind the earlier rewards.
+TEST_F(CalendarTest, AnAnswerDuringARevealAddsItsRewardsToThatReveal)
+{
+    const Reward coins{.type = LootType::Coins, .amount = 100};
+    const Reward diamonds{.type = LootType::Diamonds, .amount = 5};
+    for (const bool completion : {false, true}) {
+        SCOPED_TRACE(completion);
+        start();
+        openCalendar();
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true, .rewards = {coins}});
+        wait(1);
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true, .completed = completion, .rewards = {diamonds}});
+        wait(4.6);
+        ASSERT_TRUE(overlay().isShowing);
+        EXPECT_EQ(overlay().items.size(), 2u);
+        EXPECT_TRUE(tile(1));
+        EXPECT_EQ(at(std::string(popup) + "/Rewards/ClaimInfo/Text").isVisible(), completion);
+        close();
+        frame();
+    }
+}
+
+// Without a piece to move (none chosen, or one that the board's animation lacks) the answer reaches the overlay at
+// once.
+TEST_F(CalendarTest, ARevealWithoutItsPieceGoesStraightToTheOverlay)
+{
+    for (const std::string_view piece : {"", "piece_lost"}) {
+        SCOPED_TRACE(piece);
+        start();
+        openCalendar();
+        act([&] { mainPanel().targetNode = piece; });
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true,
+                                                      .rewards = {{.type = LootType::Coins, .amount = 100}}});
+        EXPECT_TRUE(overlay().isShowing);
+        EXPECT_FALSE(panel("Layout/Reveal").isVisible());
+        EXPECT_TRUE(tile(0));
+        close();
+        frame();
+    }
+}
+
+// Every show brings the continue label in a second after the closing tap is accepted, also a show after a hide.
+TEST_F(CalendarTest, TheContinueLabelWaitsItsSecondAtEveryShow)
+{
+    openCalendar();
+    const Element label = at(std::string(popup) + "/Rewards/ContinueLabel/Text");
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        act([&] { at(popup).as<DCL>().rewards().Show({{.type = LootType::Coins, .amount = 100}}, false); });
+        wait(2.9);
+        EXPECT_DOUBLE_EQ(label.getFloat("alpha"), 0);
+        wait(1.2);
+        EXPECT_DOUBLE_EQ(label.getFloat("alpha"), 1);
+        tap(std::string(popup) + "/Rewards/Fade");
+        wait(1.1);
+        EXPECT_DOUBLE_EQ(label.getFloat("alpha"), 0);
+    }
+}
+
 TEST_F(CalendarTest, TheTestPanelStepsThroughCalendarsThatExist)
 {
     world.build.qa = true;
