@@ -380,6 +380,33 @@ TEST_F(GoalsTest, TheScrollBarFollowsTheRowsAfterEveryRebuild)
     }
 }
 
+// Rows that come and go move the bar as a rebuild does: shown once they overflow, hidden once they fit again.
+TEST_F(GoalsTest, TheScrollBarFollowsTheRowsThatComeAndGo)
+{
+    world.quests.clear();
+    world.questLists[2].clear();
+    addQuests(1);
+    open("goals");
+    wait(0.5);
+    const auto barShown = [&] {
+        const bool bar = at("goals/ScrollBar/Sprite").isVisible();
+        EXPECT_EQ(at("goals/ScrollMarker/Marker").isVisible(), bar);
+        return bar;
+    };
+    EXPECT_FALSE(barShown());
+
+    addQuests(8, 2000);
+    for (int id = 2000; id < 2008; ++id)
+        post(msg::MsgAddQuest{QuestId{id}});
+    EXPECT_EQ(list().questCount(), 9);
+    EXPECT_TRUE(barShown());
+
+    for (int id = 2000; id < 2008; ++id)
+        post(msg::MsgRemoveQuest{QuestId{id}});
+    EXPECT_EQ(list().questCount(), 1);
+    EXPECT_FALSE(barShown());
+}
+
 TEST_F(GoalsTest, TheCollectButtonAndTheProgressKeepTrackOfBeingShown)
 {
     open("goals");
