@@ -264,6 +264,18 @@ TEST_F(BattleResultsTest, ChampionResultsShowTheRankInPlaceOfTheBadge)
     EXPECT_EQ(badge().getInt("totalStars"), 3);
 }
 
+// Without its panel the versus result popup only plays the slide when it shows and hides.
+TEST_F(BattleResultsTest, AVersusResultWithoutItsPanelOnlySlides)
+{
+    addLayouts("<Popup name='bare_versus_results' script='BattleVersusResultsUI'/>");
+    const Element popup = open("bare_versus_results");
+    clearTrace();
+    act([&] { popup.run("show"); });
+    close();
+    EXPECT_THAT(trace("sound"), ElementsAre("sound audio/sfx/menu_slide.wav", "sound audio/sfx/menu_slide.wav"));
+    EXPECT_TRUE(find("bare_versus_results"));
+}
+
 TEST_F(BattleResultsTest, SeasonRewardSumsTheThreeRewardsIntoTheListsOrder)
 {
     SeasonReward record{.status = SeasonRewardStatus::FinalResult,

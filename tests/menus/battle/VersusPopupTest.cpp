@@ -239,6 +239,21 @@ TEST_F(VersusPopupTest, ASeasonEndingAsThePopupLeavesClosesNothingBeneath)
     }
 }
 
+// Only layout data brings the friends' card back; its return enters the friends' menu again, and the pane's slide out
+// takes the popup with it.
+TEST_F(VersusPopupTest, TheFriendsCardReturnsToTheFriendsMenu)
+{
+    enter("BATTLE_VERSUS_FRIENDS_MENU");
+    wait(1);
+    const Element popup = at("battle_versus_friends_popup");
+    act([&] { popup.run("hideSeasonInfo"); });
+    EXPECT_EQ(popup.getInt("showingSeasonInfo"), 1);
+    clearTrace();
+    wait(1);
+    EXPECT_THAT(trace("switch"), ElementsAre("switch BATTLE_VERSUS_FRIENDS_MENU"));
+    EXPECT_FALSE(find("battle_versus_friends_popup"));
+}
+
 TEST_F(VersusPopupTest, FriendsPopupOpensOnItsPaneAndClosesWhole)
 {
     const std::string beneath(topPopupName());

@@ -89,6 +89,22 @@ TEST_F(VersusTiersTest, WithoutAttemptsTheTimerRunsAndOneRefillIsAskedForAtZero)
     EXPECT_EQ(at("Attempts/entry2").getInt("lit"), 1);
 }
 
+// A label that stands apart leaves the timer to be centred alone, frame by frame, as its text grows.
+TEST_F(VersusTiersTest, ATimerBesideATopLabelStaysCentredAsItsTextGrows)
+{
+    world.versusPlayer->attemptsLeft = 0;
+    world.versusPlayer->secondsUntilRefill = 5;
+    const Element row = openAttempts(1);
+    const Element timer = row.component("TimerText");
+    frame();
+    EXPECT_NEAR(timer.rect().center().x, row.rect().center().x, 1);
+    const double narrow = timer.rect().width;
+    act([&] { world.versusPlayer->secondsUntilRefill = 4 * 3600 + 5 * 60 + 9; });
+    frame();
+    ASSERT_GT(timer.rect().width, narrow);
+    EXPECT_NEAR(timer.rect().center().x, row.rect().center().x, 1);
+}
+
 TEST_F(VersusTiersTest, AttemptsOfAnotherCampaignOrWithoutARecordChangeNothing)
 {
     const Element row = openAttempts();
