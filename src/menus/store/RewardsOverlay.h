@@ -42,6 +42,9 @@ public:
 
     void Show(std::span<const Reward> rewards);
     void Hide();
+    // The two steps of Hide, for an owner that acts between them: the band, the bars and the dimmer go first.
+    void HideBand();
+    void HideContinueLabel();
     void Cleanup();
 
     Look look;

@@ -89,6 +89,22 @@ TEST_F(VersusTiersTest, WithoutAttemptsTheTimerRunsAndOneRefillIsAskedForAtZero)
     EXPECT_EQ(at("Attempts/entry2").getInt("lit"), 1);
 }
 
+// A label that stands apart leaves the timer to be centred alone, frame by frame, as its text grows.
+TEST_F(VersusTiersTest, ATimerBesideATopLabelStaysCentredAsItsTextGrows)
+{
+    world.versusPlayer->attemptsLeft = 0;
+    world.versusPlayer->secondsUntilRefill = 5;
+    const Element row = openAttempts(1);
+    const Element timer = row.component("TimerText");
+    frame();
+    EXPECT_NEAR(timer.rect().center().x, row.rect().center().x, 1);
+    const double narrow = timer.rect().width;
+    act([&] { world.versusPlayer->secondsUntilRefill = 4 * 3600 + 5 * 60 + 9; });
+    frame();
+    ASSERT_GT(timer.rect().width, narrow);
+    EXPECT_NEAR(timer.rect().center().x, row.rect().center().x, 1);
+}
+
 TEST_F(VersusTiersTest, AttemptsOfAnotherCampaignOrWithoutARecordChangeNothing)
 {
     const Element row = openAttempts();
@@ -185,6 +201,38 @@ TEST_F(VersusTiersTest, CompletedSeasonListsTheChampionTiersFromTheBest)
     EXPECT_EQ(at("List/entry1/Tier").getInt("totalStars"), 0);
     EXPECT_FALSE(at("List/entry1/SelectedBG").isVisible());
     EXPECT_FALSE(find("List/entry2"));
+}
+
+// The reward grid stands below the row's text by a real, scaled distance, which a whole number would cut.
+TEST_F(VersusTiersTest, TheRewardsStandAtTheirScaledDistanceInEveryKindOfRow)
+{
+    world.metrics.menuScaleY = 1.33;
+    struct Case {
+        bool completed;
+        int row;
+        double units;
+    };
+    // The champion list; the top season row with the season's costume; a plain season row.
+    const Case cases[] = {{true, 0, 26}, {false, 0, 40}, {false, 1, 20}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.units);
+        world.versusPlayer->seasonCompleted = each.completed;
+        start();
+        openTierList();
+        EXPECT_DOUBLE_EQ(at("List/entry" + std::to_string(each.row) + "/Rewards").getFloat("yOffset"),
+                         each.units * 1.33);
+    }
+}
+
+// A costume is there only with an id above 0: the top season row then names none and shows no costume item.
+TEST_F(VersusTiersTest, ACostumeIdBelowOneIsNoCostume)
+{
+    world.campaigns.back().reward->costume = CostumeId{-1};
+    world.costumes[CostumeId{-1}] = Costume{.id = CostumeId{-1}, .nameKey = "COSTUME_NONE"};
+    openTierList();
+    EXPECT_FALSE(at("List/entry0/Description").isVisible());
+    EXPECT_EQ(at("List/entry0/Rewards/reward0").getString("Icon"), "coin");
+    EXPECT_FALSE(find("List/entry0/Rewards/reward1"));
 }
 
 TEST_F(VersusTiersTest, TierWithoutARewardLeavesItsGridEmpty)

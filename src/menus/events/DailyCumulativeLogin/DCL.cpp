@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <numbers>
 #include <span>
+#include <utility>
 
 namespace menus {
 
@@ -313,15 +314,28 @@ void DCL::gotMsgUpdatePlayerDailyCumulativeLogin(const msg::MsgUpdatePlayerDaily
     if (!answer.success) {
         root.remove();
         host().dialogs.notify("PROBLEM_CLAIMING_REWARD");
-    } else if (answer.completed) {
-        panel.PlayRevealEffect([this] { rewards().ShowCompletion(); });
-    } else if (!answer.rewards.empty()) {
-        std::vector<Reward> list = answer.rewards;
-        panel.PlayRevealEffect([this, list = std::move(list)] { rewards().Show(list, false); });
+    } else if (answer.completed || !answer.rewards.empty()) {
+        // An answer that comes while a piece is still flying joins that reveal, so that the overlay shows what each
+        // answer gave.
+        if (answer.completed)
+            revealCompletes_ = true;
+        else
+            revealed_.insert(revealed_.end(), answer.rewards.begin(), answer.rewards.end());
+        if (!panel.isRevealing())
+            panel.PlayRevealEffect([this] { revealEnded(); });
     } else {
         RefreshState();
         panel.populate();
     }
+}
+
+void DCL::revealEnded()
+{
+    std::vector<Reward> list = std::exchange(revealed_, {});
+    if (std::exchange(revealCompletes_, false))
+        rewards().ShowCompletion(std::move(list));
+    else
+        rewards().Show(std::move(list), false);
 }
 
 void DCL::gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission& answer)
@@ -377,20 +391,28 @@ void DCL::Rewards::Show(std::vector<Reward> list, bool completion)
     overlay().Show(shown);
 }
 
-void DCL::Rewards::ShowCompletion()
+void DCL::Rewards::ShowCompletion(std::vector<Reward> earlier)
 {
-    if (const Structure* awakener = popup.host().structures.awakener())
-        Show({{.type = LootType::Structure, .id = static_cast<int>(awakener->entity), .amount = 1}}, true);
+    const Structure* awakener = popup.host().structures.awakener();
+    if (!awakener) {
+        if (!earlier.empty())
+            Show(std::move(earlier), false);
+        return;
+    }
+    earlier.push_back({.type = LootType::Structure, .id = static_cast<int>(awakener->entity), .amount = 1});
+    Show(std::move(earlier), true);
 }
 
 void DCL::Rewards::Hide()
 {
     RewardsOverlay& shownOn = overlay();
     if (!isCompletion) {
-        shownOn.Hide();
+        // Back to the calendar: its state and board are rebuilt while the band leaves, before the label goes.
+        shownOn.HideBand();
         popup.RefreshState();
         const Element panel = popup.self()["MainPanel"];
         panel.as<DCLPanel>().populate();
+        shownOn.HideContinueLabel();
         const Element view = popup.self()["ViewButton"];
         view["Sprite"].setVisible(true);
         view["Touch"].setEnabled(true);

@@ -70,7 +70,12 @@ public:
     Rewards& rewards();
 
 private:
+    void revealEnded();
+
     std::shared_ptr<Rewards> rewards_;
+    // What the answers of the running reveal gave, shown together when it ends.
+    std::vector<Reward> revealed_;
+    bool revealCompletes_ = false;
 };
 
 // The calendar's evolution day falls on every quarter of its rewards: with N rewards and r collected, r mod (N / 4) is
@@ -83,8 +88,9 @@ struct DCL::Rewards {
     // Each is a show of the reveal overlay: the calendar's look, its own tiles, the evolution tile first on an
     // evolution day.
     void Show(std::vector<Reward> list, bool completion);
-    // The awakener itself, after the last piece; nothing without an awakener.
-    void ShowCompletion();
+    // The awakener itself, after the last piece, behind the rewards of an answer that came during its reveal;
+    // without an awakener only those rewards, and nothing when there are none.
+    void ShowCompletion(std::vector<Reward> earlier = {});
     void Hide();
 
     RewardsOverlay& overlay() const;
@@ -112,6 +118,8 @@ public:
     void populate();
     void setupBackground(int calendarId);
     void PlayRevealEffect(Callback<void()> done);
+    // From the start of a reveal until its completion handler runs.
+    bool isRevealing() const { return static_cast<bool>(revealDone_); }
 
     std::string targetNode; // empty for none
     bool isFinalPiece = false;
