@@ -1,7 +1,7 @@
 #pragma once
 
 // This client's layout data, a function for each screen. Each hands its popups and templates to the tree by name; a
-// further screen is a further function beside these, and nothing here needs to change for it.
+// further screen is a further function, declared beside these and called from main.
 
 #include "MenuSystem.h"
 

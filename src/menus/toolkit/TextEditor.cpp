@@ -48,6 +48,10 @@ void TextEditor::onInit()
 
 void TextEditor::onPostInit()
 {
+    // Reported here, once: the blink and every edit then go on without what is missing.
+    const Element entry = self()["TextEntry"];
+    entry["Text"];
+    entry["Cursor"];
     text_ = entryText().getString("text");
     fitCursor();
 }

@@ -152,6 +152,37 @@ TEST_F(HostPopupsTest, TheTickThatRemovesTheTextEntryBlinksNoMore)
     });
 }
 
+// A client's text request without the dimmer and the cursor: each miss is reported once, however many frames blink
+// and slide, and the request is still answered.
+TEST_F(HostPopupsTest, ATextEntryThatLacksItsCursorAndDimmerReportsEachOnce)
+{
+    replaceLayouts(R"(
+      <Popup name="popup_text_entry" script="PopupTextEntry">
+        <Element name="bg" anchor="center" width="320" height="190">
+          <Element name="TitleLabel"><Text name="Text"/></Element>
+          <Element name="Description"><Text name="Text"/></Element>
+          <Element name="TextEntry" width="270" height="32"><Text name="Text" noTranslate="1"/></Element>
+        </Element>
+      </Popup>)");
+    start();
+    openEntry("ab", 9);
+    for (int count = 0; count < 90; ++count)
+        frame(1.0 / 60);
+    type("cd");
+    key(Key::Backspace);
+    frame(0.6);
+    key(Key::Enter);
+    frame(1);
+    EXPECT_TRUE(traced({"remove popup_text_entry", "answer ID yes abc"}));
+
+    for (const std::string_view part : {"\"Cursor\"", "\"FadedBG\""}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(std::erase_if(engine().trace.faults,
+                                [&](const std::string& fault) { return fault.find(part) != std::string::npos; }),
+                  1U);
+    }
+}
+
 TEST_F(HostPopupsTest, EachCollectAllSetUpShowsAndPlacesItsRows)
 {
     const double hud = world.metrics.hudScale;
