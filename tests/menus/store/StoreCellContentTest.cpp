@@ -400,24 +400,20 @@ TEST_F(StoreCellContentTest, ItemCellsThatTheHostMakesInTheCurrencyCategory)
     openShelf(StoreCategory::Currency, {});
     const Metrics& metrics = world.metrics;
     const auto make = [&](Name name, double x, std::string_view type) {
-        const Element row = at("StoreItems");
-        const Element cell = row.create("template_storeitem", name);
-        cell.set({{"ID", -1},
-                  {"ItemTitle", "A FEW GEMS"},
-                  {"AnimationFile", "currency.bin"},
-                  {"AnimationName", "diamonds"},
-                  {"Cost", "5"},
-                  {"Type", type},
-                  {"CurrencyType", "diamond"},
-                  {"CurrencyGained", "20"},
-                  {"ItemPriceAsStr", "$0.99"},
-                  {"RequiresIsland", -1}});
-        cell.place({.relativeTo = row, .offset = {x, 0}, .anchors = {HAnchor::Left, VAnchor::Center}});
-        cell.launch();
+        makeItemCell(name, x,
+                     {{"ID", -1},
+                      {"ItemTitle", "A FEW GEMS"},
+                      {"AnimationFile", "currency.bin"},
+                      {"AnimationName", "diamonds"},
+                      {"Cost", "5"},
+                      {"Type", type},
+                      {"CurrencyType", "diamond"},
+                      {"CurrencyGained", "20"},
+                      {"ItemPriceAsStr", "$0.99"},
+                      {"RequiresIsland", -1}});
     };
     act([&] {
-        for (const Element& old : at("StoreItems").children())
-            old.remove();
+        clearRow();
         make("freeDiamonds", 0, "diamond");
         make("ethToDiamondsCurrencyExchange", 200, "ethereal");
     });
