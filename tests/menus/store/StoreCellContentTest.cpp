@@ -392,4 +392,63 @@ TEST_F(StoreCellContentTest, RemixButtonsStickersAndTheActionIcon)
     EXPECT_EQ(cell(0).getInt("numGenes"), 1);
 }
 
+// The host may make item cells of its own in the currency category. The free-diamonds cell keeps the larger title, a
+// larger animation and no amount of currency, and its tap explains the offer; any other takes the smaller, raised
+// title, and the shards-to-diamonds exchange prices itself in shards. Neither title wraps.
+TEST_F(StoreCellContentTest, ItemCellsThatTheHostMakesInTheCurrencyCategory)
+{
+    openShelf(StoreCategory::Currency, {});
+    const Metrics& metrics = world.metrics;
+    const auto make = [&](Name name, double x, std::string_view type) {
+        makeItemCell(name, x,
+                     {{"ID", -1},
+                      {"ItemTitle", "A FEW GEMS"},
+                      {"AnimationFile", "currency.bin"},
+                      {"AnimationName", "diamonds"},
+                      {"Cost", "5"},
+                      {"Type", type},
+                      {"CurrencyType", "diamond"},
+                      {"CurrencyGained", "20"},
+                      {"ItemPriceAsStr", "$0.99"},
+                      {"RequiresIsland", -1}});
+    };
+    act([&] {
+        clearRow();
+        make("freeDiamonds", 0, "diamond");
+        make("ethToDiamondsCurrencyExchange", 200, "ethereal");
+    });
+    frame();
+
+    const Element freeTitle = at("freeDiamonds/TitleFrame/Text");
+    EXPECT_DOUBLE_EQ(freeTitle.getFloat("size"), 0.3 * metrics.menuScaleY);
+    EXPECT_FALSE(freeTitle.has("yOffset"));
+    EXPECT_EQ(freeTitle.getInt("multiline"), 0);
+    const Element freeAnimation = at("freeDiamonds/MonsterAnim/Sprite");
+    EXPECT_DOUBLE_EQ(freeAnimation.scale().x, 1.4 * metrics.menuScaleX);
+    EXPECT_DOUBLE_EQ(freeAnimation.getFloat("yOffset"), 30);
+    EXPECT_DOUBLE_EQ(freeAnimation.getFloat("xOffset"), -6);
+    EXPECT_FALSE(shown("freeDiamonds/CurrencyAmount/Sprite"));
+    EXPECT_FALSE(shown("freeDiamonds/CurrencyAmount/Text"));
+    EXPECT_TRUE(shown("freeDiamonds/IAPCost/Text"));
+    EXPECT_FALSE(shown("freeDiamonds/AnyCost/Text")); // a pack's diamonds are no exchange's price
+
+    const Element exchangeTitle = at("ethToDiamondsCurrencyExchange/TitleFrame/Text");
+    EXPECT_DOUBLE_EQ(exchangeTitle.getFloat("size"), 0.25 * metrics.menuScaleY);
+    EXPECT_DOUBLE_EQ(exchangeTitle.getFloat("originalSize"), 0.25 * metrics.menuScaleY);
+    EXPECT_DOUBLE_EQ(exchangeTitle.getFloat("yOffset"), -6 * metrics.menuScaleY);
+    EXPECT_EQ(exchangeTitle.getInt("multiline"), 0);
+    EXPECT_TRUE(shown("ethToDiamondsCurrencyExchange/CurrencyAmount/Text"));
+    EXPECT_FALSE(shown("ethToDiamondsCurrencyExchange/IAPCost/Text"));
+    const CurrencyLook& shards = host().player.currencyLook(Currency::Ethereal);
+    EXPECT_TRUE(shown("ethToDiamondsCurrencyExchange/AnyCost/Text"));
+    EXPECT_EQ(at("ethToDiamondsCurrencyExchange/AnyCost/Text").getString("text"), "5");
+    EXPECT_DOUBLE_EQ(at("ethToDiamondsCurrencyExchange/AnyCost/Text").color().red, shards.textColor.red);
+    EXPECT_EQ(at("ethToDiamondsCurrencyExchange/AnyCost/Sprite").getString("spriteName"), shards.icon);
+
+    clearTrace();
+    tap("freeDiamonds");
+    EXPECT_TRUE(traced({"notify NO_ADS_STOREITEM_DESC"}));
+    EXPECT_THAT(trace("request selectStoreItem"), testing::IsEmpty());
+}
+
 } // namespace

@@ -370,4 +370,72 @@ TEST_F(StoreItemTest, ALockedCellOnATimedSaleDropsItsTagOnceItsTimeLeftShows)
         EXPECT_FALSE(at(part).isVisible()) << part;
 }
 
+// An item cell that the host makes in the currency category keeps its sale tag on the store's current amount; set anew,
+// its timers show the time left of a running sale, the label of an availability that has run out, and take the tag of
+// an ended sale away without bringing the price back.
+TEST_F(StoreItemTest, RevertingTheTimersOfAnItemCellInTheCurrencyCategory)
+{
+    std::vector<ShelfItem>& packs = shelf(StoreCategory::Currency);
+    const std::int64_t later = world.startMilliseconds + 600'000;
+    packs.assign(3, ShelfItem{.item = {.title = "PACK", .purchaseType = Currency::Diamonds}});
+    packs[0].saleAmount = 1500;
+    packs[0].saleDescription = "50";
+    packs[0].item.timedSale = true;
+    packs[0].endsAt[StoreTimer::Sale] = later;
+    packs[1].item.timedAvailability = true;
+    packs[1].endsAt[StoreTimer::Availability] = later;
+    packs[2].saleAmount = 10;
+    packs[2].saleDescription = "OFF";
+    packs[2].item.timedSale = true;
+    packs[2].endsAt[StoreTimer::Sale] = later;
+    world.store.locked[StoreCategory::Currency] = 0;
+    openStore(StoreCategory::Currency);
+    act([&] {
+        clearRow();
+        makeItemCell("packOnSale", 0,
+                     {{"ID", 0},
+                      {"Cost", "5"},
+                      {"Type", "diamond"},
+                      {"SaleAmount", 10},
+                      {"SaleDesc", "50"},
+                      {"TimedSaleOn", 1}});
+        makeItemCell("packUntil", 120, {{"ID", 1}, {"Cost", "5"}, {"Type", "diamond"}, {"TimedAvailabilityOn", 1}});
+        makeItemCell("currencyExchange", 240,
+                     {{"ID", 2},
+                      {"Cost", "5"},
+                      {"Type", "diamond"},
+                      {"SaleAmount", 10},
+                      {"SaleDesc", "OFF"},
+                      {"TimedSaleOn", 1}});
+    });
+    frame();
+    EXPECT_EQ(at("packOnSale/saleTag/SaleAmount/Text").getString("text"), host().text.withSeparators(1500));
+    EXPECT_EQ(at("packOnSale/saleTag/Text").getString("text"), "+50%");
+    ASSERT_TRUE(find("currencyExchange/saleTag"));
+
+    clearTrace();
+    act([&] {
+        at("packOnSale").run("hideSale");
+        packs[1].endsAt[StoreTimer::Availability] = world.startMilliseconds;
+        packs[2].endsAt[StoreTimer::Sale] = world.startMilliseconds;
+        for (const char* name : {"packOnSale", "packUntil", "currencyExchange"})
+            at(name).run("revertTimeAvail", 0);
+    });
+    EXPECT_TRUE(shown("packOnSale/TempAvailText/TimerText"));
+    EXPECT_EQ(at("packOnSale/TempAvailText/TimerText").getString("text"),
+              host().text.timeLeft(host().store.secondsLeft(0, StoreTimer::Sale)));
+    EXPECT_TRUE(shown("packOnSale/saleTag/SaleAmount/Text"));
+    EXPECT_TRUE(shown("packOnSale/saleTag/Text"));
+
+    EXPECT_TRUE(traced({"request storeItemExpired packUntil"}));
+    EXPECT_TRUE(shown("packUntil/TempAvailText/AvailableUntil"));
+    EXPECT_EQ(at("packUntil/TempAvailText/AvailableUntil").getString("text"), "TIMED_EVENT_EXPIRED");
+    EXPECT_FALSE(shown("packUntil/TempAvailText/TimerText"));
+    EXPECT_FALSE(at("packUntil/Touch").isEnabled());
+
+    EXPECT_FALSE(find("currencyExchange/saleTag"));
+    EXPECT_FALSE(shown("currencyExchange/AnyCost/Text"));
+    EXPECT_FALSE(shown("currencyExchange/TempAvailText/TimerText"));
+}
+
 } // namespace
