@@ -440,6 +440,22 @@ TEST_F(GoalsTest, TheScrollMarkerFollowsTheScrollOffset)
     }
 }
 
+// Rows that fit leave nothing to scroll: wherever they are pulled, the marker keeps to its top bookend.
+TEST_F(GoalsTest, WithoutAScrollRangeTheMarkerKeepsToItsBookend)
+{
+    world.quests.clear();
+    world.questLists[2].clear();
+    addQuests(1);
+    open("goals");
+    wait(0.5);
+    const Element swiper = at("goals/GoalEntries").component("Swiper");
+    const Element marker = at("goals/ScrollMarker");
+    ASSERT_EQ(Swiper(swiper).scrollSize(), 0);
+    act([&] { Swiper(swiper).setScrollOffset(-40); });
+    frame();
+    EXPECT_DOUBLE_EQ(marker.getFloat("yOffset"), marker.getFloat("originalYOffset"));
+}
+
 // An empty list says so, and stops saying so once a quest comes.
 TEST_F(GoalsTest, AnEmptyListShowsItsDescription)
 {

@@ -321,16 +321,21 @@ void DCL::gotMsgUpdatePlayerDailyCumulativeLogin(const msg::MsgUpdatePlayerDaily
             revealCompletes_ = true;
         else
             revealed_.insert(revealed_.end(), answer.rewards.begin(), answer.rewards.end());
-        if (!panel.isRevealing())
+        if (!std::exchange(revealPending_, true))
             panel.PlayRevealEffect([this] { revealEnded(); });
-    } else {
-        RefreshState();
-        panel.populate();
+    } else if (!revealPending_) {
+        // A rebuild would hide the flying piece and bring the buttons back under it; after an answer's reveal the
+        // overlay's return to the calendar rebuilds anyway.
+        panel.afterReveal([this] {
+            RefreshState();
+            self()["MainPanel"].as<DCLPanel>().populate();
+        });
     }
 }
 
 void DCL::revealEnded()
 {
+    revealPending_ = false;
     std::vector<Reward> list = std::exchange(revealed_, {});
     if (std::exchange(revealCompletes_, false))
         rewards().ShowCompletion(std::move(list));
@@ -635,6 +640,10 @@ void DCLPanel::setupBackground(int calendarId)
 
 void DCLPanel::PlayRevealEffect(Callback<void()> done)
 {
+    if (isRevealing()) {
+        afterReveal(std::move(done));
+        return;
+    }
     revealDone_ = std::move(done);
     const std::optional<Rect> piece =
         targetNode.empty() ? std::nullopt : host().components.layerRect(boardSprite().id(), targetNode);
@@ -684,6 +693,18 @@ void DCLPanel::PlayRevealEffect(Callback<void()> done)
     timers.ShadowTween->activate();
     timers.Spiral->Tick(0);
     timers.ShadowTween->Tick(0);
+}
+
+void DCLPanel::afterReveal(Callback<void()> then)
+{
+    if (!isRevealing()) {
+        then();
+        return;
+    }
+    revealDone_ = [earlier = std::move(revealDone_), then = std::move(then)] {
+        earlier();
+        then();
+    };
 }
 
 void DCLPanel::pieceArrived(const std::string& layer)

@@ -76,6 +76,7 @@ private:
     // What the answers of the running reveal gave, shown together when it ends.
     std::vector<Reward> revealed_;
     bool revealCompletes_ = false;
+    bool revealPending_ = false; // from an answer's reveal until its end shows the overlay
 };
 
 // The calendar's evolution day falls on every quarter of its rewards: with N rewards and r collected, r mod (N / 4) is
@@ -117,8 +118,12 @@ public:
     void onDoneHide();
     void populate();
     void setupBackground(int calendarId);
+    // A reveal asked for while a piece flies joins that flight: the piece flies once, and each handler runs when it
+    // has landed, in the order asked.
     void PlayRevealEffect(Callback<void()> done);
-    // From the start of a reveal until its completion handler runs.
+    // Runs `then` once the running reveal has ended, at once when none runs.
+    void afterReveal(Callback<void()> then);
+    // From the start of a reveal until its completion handlers run.
     bool isRevealing() const { return static_cast<bool>(revealDone_); }
 
     std::string targetNode; // empty for none

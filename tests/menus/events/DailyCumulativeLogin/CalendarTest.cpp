@@ -390,6 +390,70 @@ TEST_F(CalendarTest, AnAnswerDuringARevealAddsItsRewardsToThatReveal)
     }
 }
 
+// The testers' reveal and an answer's reveal share the one flight, whichever starts first: the answer's rewards reach
+// the overlay when the piece has landed, and the test still says when it is done.
+TEST_F(CalendarTest, ATestRevealAndAnAnswersRevealShareOneFlight)
+{
+    const auto answer = [&] {
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true,
+                                                      .rewards = {{.type = LootType::Coins, .amount = 100}}});
+    };
+    const auto test = [&] { act([&] { at(popup).run("DoPuzzleTest"); }); };
+    for (const bool testFirst : {false, true}) {
+        SCOPED_TRACE(testFirst);
+        start();
+        openCalendar();
+        testFirst ? test() : answer();
+        wait(1);
+        testFirst ? answer() : test();
+        wait(4.4);
+        EXPECT_FALSE(overlay().isShowing);
+        wait(0.2);
+        ASSERT_TRUE(overlay().isShowing);
+        EXPECT_TRUE(tile(0));
+        EXPECT_EQ(trace("log done!").size(), 1u);
+        close();
+        frame();
+    }
+}
+
+// An answer without rewards while a piece flies leaves the flight and the hidden buttons alone: the board is rebuilt
+// when the overlay of the answer's reveal returns to the calendar, or when a test reveal has landed.
+TEST_F(CalendarTest, AnAnswerWithoutRewardsDuringARevealRebuildsTheBoardAfterIt)
+{
+    for (const bool testReveal : {false, true}) {
+        SCOPED_TRACE(testReveal);
+        restart(activitiesWorld());
+        openCalendar();
+        if (testReveal)
+            act([&] { at(popup).run("DoPuzzleTest"); });
+        else
+            tap(std::string(popup) + "/MainPanel/CollectButton");
+        wait(1);
+        // The host has moved on by a day, as after a collect.
+        world.dailyLogin.rewardIndex = 7;
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true});
+        frame();
+        EXPECT_TRUE(panel("Layout/Reveal").isVisible());
+        EXPECT_EQ(mainPanel().targetNode, "piece_07");
+        EXPECT_EQ(buttonShown("CollectButton"), testReveal);
+        EXPECT_EQ(buttonShown("CloseButton"), testReveal);
+
+        wait(4.6);
+        EXPECT_FALSE(panel("Layout/Reveal").isVisible());
+        EXPECT_EQ(overlay().isShowing, !testReveal);
+        if (!testReveal) {
+            EXPECT_EQ(mainPanel().targetNode, "piece_07");
+            wait(2);
+            tap(std::string(popup) + "/Rewards/Fade");
+        }
+        EXPECT_EQ(mainPanel().targetNode, "piece_08");
+        EXPECT_TRUE(buttonShown("CloseButton"));
+        close();
+        frame();
+    }
+}
+
 // Without a piece to move (none chosen, or one that the board's animation lacks) the answer reaches the overlay at
 // once.
 TEST_F(CalendarTest, ARevealWithoutItsPieceGoesStraightToTheOverlay)
