@@ -36,18 +36,22 @@ TEST_F(MapBaseTest, TheActivateButtonBuysAtTheIslandMapsPrice)
 {
     struct Case {
         IslandId island;
-        MapPrice onMap;
-        std::string_view asks; // empty: it travels
+        std::int64_t mapCost;
+        Currency mapCostType;
+        std::string_view panel; // the island's own price
+        std::string_view asks;  // empty: it travels
     };
-    for (const Case& row :
-         {Case{4, {.cost = 8'000, .costType = Currency::Keys}, "request confirmIslandPurchase 4 8000 5"},
-          Case{3, {.cost = 4'000}, "request confirmIslandPurchase 3 4000 0"}, Case{4, {.cost = 0}, ""}}) {
+    for (const Case& row : {Case{4, 8'000, Currency::Keys, "6,000", "request confirmIslandPurchase 4 8000 5"},
+                            Case{3, 4'000, Currency::Coins, "FREE", "request confirmIslandPurchase 3 4000 0"},
+                            Case{4, 0, Currency::Coins, "6,000", ""}}) {
         SCOPED_TRACE(row.asks);
         world = mapWorld();
-        world.islandMapPrices[row.island] = row.onMap;
+        world.islands[row.island].mapCost = row.mapCost;
+        world.islands[row.island].mapCostType = row.mapCostType;
         start();
         openMap();
         selectIsland(row.island);
+        EXPECT_EQ(info("CostInfo/Cost/Text").getString("text"), row.panel);
         tap("ActivateButton");
         if (row.asks.empty()) {
             EXPECT_TRUE(trace("request confirmIslandPurchase").empty());
@@ -171,14 +175,20 @@ TEST_F(MapBaseTest, UntilASlowFocusArrivesThePanelStaysAwayAndTakesNoTaps)
     ASSERT_NE(second, 2);
     // The new selection passes through none, and the camera sets off for the new island.
     EXPECT_TRUE(traced({"switch MAP_DEFAULT", "request focusMapNode " + std::to_string(second), "switch MAP_FOCUSED"}));
-    wait(1); // when the first focus would have arrived
-    panelAway("replaced");
-    wait(1.1);
+    wait(0.4);
+    panelAway("on the way again");
+    // The first focus's end still arrives, and names no node: the panel shows the island selected by then.
+    wait(0.2);
     EXPECT_FALSE(map().islandInfoHidden);
     EXPECT_EQ(at("Main/IslandName/Text").getString("text"), host().islands.find(second)->nameKey);
     wait(0.5);
     for (const char* button : {"Main/LeftButton", "Main/RightButton", "Main/ActivateButton"})
         EXPECT_TRUE(canTap(button)) << button;
+    wait(0.5);
+    const double titleAt = at("Main/IslandName").getFloat("yOffset");
+    wait(1); // the second focus's end changes nothing
+    EXPECT_EQ(at("Main/IslandName").getFloat("yOffset"), titleAt);
+    EXPECT_EQ(at("Main/IslandName/Text").getString("text"), host().islands.find(second)->nameKey);
 
     tap("IslandList/entry1");
     wait(1);
@@ -316,6 +326,12 @@ TEST_F(MapBaseTest, TheSeasonalCardShowsItsThemeUntilTheTimeRunsOut)
     EXPECT_FALSE(card["LocalizedTitle"].isVisible());
     EXPECT_EQ(card["Timer"].getString("text"), host().text.timeLeft(host().themes.find(6)->secondsLeft));
     EXPECT_GT(card.getFloat("xOffset"), 0);
+
+    // A second report of the focus leaves the card where it stands.
+    const double shownAt = card.getFloat("xOffset");
+    act([&] { at("world_map").run("OnDoneFocus"); });
+    frame();
+    EXPECT_EQ(card.getFloat("xOffset"), shownAt);
 
     world.themes[6].secondsLeft = 0;
     frame();

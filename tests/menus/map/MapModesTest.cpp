@@ -107,6 +107,22 @@ TEST_F(MapModesTest, SortingWhileMinimisedRestoresTheListFirst)
     EXPECT_TRUE(list().dirty);
 }
 
+// A tap while browsing leaves a release behind; it must not free the list's swipe while the list slides in.
+TEST_F(MapModesTest, ATapBeforeMinimisingFreesNoSwipeDuringTheSlideToSorting)
+{
+    openMap();
+    tap("IslandList/entry2");
+    tap("MinimizeButton");
+    wait(1);
+    act([&] { map().modes.ShowOptions(); });
+    wait(1);
+    tap("SortButton");
+    frame();
+    EXPECT_EQ(at("IslandList/Swiper").getInt("mode"), static_cast<int>(SwipeMode::Disabled));
+    wait(1);
+    EXPECT_EQ(at("IslandList/Swiper").getInt("mode"), static_cast<int>(SwipeMode::Free));
+}
+
 TEST_F(MapModesTest, APointOfInterestsPulseHoldsAtAHalfUntilItIsLetGo)
 {
     openMap();

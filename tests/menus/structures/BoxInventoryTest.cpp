@@ -220,6 +220,8 @@ TEST_F(BoxInventoryTest, TheLockedCelestialPowerupTakesTheEarlyAwakeningAwayOnce
     openInventory();
     ASSERT_THAT(shownButtons(), ElementsAre("btn_close", "btn_powerup", "early_waken"));
 
+    // The button goes by its id, whatever image the host's table gives it.
+    act([&] { host().contexts.setButtonImage("early_waken", "button_wake_early", ""); });
     post(msg::MsgShowUpdatedBoxedMonsters{});
     EXPECT_THAT(shownButtons(), ElementsAre("btn_close", "btn_powerup"));
     EXPECT_TRUE(find("btn_powerup/attachedTemplate"));

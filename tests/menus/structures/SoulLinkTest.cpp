@@ -76,6 +76,24 @@ TEST_F(SoulLinkTest, ASetsAnimationFollowsItsCountAndIsPlacedAgain)
     EXPECT_TRUE(traced({"layout soul_link/bg/CommonAnim/Sprite"}));
 }
 
+// A set counts the rarity of its "setRarity", whatever its name; a number that names no rarity counts as common.
+TEST_F(SoulLinkTest, ASetsCountAndAnimationFollowItsRarity)
+{
+    soul().sets[0].monsters = {id("mossback"), id("drizzle"), id("puffling")};
+    soul().sets[1].monsters = {id("rare_mossback")};
+    openSoulLinks();
+    for (const auto& [rarity, animation] : {std::pair{0, "soulink_common_03"},
+                                            {7, "soulink_common_03"},
+                                            {-1, "soulink_common_03"},
+                                            {1, "soulink_rare_01"}}) {
+        SCOPED_TRACE(rarity);
+        at("soul_link/Epic").setInt("setRarity", rarity);
+        post(msg::MsgSoulLinkRemoved{});
+        EXPECT_TRUE(shown("soul_link/EpicAnim/Sprite"));
+        EXPECT_EQ(at("soul_link/EpicAnim/Sprite").getString("animation"), animation);
+    }
+}
+
 TEST_F(SoulLinkTest, TheMetersWeighPowerAndLinksBeyondThePreviousLevel)
 {
     world.songLevels = {{.level = 2, .power = 100, .minLinks = 2},
@@ -174,6 +192,7 @@ TEST_F(SoulLinkTest, AFilledSlotIsUnlinkedOnlyOnAYes)
     tap(slotPath("Common", 1));
     tap("titansoul_link_confirmation/Panel/Yes");
     EXPECT_TRUE(traced({"request removeSoulLink " + std::to_string(raw(id("mossback")))}));
+    EXPECT_THAT(trace("post"), IsEmpty()); // the answer is the host's own message
     wait(0.1);
     EXPECT_EQ(slotMonster("Common", 1), UserMonsterId::None);
     EXPECT_FALSE(shown("soul_link/CommonAnim/Sprite"));
