@@ -1,6 +1,10 @@
+#include "menus/gamedata/IslandMapData.h"
 #include "menus/map/MapTest.h"
+#include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/TweenerPingPong.h"
 #include "standin/engine/Behaviour.h"
+
+#include <sstream>
 
 namespace {
 
@@ -60,6 +64,72 @@ TEST_F(MapBaseTest, TheActivateButtonBuysAtTheIslandMapsPrice)
             EXPECT_TRUE(traced({std::string(row.asks)}));
         }
     }
+}
+
+// A tapped node names its island, plus 100 in mirror mode; a name that no row has, or a mirror island that the game
+// lacks, selects nothing.
+TEST_F(MapBaseTest, ANodeTapSelectsTheIslandOfItsName)
+{
+    openMap();
+    const auto tapNode = [&](IslandId island) {
+        const std::string node(island ? IslandMapData::GetIslandData(island)->node : "mapnode_nowhere");
+        act([&] { at("world_map").run("SelectIslandByNodeName", node); });
+    };
+    tapNode(2);
+    EXPECT_EQ(map().selectedIsland, 2);
+    tapNode(0);
+    EXPECT_EQ(map().selectedIsland, 2);
+
+    tap("MirrorButton");
+    wait(1.6);
+    tapNode(3);
+    EXPECT_EQ(map().selectedIsland, 103);
+    tapNode(7); // no mirror island of its own
+    EXPECT_EQ(map().selectedIsland, 103);
+}
+
+// The tribal island is not bought: its button opens the tribe's menu.
+TEST_F(MapBaseTest, TheUnownedTribalIslandOpensTheTribesMenu)
+{
+    world.player.level = 30;
+    openMap();
+    selectIsland(9);
+    ASSERT_TRUE(canTap("ActivateButton"));
+    tap("ActivateButton");
+    EXPECT_EQ(context(), "TRIBAL_MENU");
+    EXPECT_THAT(trace("request confirmIslandPurchase"), IsEmpty());
+}
+
+// The hole opens where the island stands below its title and closes at the centre, where the focus meets it.
+TEST_F(MapBaseTest, TravelClosesTheHoleOverTheIslandAtTheScreensCentre)
+{
+    openMap();
+    selectIsland(2);
+    const Metrics& m = host().metrics;
+    const Element title = at("Main/IslandName");
+    const Rect place = title.rect();
+    const double startX = (place.x + place.width / 2) / m.screenWidth;
+    const double startY = (place.y + place.height / 2 - title.getFloat("yOffset") + 195 * m.mapScale) / m.screenHeight;
+    clearTrace();
+    tap("ActivateButton");
+    EXPECT_NEAR(at("ExitHole").as<BGHole>().holeX, startX, 1e-9);
+    EXPECT_NEAR(at("ExitHole").as<BGHole>().holeY, startY, 1e-9);
+    EXPECT_TRUE(at("ExitHole/TouchBlocker/Touch").isEnabled());
+
+    Point hole{startX, startY};
+    for (int frames = 0; frames < 60 && find("ExitHole"); ++frames) {
+        hole = {at("ExitHole").as<BGHole>().holeX, at("ExitHole").as<BGHole>().holeY};
+        frame();
+    }
+    EXPECT_NEAR(hole.x, 0.5, 1e-9);
+    EXPECT_NEAR(hole.y, 0.5, 1e-9);
+    const std::vector<std::string> offsets = trace("request setMapFocusOffset");
+    ASSERT_FALSE(offsets.empty());
+    std::istringstream last(offsets.back().substr(std::string("request setMapFocusOffset").size()));
+    Point to;
+    last >> to.x >> to.y;
+    EXPECT_NEAR(to.x, m.screenWidth / 2, 1e-3);
+    EXPECT_NEAR(to.y, m.screenHeight / 2, 1e-3);
 }
 
 TEST_F(MapBaseTest, ALockedIslandHidesItsButtonAndTellsWhy)
@@ -194,6 +264,9 @@ TEST_F(MapBaseTest, UntilASlowFocusArrivesThePanelStaysAwayAndTakesNoTaps)
     wait(1);
     tap("btn_back");
     EXPECT_EQ(context(), "MAP_DEFAULT");
+    // The arrows take no touches from the moment the panel goes, not only once they have faded.
+    EXPECT_FALSE(at("Main/LeftButton/Touch").isEnabled());
+    EXPECT_FALSE(at("Main/RightButton/Touch").isEnabled());
     wait(1.5);
     EXPECT_EQ(map().selectedIsland, 0);
     panelAway("let go");

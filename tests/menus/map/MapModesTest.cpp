@@ -1,6 +1,8 @@
 #include "menus/map/MapTest.h"
 #include "menus/toolkit/FadeTransition.h"
 
+#include <sstream>
+
 namespace {
 
 class MapModesTest : public MapTest {};
@@ -138,6 +140,74 @@ TEST_F(MapModesTest, APointOfInterestsPulseHoldsAtAHalfUntilItIsLetGo)
     wait(0.6);
     EXPECT_DOUBLE_EQ(pulse.alpha, 0);
     EXPECT_FALSE(map().pointsOfInterest.selectedPointOfInterest);
+}
+
+// A point of interest that the scene did not list has no pulse, and still shows its texts.
+TEST_F(MapModesTest, APointOfInterestWithoutAPulseStillShowsItsTexts)
+{
+    openMap();
+    act([&] { map().SelectPointOfInterest("mappoi_unlisted", "Far", "Nobody charted it"); });
+    wait(0.6);
+    EXPECT_EQ(at("PoiText/Title").getString("text"), "Far");
+    EXPECT_EQ(at("PoiText/Body").getString("text"), "Nobody charted it");
+    EXPECT_GT(at("PoiText/Title").getFloat("alpha"), 0);
+    EXPECT_EQ(map().pointsOfInterest.selectedPointOfInterest, "mappoi_unlisted");
+    act([&] { map().UnselectPointOfInterest(); });
+    wait(0.6);
+    EXPECT_FALSE(map().pointsOfInterest.selectedPointOfInterest);
+}
+
+// Closing the options returns to the selection's context, or to the map's own.
+TEST_F(MapModesTest, ClosingTheOptionsReturnsToTheContextOfTheSelection)
+{
+    openMap();
+    act([&] { map().modes.ShowOptions(); });
+    EXPECT_EQ(context(), "MAP_OPTIONS");
+    act([&] { map().modes.HideOptions(); });
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+
+    act([&] { map().modes.ShowOptions(); });
+    act([&] { map().selection.SelectIsland(2); });
+    EXPECT_EQ(context(), "MAP_OPTIONS"); // a selection leaves the options' context alone
+    act([&] { map().modes.HideOptions(); });
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+
+    openFriendMap();
+    act([&] { map().modes.ShowOptions(); });
+    act([&] { map().modes.HideOptions(); });
+    EXPECT_EQ(context(), "MAP_FRIEND_DEFAULT");
+}
+
+// Minimising widens the map over the list's room and tells the scene where the focus ends; restoring undoes it.
+TEST_F(MapModesTest, MinimisingWidensTheMapAndRestoringNarrowsItAgain)
+{
+    world.metrics.deviceMarginX = 10;
+    world.metrics.deviceMarginY = 6;
+    openMap();
+    const Metrics& m = host().metrics;
+    const double room = 420 * m.mapScale;
+    const auto ended = [&] {
+        const std::vector<std::string> lines = trace("request mapMinimizeEnded");
+        std::istringstream words(lines.empty() ? ""
+                                               : lines.back().substr(std::string("request mapMinimizeEnded").size()));
+        std::pair<double, double> numbers{-1, -1};
+        words >> numbers.first >> numbers.second;
+        return numbers;
+    };
+    struct Case {
+        double mainWidth, focusX, minimizeOffset;
+    };
+    for (const Case& row : {Case{m.screenWidth - 10, (m.screenWidth - 10) / 2, 0},
+                            Case{m.screenWidth - room, m.screenWidth - (m.screenWidth - room) / 2 - 10, room}}) {
+        clearTrace();
+        tap("MinimizeButton");
+        wait(1);
+        EXPECT_NEAR(at("Main").width(), row.mainWidth, 1e-6);
+        EXPECT_NEAR(at("Main").height(), m.screenHeight - 6, 1e-6);
+        EXPECT_NEAR(map().focusOffsetX, row.focusX, 1e-6);
+        EXPECT_NEAR(ended().first, row.focusX, 1e-3);
+        EXPECT_NEAR(ended().second, row.minimizeOffset, 1e-3);
+    }
 }
 
 TEST_F(MapModesTest, TheSongsFollowOneAnotherAmongThoseUnlocked)

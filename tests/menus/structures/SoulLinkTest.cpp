@@ -72,6 +72,7 @@ TEST_F(SoulLinkTest, ASetsAnimationFollowsItsCountAndIsPlacedAgain)
     clearTrace();
     soul().sets[0].monsters.push_back(id("titan"));
     post(msg::MsgSoulLinkAdded{id("titan")});
+    EXPECT_TRUE(traced({"sound audio/sfx/menu_titansoul_link.wav"}));
     EXPECT_EQ(at("soul_link/CommonAnim/Sprite").getString("animation"), "soulink_common_04");
     EXPECT_TRUE(traced({"layout soul_link/bg/CommonAnim/Sprite"}));
 }
@@ -131,7 +132,9 @@ TEST_F(SoulLinkTest, ThePickerOffersTheRichestFirstAndKeepsTheHostsOrderForEqual
 {
     world.resourceRates[id("drizzle")] = 1'500; // as much as the puffling, which comes after it
     openSoulLinks();
+    clearTrace();
     tap(slotPath("Common", 2));
+    EXPECT_TRUE(traced({"sound audio/sfx/menu_slide.wav", "sound audio/sfx/menu_titansoul_open.wav"}));
     EXPECT_EQ(at("soul_link/MonsterSelectPopup/List/entry0").getInt("MonsterID"), raw(id("drizzle")));
     EXPECT_EQ(at("soul_link/MonsterSelectPopup/List/entry1").getInt("MonsterID"), raw(id("puffling")));
     EXPECT_EQ(at("soul_link/MonsterSelectPopup/Panel/Title").getString("text"), "COMMON_SOUL_LINK_SELECT_TITLE");
