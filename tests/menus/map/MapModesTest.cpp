@@ -70,6 +70,17 @@ TEST_F(MapModesTest, TheListsTakeNoTapsWhileAMirrorSwitchSlidesThem)
     wait(0.7);
     tap("MirrorIslandList/entry0");
     EXPECT_EQ(map().selectedIsland, 101);
+
+    // A switch asked for while a list still slides is ignored, on the way out and on the way in.
+    for (const double into : {0.3, 1.0}) {
+        act([&] { map().modes.ToggleMirror(); });
+        wait(into);
+        clearTrace();
+        act([&] { map().modes.ToggleMirror(); });
+        EXPECT_TRUE(trace("request setMapMirrorMode").empty()) << into;
+        wait(2 - into);
+    }
+    EXPECT_TRUE(map().isMirrorMode);
 }
 
 TEST_F(MapModesTest, AMirrorSwitchWhileMinimisedSwapsTheNodesAfterAWait)
