@@ -98,9 +98,10 @@ TEST_F(BoxInventoryTest, AZapSizedEggTakesTheWideCellOnlyInTheBoxLayout)
     EXPECT_EQ(at("box_inventory/monsterEntry0/Bg").getString("spriteName"), "egg_slot_wide");
 
     // A zap monster and a seasonal type take the egg layout, which has no wide cells.
+    const World base = world;
     for (void (*change)(MonsterType&) :
          {+[](MonsterType& type) { type.zap = true; }, +[](MonsterType& type) { type.seasonal = true; }}) {
-        World fresh = world;
+        World fresh = base;
         change(fresh.monsterTypes[boxType]);
         restart(fresh);
         openInventory();
