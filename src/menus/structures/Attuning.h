@@ -54,6 +54,9 @@ private:
     void updateAvailableCritters() const;
     void updateAvailableIslands() const;
     void updateAttuneAnimation();
+    void showIslandCell(Element cell, bool shown) const;
+    // One of the cells that show the host's current target genes.
+    bool isBuiltIsland(Element cell) const;
     Element findIslandWithGene(std::string_view gene) const;
     void showMenu() const { rising_.rise(); }
     void hideMenu() const { rising_.descend(); }

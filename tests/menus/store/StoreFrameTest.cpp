@@ -201,6 +201,21 @@ TEST_F(StoreFrameTest, AReplacedBuildLeavesItsBarToStopPopulate)
     EXPECT_TRUE(find("storeItem5"));
 }
 
+// The host's own steps of a switch, the row scrolled back among them, are not the layer's and stay out of the trace.
+TEST_F(StoreFrameTest, TheHostsSwitchOfCategoryScrollsTheRowBackOutsideTheTrace)
+{
+    stock(StoreCategory::Structures, 10);
+    stock(StoreCategory::Decorations, 10);
+    openStore(StoreCategory::Structures);
+    wait(0.5);
+    const NodeId swiper = at("StoreItems").parent()["Swiper"].id();
+    act([&] { host().components.setScrollOffset(swiper, -50); });
+    clearTrace();
+    act([&] { showStoreCategory(standIn().backend, StoreCategory::Decorations); });
+    EXPECT_EQ(host().components.scrollOffset(swiper), 0);
+    EXPECT_THAT(trace("scroll"), IsEmpty());
+}
+
 // A cell that fails as it is locked.
 class BrokenCell : public menus::ElementScript {
 public:
