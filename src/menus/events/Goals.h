@@ -15,7 +15,8 @@ namespace menus {
 // Its tabs ("TabAll", "TabMain", and any child whose name begins with "Tab") are hidden from the start and nothing
 // shows them, so the list always shows every visible quest; selectTab still switches filters.
 //
-// The popup "goals". Parts: the list "GoalEntries" (GoalEntries.h: its offsets, "FirstGoal" and "Swiper"); the dimmer
+// The popup "goals". Parts: the list "GoalEntries", which must carry the script GoalEntries (GoalEntries.h: its
+// offsets, "FirstGoal" and "Swiper"; it runs its rows' "updateWidth"); the dimmer
 // "FadedBG" ("Sprite"); "TopFadeSprite" and "BotFadeSprite", which bound the band in which rows show and the
 // "Clipping" layer's clip; "bg"; "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker"); "Description" ("Text"), the
 // empty list's message; and the tabs "TabAll" and "TabMain" ("Sprite", "Text", "Touch").
