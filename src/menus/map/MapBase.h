@@ -33,7 +33,10 @@ class MapIslandList;
 // "Body"). A map button carries MapButton (MapButton.h): "Overlay", "Text", "Touch" and the template's "UpSprite" and
 // "BoundsSprite".
 // Variables from layout data: the offsets of the title, the panels and the seasonal card, where their transitions
-// end; the size of "Main", the map's free area; the width of "BottomHUD".
+// end; the size of "Main", the map's free area; the width of "BottomHUD"; the "size" of the "Sprite" of
+// "CollectedRares", "CollectedEpics" and "CollectedSeasonals", to which a resized counter returns; the "layer" of a
+// mode button's "Overlay" where its look names none, and of a map button's "BoundsSprite", which its "Overlay" and
+// "Text" take; a map button's "Overlay" follows the "size" of its "UpSprite" each frame.
 // Template handlers that it runs: "Show" and "Hide" on the counters of "Collected", and "setText" on their "Tooltip"s;
 // "Refresh" on "CollectedLayoutHelper"; on "CostInfo"'s "Cost" and "SaleInfo", and on a row's "Cost" and "SaleCost",
 // "Refresh" once the price is written, and "Show" and "Hide"; "setInvisible" on "MirrorButton" as it travels; and
