@@ -24,10 +24,11 @@ namespace menus::map {
 //
 // Parts of the shell: the panel "bg", which slides by its "xOffset"; the dimmer "FadedBG" ("Sprite"); "FadeSprite" and
 // "BotFadeSprite", which bound the "Clipping" layer's clip; "IslandDescription" ("Text", "Touch", "Swiper", and its
-// "scrollSize"); "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker", "Touch"; "originalYOffset", "yOffset",
-// "scrollOffset"); "BioButton" and "BoostsButton" ("Touch"; the template handlers "enable", "disable", "setVisible"
-// and "setInvisible"), whose taps layout data binds to `showBio` and `showBoosts`; "BlackCover" ("Sprite", with
-// "originalHeight"); "LevelReq"; "IconFrame" ("Sprite", "Text"), where the lock "ItemLock" goes.
+// "scrollSize"); "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker", "Touch"; "originalYOffset", the bookend of its
+// track, which layout data writes, and "yOffset" and "scrollOffset"); "BioButton" and "BoostsButton" ("Touch"; the
+// template handlers "enable", "disable", "setVisible" and "setInvisible"), whose taps layout data binds to `showBio`
+// and `showBoosts`; "BlackCover" ("Sprite", with "originalHeight"); "LevelReq"; "IconFrame" ("Sprite", "Text"), where
+// the lock "ItemLock" goes.
 // Parts of the tabs: "Tab1" to "Tab4" (IslandInfoTab.h: a "Sprite" and an "Overlay" with "Sprite" and "Touch");
 // "BuyButton" ("Text", "UpSprite", "Touch") and "EventThemeBuyButton" ("UpSprite", "Touch"), whose templates' own tap
 // handlers run first; "TempAvailText" ("TimerText", "AvailableUntil"); "StatsList", answering "showStats" and
