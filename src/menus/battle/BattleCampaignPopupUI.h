@@ -14,9 +14,12 @@ namespace menus {
 // "selectedCardName" and "selectedCampaignId"); "FadeLayer" ("Sprite"), which dims the row; the campaign loadout pane
 // "InfoPane" (with "BG" and the picker "SelectMonstersPopup") and the expired pane "InfoPane_Expired", on which it runs
 // "refresh", "show" and "hide". It keeps "showingInfo" and "showingExpiredInfo" on the root for the bar.
-// Layout data binds `ItemListOnInit` and `ItemListOnTick` to the list, its "populate" to `ItemListPopulate`,
-// "onCardUnselected" to `ItemListOnCardUnselected`, a card's tap to `ItemListOnCardSelected`, and the swipe's
-// "scrollToFirstEntry" to `SwiperScrollToFirstEntry`.
+// Handlers that it installs: on the list "onInit", "onTick", "populate", "onCardSelected", "onCardUnselected" and
+// "clear", of which it runs "populate", "onCardUnselected" and "clear" by name; on its swipe "scrollToFirstEntry".
+// Layout data: a card's tap writes the card's name and campaign into the list's "selectedCardName" and
+// "selectedCampaignId" and runs the list's "onCardSelected". A close request while the loadout pane shows the picker
+// "SelectMonstersPopup" (its "IsShowing" is 1) runs the picker's "hide" and goes no further. The first card not
+// completed is scrolled to the middle of the view, by its "xOffset".
 // Templates it creates: "template_battle_campaign_card", the cards "entry" and an index, with "campaignId",
 // "campaignName", "animFile", "animName", "bgAnimFile", "bgAnimName", "costumeId", "frame", "frameSheet", "icon",
 // "iconSheet", "displayId", "reward", "requirements", "totalBattles", "completedBattles", "completed", "timed",

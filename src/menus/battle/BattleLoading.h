@@ -18,9 +18,9 @@ struct BattleMember;
 // "Slot2" (a "Text", "CharacterImage" with its "Sprite", "CharacterLevel" with "level" and the template handler
 // "refresh", and the handler "hide"); and "PlayerProfileImg" and "OpponentProfileImg" ("Type", "Info", the template
 // handler "Refresh", and a "Sprite").
-// Layout data binds the root's "show" and "hide" to `Show` and `Hide`, and the slot groups' initialisation, tick,
-// "show" and "hide" to `SlotsOnInit`, `SlotsOnTick`, `SlotsShow` and `SlotsHide`. The countdown keeps
-// "scheduledEventRemainingTime" and "scheduledEventTotalTime" on the root.
+// The root's "show" and "hide" are the script's `Show` and `Hide`. It installs the slot groups' "onInit", "onTick",
+// "show" and "hide" itself (`SlotsOnInit`, `SlotsOnTick`, `SlotsShow` and `SlotsHide`), and runs "hide" on a slot
+// that no monster fills. The countdown keeps "scheduledEventRemainingTime" and "scheduledEventTotalTime" on the root.
 // Of the host: whether the battle is ready and its settings (`Battles`), the player's name and avatar, the monster
 // portraits; asks for the battle screen.
 class BattleLoading : public ElementScript {

@@ -21,8 +21,9 @@ namespace menus {
 // Variables: "campaignId", "showingSeasonInfo", "showingChampionInfo", "transitioning" and "checkTimer" on the root,
 // which the bar reads; "isHidden", "completed", "showBG", "showFG", "showRequirements", "locked", "originalOffsetX"
 // and "originalOffsetY" on each card.
-// Layout data binds the card handlers (`seasonCardOnInit` and the rest, `championCardOnInit` and the rest) to the
-// cards, "showSeasonInfo" and "showChampionInfo" to their taps; the layout's "lockCard" on a card draws it locked.
+// Handlers that it installs on each card: "onInit", "onPostInit", "onTick", "show", "hide" and "lockCard", which
+// writes the card's "locked" 1 and logs "locking " and the card's name (how a locked card looks is the layout's).
+// Layout data binds "showSeasonInfo" and "showChampionInfo" to the cards' taps.
 // Of the host: the versus campaign, its record and tiers, the versus player (`Battles`), whether it is active and the
 // time left; notifications; edits the bar's "btn_close", closes the context popup, asks `Battles::updateVersusStatus`.
 class BattleVersusPopupUI : public ElementScript {

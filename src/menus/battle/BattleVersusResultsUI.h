@@ -10,8 +10,10 @@ namespace menus {
 //
 // The popup "battle_versus_results_popup". Its layout contract is the result popups' (BattleResultsPopup.h) and this:
 // in "Bg" the text "ResultText", the tier badge "Tier", "Streak" (with "Text") and "Rewards" ("hide"; the children
-// "Medals" and "XP", each with a "Value" and its "Text"). It keeps "win", "addStar", "addStar_timer", "addTier",
-// "showStreak", "newTier", "newStars" and "newTotalStars" on the root, and subscribes to
+// "Medals" and "XP", each with a "Value" and its "Text"). The badge answers the template handlers "hide", and
+// "populate", "update" and "center", which redraw it from its "tierName", "currentStars" and "totalStars" that the
+// popup writes; a won star runs "blink" on the badge's "star" and its number from 0. It keeps "win", "addStar",
+// "addStar_timer", "addTier", "showStreak", "newTier", "newStars" and "newTotalStars" on the root, and subscribes to
 // "game::msg::MsgBattleVersusResult".
 class BattleVersusResultsUI : public BattleResultsPopup {
 public:

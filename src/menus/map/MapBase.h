@@ -33,9 +33,17 @@ class MapIslandList;
 // "Body"). A map button carries MapButton (MapButton.h): "Overlay", "Text", "Touch" and the template's "UpSprite" and
 // "BoundsSprite".
 // Variables from layout data: the offsets of the title, the panels and the seasonal card, where their transitions
-// end; the size of "Main", the map's free area; the width of "BottomHUD".
+// end; the size of "Main", the map's free area; the width of "BottomHUD"; the "size" of the "Sprite" of
+// "CollectedRares", "CollectedEpics" and "CollectedSeasonals", to which a resized counter returns; the "layer" of a
+// mode button's "Overlay" where its look names none, and of a map button's "BoundsSprite", which its "Overlay" and
+// "Text" take; a map button's "Overlay" follows the "size" of its "UpSprite" each frame.
+// Template handlers that it runs: "Show" and "Hide" on the counters of "Collected", and "setText" on their "Tooltip"s;
+// "Refresh" on "CollectedLayoutHelper"; on "CostInfo"'s "Cost" and "SaleInfo", and on a row's "Cost" and "SaleCost",
+// "Refresh" once the price is written, and "Show" and "Hide"; "setInvisible" on "MirrorButton" as it travels; and
+// "onTick" on a list's "Swiper" as the map opens. It installs "Show" and "Hide" on "MotionModeOverlay", whose fade
+// ends in the cover's "onDoneShow", which it sets before each show.
 // Templates it creates: the lists' rows "template_map_list_entry" (MapIslandListEntry.h) with their
-// "template_map_list_sticker", and "template_storeitemlock".
+// "template_map_list_sticker" stickers.
 // The host calls `SelectIslandByNodeName`, `OnDoneFocus`, `OnFirstMovement`, `EnableMinimize` and
 // `SelectPointOfInterest`.
 // Of the host: the map scene (`WorldMap`), the islands, themes and their sales, the book's counts, the player, local

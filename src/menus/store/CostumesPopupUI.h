@@ -19,7 +19,11 @@ struct Costume;
 // "ActionPlaceholder" ("show", "hide"), "AdditionalInfo" ("Text", "Icon"; "show", "hide") and the price "BuyPrice"
 // ("setVisible", "setInvisible"; "CurrencySprite", "Text", "SaleTag" and "Strikeout" with a "Sprite" each, the
 // strikeout's answering "refresh", and "BuyNowPrice" with "CurrencySprite" and "Text"); the panel answers
-// "showPurchaseStatus".
+// "showPurchaseStatus". "EquipButton" answers the template handlers "setVisible", "setInvisible", "enable" and
+// "disable"; "BuyButton" "setVisible", "setInvisible", "setEnable" and "setDisable" (its "Touch" tells whether it is
+// enabled).
+// Variables from layout data: the list's "direction" ("horizontal", else vertical), "padding" and "spacing", each
+// only where written.
 // Layout data binds `Populate` and `SelectNewEntry` to the list, `RefreshButtons` to the panel's "refreshButtons",
 // `Equip` and `Purchase` to the buttons, and the two message handlers to the buy button.
 // Templates it creates: "template_battle_monster_costume_entry", the rows "entry" and a number, with "Container",

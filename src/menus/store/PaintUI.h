@@ -19,12 +19,17 @@ namespace menus {
 // buttons "PlaceButton", "ResizeButton", "StoreButton", "MoveButton", "SellButton" and "FlipButton", on which it runs
 // "deselect"; "PathText"; the tabs "TabPathNative", "TabPathCrossIsland", "TabPathStored" and "TabPathFilters"
 // (template handlers "selectTab" and "deselectTab"); and the check boxes "ShowMonstersBox", "ShowDecorationsBox",
-// "ShowStructuresBox", "ShowObstaclesBox" and "ShowGridBox".
+// "ShowStructuresBox", "ShowObstaclesBox" and "ShowGridBox", which answer "setVisible" and "setInvisible" as the
+// filters tab shows and hides. "PlaceButton" also answers "enable" and "disable"; "PageLabel" and the page buttons
+// "show" and "hide", the page buttons "enable" and "disable" too. The "Arrow" of "ShowHide" turns between its
+// layout variables "closeAngle" and "openAngle", in degrees, through its "rotation"; "ApplyButton"'s "Overlay"
+// shows "button_save" or "button_no_save" by the pending cost.
 // Layout data binds its buttons to `toggleMarket`, `selectMarketTab`, `previousPage`, `nextPage`, `selectTileOption`,
 // `deselectAll`, `setMode`, `apply` and `cancel`.
 // Templates it creates: "template_paint_tile_item", the slots "paintTileItem" and 1 to 10, with "StructureId", an
 // animation "tile", the texts "Stored" and "Locked" ("show"), and "Cost" ("Text", "Icon"; "show", "hide"); a slot
-// answers "enable", "disable", "show", "showDelay", "hide", "select" and "deselect".
+// answers "enable", "disable", "show", "showDelay", "hide", "select" and "deselect"; its tap ("onTouchUp" on its
+// "Touch", which it installs) chooses the tile.
 // Of the host: the paint mode's tiles and selection (`Editing`), the structures' names, the player's level, the
 // currency sprites and colours, texts; subscribes to "game::msg::MsgPaintCurrencyAdjust",
 // "game::msg::MsgPaintInventoryAdjust" and "game::msg::MsgPaintCancelPrompt"; pushes its confirmations

@@ -25,7 +25,12 @@ namespace menus {
 // or, for a cross-promotion, the store's own template or "template_storecrosspitem"; "buyback" from
 // "template_buybackitem"; and the exchange cells "currencyExchange", "diamondsToRelicsCurrencyExchange",
 // "coinsToEthCurrencyExchange" and "diamondsToEthCurrencyExchange" from "template_storecurrencyitem". Each cell gets
-// its 32 variables, "ItemId" to "Costume", before its initialisation.
+// its 32 variables, "ItemId" to "Costume", before its initialisation; the text of its "AnyCost", where it has one, is
+// initialised first. A cell past the unlocked ones runs "setLocked"; a relic exchange bought today shows the
+// "TitleText" and "TimerText" of its "ExchangeRateResetText", whose "relicExchangeItem" becomes 1. Each cell's fade
+// runs the template handler "colorChange" on every component that it fades; the fade takes the cell's "onTick" and
+// follows its "showItem". Among the filter buttons, "CurrencyExchangeFilter" is selected while the exchange is the
+// store's filter.
 // Of the host: the store backend's category, items, filters and layout (`Store`), the island, the player, inventory,
 // balances, the wall clock for the build's slices, the metrics and separators; subscribes to
 // "game::msg::MsgStoreCategoryChanged".

@@ -17,7 +17,12 @@ namespace menus {
 // "SelectedIsland", holding the island cell "Island" that shows the choice; "SelectedCritter" ("Sprite",
 // "SpriteBg"); "Cost" ("Text"); and "AttuneAnimation" and "AttuneAnimationBottom" (an animated "Sprite" each).
 // Layout data binds `CritterSelected` (the cell) to a critter cell's tap, `selectNewIsland` to an island cell's tap
-// (which first names the cell), and `startAttuning` to the attune button.
+// (which first writes the cell's own element into the root's "newSelectedIsland"), and `startAttuning` to the attune
+// button.
+// Handlers of its cells' scripts that it runs: on the critter cells "unGrey", "setSelected", "setDisabled", "setNum",
+// "setAddCritterDisabled" and "setRemoveCritterDisabled"; on the island cells "setSelected", "setDisabled" and
+// "hideText", and "setInvisible" on the cell of "SelectedIsland" until an island is chosen. The chosen island's icon
+// is copied from the cell's "Island" sprite ("sheetName", "spriteName") and its "Gene".
 // Templates it creates: "template_critter_entry", the critter cells with "gene" and "num" (AttunerCritterEntry.h:
 // "Sprite", "SelectedSprite", "DisabledSprite", "Bg", "Text", and the arrows "UpArrow" and "DownArrow" with a
 // "Sprite" each); the island cells carry AttunerIslandEntry ("Sprite", "SelectedSprite", "ShadowSprite",

@@ -21,7 +21,11 @@ namespace menus {
 // "flexEggDef", "possessed", "required", "actualWidth" and "actualHeight", the optional children "PossessedNum" and
 // "RequiredNum" ("Text" each), and the template handlers "select" and "deselect"; the ladder's
 // "template_box_inventory_evolution_progress_entry" stages ("Sprite", "ToolTip" with "Text", "Checkmark" with
-// "Sprite").
+// "Sprite"); and on a QA build, for an evolvable monster on the celestial island, "template_qaPercentFillComplete"
+// as "qaComplete" in "EggListBg".
+// Variables: the list keeps "NumDistinctMonsters" and "isUnderling"; the ladder's own "Sprite" and its "Touch"
+// ("active" 0) go dark while no stage is selected. The parts "EggList" and "EvolutionProgress" must carry their
+// scripts: the popup reads them directly.
 // Of the host: the selected box monster, its eggs (`Monsters::eggsRequired`, `eggsHeld`), the egg wildcards, island
 // tests, the QA build flag, the metrics and the "Clipping" clip; subscribes to
 // "game::msg::MsgShowUpdatedBoxedMonsters" and "game::msg::MsgPlayerUpdated"; edits the bar's "btn_powerup" (and its

@@ -15,15 +15,18 @@ namespace menus {
 // button template, whose own "enable" and "disable" they run first); "EvolveButton" ("Label"; its "Touch" runs
 // "startEvolve"), whose "setVisible", "setInvisible", "enable" and "disable" run the template's own first; and, from
 // layout data, "Price" ("RelicCostText", "KeyCostText", the child "RelicSalePrice" with "Text", and the template
-// handlers "setRelicSaleVisible" and "setRelicSaleInvisible"), "LeftTitleFrame" and "LeftMonsterBg". The flag
-// indicators carry CrucibleFlagInd, with "flagInd" and "QABuildActive", a "Touch" and a "Sprite" whose "checkActive"
-// the layout runs.
+// handlers "setRelicSaleVisible" and "setRelicSaleInvisible"), "LeftTitleFrame" and "LeftMonsterBg", against which
+// the swipe places the touch blockers "TouchBlockerTop" and "TouchBlockerBot". The flag indicators carry
+// CrucibleFlagInd, with "flagInd" and "QABuildActive", a "Touch" and a "Sprite" whose "checkActive" the layout runs;
+// each runs its own template handler "initTemplateVar" first. The heat buttons' overlay takes the "size" of their
+// "UpSprite".
 // Variables: "heatLevel" on the root; "SelectedEntry", "SelectedEntryID", "NewSelectedEntry", "NewSelectedEntryID"
 // and "NumEntries" on the list.
 // Templates it creates: "template_crucibleentry", the entries "crucibleEntry" and an index, each hung on the one
 // before, with "List", "MonsterID" and "EntryNum"; an entry has a child "bg" with "GreySprite" and "YellowSprite", a
 // gene row "Genes" (its "MonsterId"), a "Touch" that runs "select", and answers the template handlers
-// "disableEntry", "enableGuaranteed" and "disableGuaranteed".
+// "disableEntry", "enableGuaranteed" and "disableGuaranteed"; an entry whose "disabled" is 1 cannot be evolved, nor
+// do its genes show as flagged.
 // Of the host: the crucible's state, monsters, heat ranges, costs, sale and guarantees (`Structures`), monster levels
 // and costumes, texts, confirmations, the QA build flag; subscribes to "game::msg::MsgConfirmationSubmission"; asks
 // `Structures::startCrucibleEvolution` and closes the top popup.

@@ -16,8 +16,10 @@ namespace menus {
 // and "Epic" (SoulLinkRaritySet below, with their slots); the set animations "CommonAnim", "RareAnim" and "EpicAnim"
 // (a "Sprite" whose "animation" it names); for each song level k from 1 a meter "Meter" and k (a "Sprite" with
 // "FullMaskW", and "maskWidth" that it writes) and a flame "Flame" and k ("Sprite"); and the picker
-// "MonsterSelectPopup" (SoulLinkSelect below), whose "Rarity" and "Refresh" it writes and whose "show" and "hide" it
-// runs. Layout data binds `SoulLinkSlotSelected` (the slot) to a slot's tap.
+// "MonsterSelectPopup" (SoulLinkSelect below), whose "Rarity" and "Refresh" it writes, whose "show" and "hide" it
+// runs, and on whose "List" it runs "populate" (which layout data binds to the picker's `ListPopulate`) before it
+// reads the picker's "numMonsters": with none, it notifies instead of showing the picker. Layout data binds
+// `SoulLinkSlotSelected` (the slot) to a slot's tap.
 // Of the host: the selected titansoul and its links, power and levels, the song levels, the monsters that may be
 // linked, their rates, portraits and rate unit, separators and texts, notifications; pushes the question
 // "titansoul_link_confirmation" and runs its "showLink" or "showUnlink"; subscribes to
@@ -79,6 +81,8 @@ private:
 };
 
 // A place for one linked monster: its portrait and its resource rate. Its template variable "rarity" is the set's.
+// Parts: "LockedIcon" and "Sprite", which show locked or open; "MonsterImage" (its "spriteName") and the text "Rate".
+// It keeps "touchDisabled".
 class SoulLinkSlot : public ElementScript {
 public:
     using ElementScript::ElementScript;

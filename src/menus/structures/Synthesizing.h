@@ -20,7 +20,7 @@ namespace menus {
 // SynthesizerGauge.h); the critter picker's dimmer "PopupFadedBG" ("Sprite", "Touch") and the picker
 // "CritterTypePopup" ("Text", "Frame", "NoCritterText"); and the monster picker "MonsterSelectPopup"
 // (SynthesizingMonsterSelectUI.h), whose "NumGenes" and "Refresh" it writes and whose "show", "hide" and "populate" it
-// runs.
+// runs. The root keeps the chosen monster in "selectedMonsterId", which the bar reads.
 // Layout data binds `onMonsterFilterSelected` (the button and its name) to the mode buttons, `MonsterSlotSelected` to
 // the monster slot, `CritterSlotSelected` (the slot) to a slot's tap, `CritterSelected` (a gene, or "" on dismissal)
 // to a critter choice and the picker's dimmer, and `StartSynthesizing` to the start button.

@@ -16,7 +16,9 @@ namespace menus {
 // "BorderBottom" ("Sprite" each); "Critters", the holder of the counts; "FailureText2" ("Text"); the helper "Tutorial"
 // (ZareHelper.h). The host writes "reattunedCritters" and runs "update" on the root, which runs "populateCritters".
 // Template handlers that it runs: "setVisible", "setInvisible" and "updateAlpha" on the members of its info group.
-// Templates it creates: "template_critter_synthesizing_entry", a count for each gene in "Critters".
+// Templates it creates: "template_critter_synthesizing_entry", a count for each gene in "Critters" ("critterEntry"
+// and the gene's place from 1, with "scale", "gene", "num" and "layer"), on which it runs the template handlers
+// "showNum", "setInvisible" and "disable" once initialised. The helper's "setZareImage" and "setText" it runs too.
 // Of the host: the critter genes; the programs of the backdrop; plays "audio/sfx/menu_click.wav".
 class SynthesizingFailure : public ElementScript {
 public:

@@ -509,6 +509,22 @@ TEST_F(GoalsTest, HelpSelectsObstaclesAndStructuresByEntityAndOpensAMonstersMark
     EXPECT_TRUE(traced({"close goals", "request selectObject " + std::to_string(raw(rock))}));
 }
 
+// The marker's drag is the layout's: it writes the marker's "scrollOffset" and runs the list's
+// "setScrollOffsetToMarker". Dragged past the end of the bar, the list scrolls to its end; back past the top, to 0.
+TEST_F(GoalsTest, DraggingTheMarkerScrollsTheList)
+{
+    world.build.admin = true;
+    open("goals");
+    wait(0.5);
+    const Swiper swiper(at("goals/GoalEntries/Swiper"));
+    ASSERT_GT(swiper.scrollSize(), 0);
+    const double bar = at("goals/ScrollBar").height();
+    drag("goals/ScrollMarker", {0, bar});
+    EXPECT_DOUBLE_EQ(swiper.scrollOffset(), -swiper.scrollSize());
+    drag("goals/ScrollMarker", {0, -2 * bar});
+    EXPECT_DOUBLE_EQ(swiper.scrollOffset(), 0);
+}
+
 TEST_F(GoalsTest, TheCollectButtonAndTheProgressKeepTrackOfBeingShown)
 {
     open("goals");

@@ -24,7 +24,9 @@ class BOMEntry;
 // The popup "book_o_monsters". Parts: on the root the sprite "flash"; "MonsterList", the cells' parent, with "Touch",
 // "Swiper" and "Zoomer"; "BackButton" and "IslandSelectButton", each with an "Overlay" and the template handler
 // "setInvisible", which the spotlight runs; "SelectedMonsterView", whose "selectedMonst" the cells write; and the
-// counters "CommonCount", "RareCount", "EpicCount" and "SeasonalCount", each with a "Text".
+// counters "CommonCount", "RareCount", "EpicCount" and "SeasonalCount", each with a "Text"; and in each cell the
+// "Sprite" of "CharacterImage" and of "Silhouette", whose "size" follows the zoom, and which the spotlight glows
+// and grows.
 // Variables from the opener, written on the root right after the push: "FromWorld" (1 from the island screen),
 // "SpotlightMonster", "SpotlightCostume", "SpotlightStartX", "SpotlightStartY" and "isCrucibleEvolve". It keeps
 // "NumMonsters" on the list.

@@ -23,9 +23,9 @@ namespace menus {
 // "MonsterSingleGeneFilter", "MonsterDoubleGeneFilter", "MonsterTripleGeneFilter", "MonsterQuadGeneFilter",
 // "MonsterFiveGeneFilter" and "MonsterSpecialFilter" carry their filter in "filterName" and answer "select",
 // "deselect", "setVisible" and "setInvisible".
-// Layout data binds `PreviousPage` and `NextPage` to the page buttons and `onMonsterFilterSelected` (the button and
-// its filter) to the filter buttons. The cells get "MonsterRarity" and "FilteredOut" besides the book's variables, and
-// it runs "Refresh" on each cell as a page shows.
+// Layout data binds `PreviousPage` and `NextPage` to the page buttons and `onMonsterFilterSelected` (the button and its
+// filter) to the filter buttons. Each cell's BOMEntry gets its species' rarity and whether the filter hides it (its
+// fields `MonsterRarity` and `FilteredOut`, not variables), and it runs "Refresh" on each cell as a page shows.
 // Of the host, beyond the book's: touch input off and on (`Components::setTouchInput`), the book filter, rarity and
 // spotlight, the species by rarity, gene counts and keywords, seasonal and costume counts, the island's name; plays
 // "audio/sfx/menu_click.wav" on a page step.

@@ -12,7 +12,8 @@ namespace menus {
 //
 // The popup "monster_evolve_fanfare". Its layout contract is the fanfares' (MonsterFanfare.h). The host writes
 // "MonsterID" (0 for the flags), "CostumeID", "GeneString" and "FlagInd" on the root, then calls `setupEvolve`; the
-// root answers "SetupMonster" and "SetupFlags". Of the host, beyond the fanfares': the crucible's animation file,
+// root answers "SetupMonster" and "SetupFlags". It copies "GeneString" into the gene row's "GeneString" before it runs
+// the row's "populate". Of the host, beyond the fanfares': the crucible's animation file,
 // unlocked animation and height, its flags (`Fanfares::attachCrucibleFlags`, `playCrucibleFlagOpening`,
 // `finishFlagFanfare`, `markCrucibleMonsterViewed`).
 class MonsterEvolveFanfare : public MonsterFanfare {

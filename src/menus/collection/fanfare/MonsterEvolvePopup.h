@@ -14,7 +14,8 @@ struct MonsterType;
 //
 // The popup "monster_evolve_popup". Parts: "MonsterName" (a text), "MonsterAnim" and "OldMonsterAnim", each with its
 // "Sprite". The host writes "MonsterID", "CostumeID" and "OldMonsterID" (0 for none) on the root and then runs its
-// handler "setupEvolve". Of the host: the monster records (animation file, name key), costumes, the program
+// handler "setupEvolve". Each sprite answers the template handler "reposition", which it runs after setting the
+// sprite's animation. Of the host: the monster records (animation file, name key), costumes, the program
 // ShaderColorize.
 class MonsterEvolvePopup : public ElementScript {
 public:

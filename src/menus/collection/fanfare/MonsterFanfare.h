@@ -55,13 +55,16 @@ struct FanfareStage {
 // Variables from layout data: the offsets of "MonsterAnim", the start of its slide.
 // Handlers that it installs: "Refresh" and "Tap" on the egg's sprite, "play" on "TapParticles", "onTouchUp" on the
 // touches of "EggImage", "Fade", "NewLabel" and "SkipButton", and "onPostInit" on "BGPattern"'s sprite.
-// Template handlers that it runs: "setVisible", "setInvisible" and "updateAlpha" on the members of its view groups.
+// Template handlers that it runs: "setVisible", "setInvisible" and "updateAlpha" on the members of its view groups;
+// "populate" on the gene row "Genes" (MonsterHatchFanfare.h and MonsterEvolveFanfare.h say what they write on it
+// first), which it then centres beside the row's "Text".
 // Templates it creates: the gene row's "template_gene" icons.
 // Of the host: the monster records, island tests, the optional fanfare background (`FanfareBackgrounds`), image remaps
 // and costumes on animations (`Components`, `Costumes`), the monster's voice, the programs ShaderColorize and
 // ShaderScrollingPattern, random numbers; plays "audio/sfx/monster_level_up.wav" and "audio/sfx/happy_hearts.wav". At
 // the hand-over it sets the book island, switches to "BLANK", pushes "book_o_monsters" or "book_o_monsters_paged" and
-// writes the book's spotlight variables on it (BookOfMonsters.h).
+// writes the book's spotlight variables on it (BookOfMonsters.h), and turns off the "Touch" and "Swiper" of the
+// book's "MonsterList".
 class MonsterFanfare : public ElementScript {
 public:
     MonsterFanfare(Element self, FanfareStage);

@@ -9,7 +9,9 @@ namespace menus {
 // default avatar first. A tap only marks a portrait; closing the picker applies the choice, once.
 //
 // Its state lives in the variables of the panel "BG", where the layout's hooks find it. A cell's tap writes its name
-// to the panel's "NewSelectedEntryName" and runs "OnEntrySelected".
+// to the panel's "NewSelectedEntryName" and runs "OnEntrySelected". The panel keeps "CurrentPage",
+// "CurrentSelectedEntryName", the player's avatar in "CurrentAvatarType" and "CurrentAvatarInfo", and the choice in
+// "SelectedAvatarType" and "SelectedAvatarInfo".
 //
 // The popup "popup_select_avatar". Parts: the panel "BG", answering "Show" and "Hide" (a sliding panel), with the page
 // arrows "LeftButton" and "RightButton" (template handlers "enable" and "disable") and the text "PageText"; the dimmer

@@ -26,9 +26,14 @@ class RewardsOverlay;
 // "NextCollectMessage", "NextCollectFrame" ("Sprite"), "CompletedMessage" and "CompletedMessageDetails" (texts);
 // "Tooltip"; and "Decorations" ("Deco01", "Deco02", "Deco03", and "MotesLeft" and "MotesRight" with "Particles"). On
 // the root also the rewards overlay "Rewards", "ViewButton" ("Sprite", "Touch") and "QA_TestPanel", which outside QA
-// and debug builds it removes. Layout data binds the close button to "onClose" and may run "DoPuzzleTest".
-// Templates it creates: "template_daily_cumulative_login_number", a day's number on the board; the overlay's reward
-// tiles ("template_daily_cumulative_login_reward").
+// and debug builds it removes; where it stays, it carries DCLTestPanel, with "Up", "Down" and "Info" (a "Touch" each,
+// whose "onTouchUp" it installs, and "Info"'s "Label"). Layout data binds the close button to "onClose" and may run
+// "DoPuzzleTest". "MainPanel", "Layout" and "Rewards" must carry their scripts (DCLPanel, DCLBoard, RewardsOverlay),
+// which the popup reaches directly.
+// Templates it creates: "template_daily_cumulative_login_number", a day's number on the board, named after the
+// piece's layer and "_number", whose text "Number" it writes, sizes and colours (a "special" or "final" layer draws
+// it larger); the overlay's reward tiles ("template_daily_cumulative_login_reward"), and on an evolution day the tile
+// "template_daily_cumulative_login_reward_evo" first.
 // Of the host: the player's calendar, the calendar records, the island's awakener, server time, the program
 // ShaderOutline, quests, texts and time texts, notifications; subscribes to
 // "game::msg::MsgUpdatePlayerDailyCumulativeLogin" and "game::msg::MsgConfirmationSubmission"; asks to collect
