@@ -164,6 +164,8 @@ void Attuning::populateIslands()
         const Element cell = frame.child("Island");
         if (AttunerIslandEntry* entry = cell.script<AttunerIslandEntry>())
             entry->attunerGeneData = {};
+        // Chosen before the reset, it would go on pulsing the shared colourise.
+        cell.run("setSelected", false);
         showIslandCell(cell, false);
     }
 }

@@ -95,7 +95,8 @@ void SoulLink::onPostInit()
     subscribe("gotMsgConfirmationSubmission", &SoulLink::gotMsgConfirmationSubmission);
 }
 
-// Each set counts the links of the rarity that its "setRarity" names.
+// Each set counts the links of the rarity that its "setRarity" names, as its slots do: a number that names no rarity
+// has none. Only the animation's name takes such a number for common.
 void SoulLink::refresh() const
 {
     for (const RarityNames& set : rarityNames) {
@@ -103,7 +104,7 @@ void SoulLink::refresh() const
         rarities.as<SoulLinkRaritySet>().refresh();
 
         const int rarity = rarities.getInt("setRarity");
-        const SoulLinkSet* links = linksOf(host(), static_cast<int>(rarityOf(rarity).value_or(Rarity::Common)));
+        const SoulLinkSet* links = linksOf(host(), rarity);
         const std::size_t count = links ? links->monsters.size() : 0;
         const Element animation = self()[std::string(set.set) + "Anim"]["Sprite"];
         animation.setVisible(count > 0);

@@ -170,12 +170,19 @@ TEST_F(AttunerTest, AnotherAttunedIslandResetsTheChoices)
 TEST_F(AttunerTest, FramesBeyondTheHostsListOfferNothing)
 {
     openAttuner();
+    tap("attuning/Island3/Island");
     world.attunerGenes.resize(2);
     world.attunedIsland = 3;
     frame();
     EXPECT_TRUE(shown("attuning/Island2/Island/Sprite"));
     EXPECT_FALSE(shown("attuning/Island3/Island/Sprite"));
     EXPECT_TRUE(island(3).as<AttunerIslandEntry>().attunerGeneData.geneLetter.empty());
+    // Nothing is chosen any more, so nothing pulses the shared colourise.
+    const auto* colorize = static_cast<const RecordedProgram*>(host().shaders.find("ShaderColorize"));
+    ASSERT_TRUE(colorize);
+    const double factor = colorize->valueOf("u_Factor")[0];
+    frame(0.25);
+    EXPECT_EQ(colorize->valueOf("u_Factor")[0], factor);
 
     // Layout data that still names such a cell chooses nothing.
     clearTrace();

@@ -77,21 +77,22 @@ TEST_F(SoulLinkTest, ASetsAnimationFollowsItsCountAndIsPlacedAgain)
     EXPECT_TRUE(traced({"layout soul_link/bg/CommonAnim/Sprite"}));
 }
 
-// A set counts the rarity of its "setRarity", whatever its name; a number that names no rarity counts as common.
+// A set counts the rarity of its "setRarity", whatever its name; a number that names no rarity has no links, as the
+// set's slots show none.
 TEST_F(SoulLinkTest, ASetsCountAndAnimationFollowItsRarity)
 {
     soul().sets[0].monsters = {id("mossback"), id("drizzle"), id("puffling")};
     soul().sets[1].monsters = {id("rare_mossback")};
     openSoulLinks();
-    for (const auto& [rarity, animation] : {std::pair{0, "soulink_common_03"},
-                                            {7, "soulink_common_03"},
-                                            {-1, "soulink_common_03"},
-                                            {1, "soulink_rare_01"}}) {
+    for (const auto& [rarity, animation] :
+         {std::pair<int, std::string_view>{0, "soulink_common_03"}, {7, ""}, {-1, ""}, {1, "soulink_rare_01"}}) {
         SCOPED_TRACE(rarity);
         at("soul_link/Epic").setInt("setRarity", rarity);
         post(msg::MsgSoulLinkRemoved{});
-        EXPECT_TRUE(shown("soul_link/EpicAnim/Sprite"));
-        EXPECT_EQ(at("soul_link/EpicAnim/Sprite").getString("animation"), animation);
+        EXPECT_EQ(shown("soul_link/EpicAnim/Sprite"), !animation.empty());
+        if (!animation.empty()) {
+            EXPECT_EQ(at("soul_link/EpicAnim/Sprite").getString("animation"), animation);
+        }
     }
 }
 
