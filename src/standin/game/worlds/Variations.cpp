@@ -110,6 +110,8 @@ void battleEdges(World& world, Edges& edge)
         campaign.seasonTiers = edge.next() - (campaign.versus ? 1 : 0);
         campaign.maxTrainingLevel = edge.next();
         campaign.reward.reset();
+        for (CampaignBattle& battle : campaign.battles)
+            battle.team_size = edge.next();
         for (VersusTier& tier : campaign.tiers) {
             tier.stars = edge.next();
             tier.champions = edge.next();
@@ -143,6 +145,13 @@ void playerEdges(World& world, Edges& edge)
         monster.timesFed = edge.next();
         monster.happiness = edge.next();
         monster.soulLinkCount = edge.next();
+    }
+    for (auto& [category, items] : world.store.items) {
+        for (ShelfItem& item : items) {
+            item.item.requiredLevel = edge.next();
+            item.maxAmount = edge.next();
+            item.currentAmount = edge.next();
+        }
     }
     for (auto& [id, costume] : world.costumes) {
         costume.nameKey.clear();
@@ -192,13 +201,19 @@ void structureEdges(World& world, Edges& edge)
     world.crucible.heat = -1;
     world.crucible.minimumEvolveLevel = -1;
     world.crucibleFlagArt.height = 0;
-    for (CrucibleOffer& offer : world.crucibleOffers)
+    for (CrucibleOffer& offer : world.crucibleOffers) {
         offer.guaranteedFrom = edge.next();
+        offer.heat = {.minimum = 0, .maximum = -1};
+        offer.keysPerHeat = 0;
+    }
     world.nucleusMaxSets = -1;
     for (auto& [genes, size] : world.nucleusSetSizes)
         size = edge.next();
+    for (auto& [kind, count] : world.nucleusCounts)
+        count = edge.next();
     world.catchUpMaxDays = -1;
     world.dailyLogin.rewardIndex = -1;
+    world.dailyLogin.catchUpDaysUsed = -1;
     world.dailyLogin.catchUpDays = -1;
     world.maxMainQuests = 0;
     for (auto& [id, quest] : world.quests) {
