@@ -117,14 +117,15 @@ void BattleVersusProgressEntry::InitEntry()
         rewards.setFloat("yOffset", plainRewardsY * metrics().menuScaleY);
     }
 
+    // A player without a tier stands below every row, whatever index a row carries.
     const VersusPlayer* player = playerOf(host, campaignId);
-    const int current = player ? player->tier : -1;
-    if (tierId <= current)
+    const int current = player && player->tier >= 0 ? player->tier : -1;
+    if (current >= 0 && tierId <= current)
         self()["SelectedBG"].run("show");
     else
         self()["SelectedBG"].run("hide");
     const int stars = tier ? tier->stars : 0;
-    const int won = tierId < current ? stars : tierId == current ? player->stars : 0;
+    const int won = current < 0 ? 0 : tierId < current ? stars : tierId == current ? player->stars : 0;
     badge.set({{"currentStars", won}, {"totalStars", stars}});
 }
 

@@ -37,6 +37,7 @@ Options:
   --screen WIDTH HEIGHT  play on a screen of this size (default: 1136 640)
   --layouts FOLDER       read the layouts from there
   --random SEED STEPS    play at random; a failure prints a scenario that plays it again
+  --with VARIATION       in random play, change every world so, beside the variations drawn
   --help                 print this
 
 )";
@@ -47,6 +48,7 @@ struct CommandLine {
     std::string scenario;
     std::optional<int> seed;
     int steps = 0;
+    std::string variation; // that every world of random play carries
     bool help = false;
 };
 
@@ -69,6 +71,8 @@ CommandLine readCommandLine(Words words)
         } else if (words.take("--random")) {
             line.seed = words.integer();
             line.steps = words.integer();
+        } else if (words.take("--with")) {
+            line.variation = words.text();
         } else if (const std::string word = words.text(); word.starts_with('-') || !line.scenario.empty()) {
             throw Failure("cannot make sense of " + inQuotes(word) + "; try --help");
         } else {
@@ -77,6 +81,8 @@ CommandLine readCommandLine(Words words)
     }
     if (line.seed && (line.steps < 1 || !line.scenario.empty()))
         throw Failure("--random takes at least one step, and no scenario");
+    if (!line.variation.empty() && !line.seed)
+        throw Failure("--with goes with --random");
     return line;
 }
 
@@ -111,7 +117,7 @@ void playAtRandom(const Layouts& layouts, const CommandLine& line)
 {
     std::ostream silence(nullptr);
     Session session(layouts, line.options, silence);
-    RandomPlay play(session, static_cast<std::uint32_t>(*line.seed));
+    RandomPlay play(session, static_cast<std::uint32_t>(*line.seed), line.variation);
 
     playUnderWay = &play;
     printReplayOnCrash();

@@ -243,4 +243,47 @@ TEST_F(VersusTiersTest, TierWithoutARewardLeavesItsGridEmpty)
     EXPECT_THAT(trace("log No Reward Data!"), testing::SizeIs(1));
 }
 
+// What a host gives at the ends of its types: no season tiers, or fewer than none, and a player without a tier or
+// without a record. The list still has its top row, unlit; a row that carries no tier index is unlit too.
+TEST_F(VersusTiersTest, SeasonCountsBelowZeroAndPlayersWithoutATierLeaveTheRowsUnlit)
+{
+    struct Case {
+        int seasonTiers;
+        std::optional<VersusPlayer> player;
+    };
+    const Case cases[] = {{-1, std::nullopt}, {-4, VersusPlayer{.tier = -1}}, {0, VersusPlayer{.tier = -3}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.seasonTiers);
+        World fresh = world;
+        fresh.campaigns.back().seasonTiers = each.seasonTiers;
+        fresh.versusPlayer = each.player;
+        restart(std::move(fresh));
+        openTierList();
+        EXPECT_EQ(at("List/entry0").getInt("TierId"), 0);
+        EXPECT_EQ(at("List/entry0/Tier").getString("tierName"), "Tier 1");
+        EXPECT_FALSE(find("List/entry1"));
+        EXPECT_FALSE(at("List/entry0/SelectedBG").isVisible());
+        EXPECT_EQ(at("List/entry0/Tier").getInt("currentStars"), 0);
+
+        openLayout("<Element name='Row' template='template_battle_versus_progressinfo_entry' CampaignId='9' "
+                   "TierId='-1'/>");
+        EXPECT_FALSE(at("Row/SelectedBG").isVisible());
+        EXPECT_EQ(at("Row/Tier").getInt("currentStars"), 0);
+        EXPECT_EQ(at("Row/Tier").getInt("totalStars"), 0);
+    }
+}
+
+// The panel opens whole, however few tiers the host counts: shown, touchable and filled.
+TEST_F(VersusTiersTest, TheProgressPanelOpensWholeOnANegativeSeasonCount)
+{
+    world.campaigns.back().seasonTiers = -5;
+    openLayout("<Element name='InfoPane' template='template_battle_versus_infopane'/>");
+    const Element panel = at("InfoPane/ProgressInfoPanel");
+    clearTrace();
+    act([&] { panel.run("show"); });
+    EXPECT_EQ(panel.getInt("IsShowing"), 1);
+    EXPECT_TRUE(at("InfoPane/ProgressInfoPanel/PIP_LIST").component("Touch").isEnabled());
+    EXPECT_TRUE(find("InfoPane/ProgressInfoPanel/PIP_LIST/entry0"));
+}
+
 } // namespace
