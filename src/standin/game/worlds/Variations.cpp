@@ -187,6 +187,12 @@ void islandEdges(World& world, Edges& edge)
     for (auto& [id, promotion] : world.hudPromotions)
         promotion.maxActivations = edge.next();
     world.mapScene.focusDelay = 0;
+    // Records that the host may find for none of their ids.
+    world.islandReadiness.clear();
+    world.friendIslands.clear();
+    world.calendars.clear();
+    world.buffs.clear();
+    world.store.comboPromotions.clear();
 }
 
 void structureEdges(World& world, Edges& edge)
