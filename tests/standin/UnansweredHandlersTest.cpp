@@ -28,14 +28,17 @@ TEST_F(UnansweredHandlersTest, TheTreeNotesWhatTheLayerRunsAndTheLayoutLeavesUna
 TEST(UnansweredHandlers, OnlyReviewedOnesPassAndTheTestsOwnLayoutsAreLeftOut)
 {
     const std::set<std::string, std::less<>> entries = {
-        "book_o_monsters_paged/Fade: onDoneShow",       // ends a fade, and may be left out
-        "costumes_popup/Panel/Action: refresh",         // the costume menu's battle move, which a layout must answer
-        "store/InfoPane/Stats: updateComponents",       // a view, which the pane's fade passes by
-        "store/InfoPane/StatsButton: updateComponents", // a view button, which changes its look with the fade
-        "test_popup4/Card: blink",                      // a test's own layout
+        "book_o_monsters_paged/Fade: onDoneShow", // ends a fade, and may be left out
+        "costumes_popup/Panel/Action: refresh",   // the costume menu's battle move, which a layout must answer
+        "monster_hatch_fanfare/BGGradient/Sprite: setInvisible", // a view group's member, with nothing more to hide
+        "store/InfoPane/BuyPrice: updateAlpha",                  // a price, which fades with the pane
+        "store/InfoPane/Stats: updateComponents",                // a view, which the pane's fade passes by
+        "store/InfoPane/StatsButton: updateComponents",          // a view button, which changes its look with the fade
+        "test_popup4/Card: blink",                               // a test's own layout
     };
     EXPECT_THAT(reviewedHandlers::unreviewed(entries),
-                ElementsAre("costumes_popup/Panel/Action: refresh", "store/InfoPane/StatsButton: updateComponents"));
+                ElementsAre("costumes_popup/Panel/Action: refresh", "store/InfoPane/BuyPrice: updateAlpha",
+                            "store/InfoPane/StatsButton: updateComponents"));
 }
 
 // The suites hold their own runs to the reviewed handlers (ScreenTest); this holds every scenario to them.

@@ -20,10 +20,11 @@ constexpr Optional optionals[] = {
      .handlers = "onDoneShow onDoneHide",
      .why = "A fader, a panel or a tooltip ends each run with its element's handler of that name; layout data adds one "
             "only where something follows."},
-    {.where = "*",
+    // Elsewhere these are the layout's to answer, such as a price's fade on the store's info pane.
+    {.where = "monster_hatch_fanfare/* monster_evolve_fanfare/* popup_synthesis_failure/* */Rewards/*",
      .handlers = "setVisible setInvisible updateAlpha",
-     .why = "A view group, and an element given an alpha, run these on each member after writing its variables; a "
-            "member that has nothing more to draw answers none."},
+     .why = "The fanfares' and the synthesis failure's view groups, and the reward overlay's fade, run these on each "
+            "member after writing its variables; a member that has nothing more to draw answers none."},
     {.where = "*",
      .handlers = "colorChange",
      .why = "A store cell's fade runs it on every component that it fades; only those that change colour with the fade "

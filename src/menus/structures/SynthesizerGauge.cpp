@@ -78,11 +78,13 @@ double SynthesizerGauge::riskOf(int genes, bool allSlotsFilled, double instabili
     if (!allSlotsFilled)
         return 0;
     const Structures& synthesizer = animation_.host().structures;
-    // A synthesizer that bears no instability at all holds every combination at full risk.
-    if (!(synthesizer.maxInstability() > 0))
+    const double maxInstability = synthesizer.maxInstability();
+    // A synthesizer that bears no instability at all: a combination without any takes no share of it, as it takes none
+    // of any maximum, and every other one is at full risk.
+    if (!(maxInstability > 0) && instability != 0)
         return 1;
     const double base = synthesizer.synthesisBasePercent(genes);
-    const double share = instability / synthesizer.maxInstability();
+    const double share = instability == 0 ? 0 : instability / maxInstability;
     const double chance = base * (synthesizer.synthesisChanceVariable() - share);
     return std::clamp(1 - chance, 0.0, 1.0);
 }

@@ -5,6 +5,7 @@
 
 #include <numbers>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -400,12 +401,13 @@ TEST_F(SynthesizerTest, TheGaugeFollowsTheRiskAndTheHelperItsBand)
         EXPECT_EQ(at("synthesizing/Tutorial/Zare").getString("spriteName"), row.face);
     }
 
-    // A synthesizer that bears no instability at all holds a full combination at full risk.
+    // A synthesizer that bears no instability at all: a combination without any takes no share of it, as of any
+    // maximum; one with some is at full risk.
     world.maxInstability = 0;
-    for (const double instability : {0.0, 3.0}) {
+    for (const auto& [instability, risk] : {std::pair{0.0, 0.5}, std::pair{3.0, 1.0}}) {
         act([&] { gauge.update(3, true, instability); });
-        EXPECT_EQ(gauge.risk(), 1) << instability;
-        EXPECT_EQ(program("ShaderSynthesizer")->valueOf("u_percent")[0], 1);
+        EXPECT_EQ(gauge.risk(), risk) << instability;
+        EXPECT_EQ(program("ShaderSynthesizer")->valueOf("u_percent")[0], risk);
     }
 }
 

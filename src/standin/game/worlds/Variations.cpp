@@ -187,6 +187,13 @@ void islandEdges(World& world, Edges& edge)
     for (auto& [id, promotion] : world.hudPromotions)
         promotion.maxActivations = edge.next();
     world.mapScene.focusDelay = 0;
+    // Records that the host may find for none of their ids: half of them go, so that the others still take the other
+    // edges; the combo promotion is asked for without an id.
+    dropEverySecond(world.islandReadiness);
+    dropEverySecond(world.friendIslands);
+    dropEverySecond(world.calendars);
+    dropEverySecond(world.buffs);
+    world.store.comboPromotions.clear();
 }
 
 void structureEdges(World& world, Edges& edge)
