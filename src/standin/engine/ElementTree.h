@@ -98,6 +98,9 @@ public:
 
     Placer placer;
 
+    // Each template that a script has built by name, in the order of the first time: the layout sweep's roads.
+    std::vector<std::string> templatesBuilt;
+
 private:
     // An id is a slot, with the count of the slot's earlier nodes above it.
     static constexpr std::uint64_t slotMask = 0xffffffff;

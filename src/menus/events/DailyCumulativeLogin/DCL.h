@@ -72,7 +72,8 @@ struct DCL::Rewards {
     void ShowCompletion();
     void Hide();
 
-    RewardsOverlay& overlay() const;
+    // Null where the layout lacks it.
+    RewardsOverlay* overlay() const;
 
     DCL& popup;
     Element element;
