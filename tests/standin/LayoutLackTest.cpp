@@ -41,6 +41,17 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent daily_cumulative_login)"},
+        {"daily_cumulative_login/MainPanel", Kind::Element, R"(allow No element
+            allow nothing is called
+            allow lacks the script that it needs
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 1
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
         {"buff_collect/Rewards", Kind::Element, R"(allow No element "Rewards"
             world home
             host push buff_collect
@@ -97,6 +108,14 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent soul_link)"},
+        {"template_object_info/ImageFrame", Kind::Element, R"(allow No element
+            allow nothing is called
+            world home
+            host push object_info_nexus
+            wait 1
+            close
+            wait 1
+            expect absent object_info_nexus)"},
         // The battle menus close by sliding their frame away; without it they go at once.
         {"battle_campaign_popup/Frame", Kind::Element, R"(allow No element
             allow lacks the script that it needs
