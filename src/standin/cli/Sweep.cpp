@@ -14,10 +14,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/common_interface_defs.h>
-#endif
-
 namespace standin {
 
 namespace {
@@ -195,50 +191,27 @@ std::vector<std::string> explainedFaults(const Layouts& whole, const Layouts& wi
     return explained;
 }
 
-// What a crash of the part under way prints: its part, and the scenario that plays it again.
-struct UnderWay {
-    std::string part;
-    std::string replay;
-    const RandomPlay* play = nullptr;
-};
-UnderWay* underWay = nullptr;
-
-void printUnderWay()
-{
-    if (!underWay)
-        return;
-    std::cout << "FAIL " << underWay->part << ": it crashed\n"
-              << "# Saved as a scenario, this plays it again with standin-host --without '" << underWay->part
-              << "' FILE:\n"
-              << underWay->replay << (underWay->play ? underWay->play->scenario() : "") << std::flush;
-    underWay = nullptr;
-}
-
-void printUnderWayOnCrash()
+// A part's process writes each command as it plays it, so that whatever ends the process, the scenario that plays it
+// again stands in its report. A crash or a hang adds why.
+void printWhyOnCrash()
 {
     for (const int signal : {SIGABRT, SIGSEGV, SIGFPE, SIGALRM}) {
         std::signal(signal, [](int caught) {
-            if (caught == SIGALRM)
-                std::cout << "The last step hangs.\n";
-            printUnderWay();
+            std::cout << (caught == SIGALRM ? "# The last step hangs.\n" : "# The last step crashes.\n") << std::flush;
             std::signal(caught, SIG_DFL);
             std::raise(caught);
         });
     }
-#if defined(__SANITIZE_ADDRESS__)
-    __sanitizer_set_death_callback(printUnderWay);
-#endif
 }
 
 // The road, a few hundred random steps and the close requests, without the part. Throws Failure.
-void playWithout(const SweepOptions& options, const Layouts& whole, const LayoutPart& part, const Road& road,
-                 UnderWay& state)
+void playWithout(const SweepOptions& options, const Layouts& whole, const LayoutPart& part, const Road& road)
 {
     const Layouts without = loadWithout(options.layouts, part);
     std::ostream silence(nullptr);
     Session session(without, {}, silence);
     const auto step = [&](const std::string& command) {
-        state.replay += command + '\n';
+        std::cout << command << '\n' << std::flush;
         alarm(longestStep); // SIGALRM ends the play
         session.execute(command);
         alarm(0);
@@ -257,7 +230,7 @@ void playWithout(const SweepOptions& options, const Layouts& whole, const Layout
             if (isFault || part.inTemplate || popup == without.popups.end() || isScreen(*popup->second) ||
                 isOpenedByItsCell(part.screen))
                 throw Failure(isFault ? failure.what() : "the part cuts its road at " + inQuotes(command));
-            state.replay += "# The part cuts the road here, so the host opens the popup by itself.\n";
+            std::cout << "# The part cuts the road here, so the host opens the popup by itself.\n";
             step("world home");
             step("host push " + part.screen);
             break;
@@ -265,10 +238,16 @@ void playWithout(const SweepOptions& options, const Layouts& whole, const Layout
     }
 
     RandomPlay play(session, static_cast<std::uint32_t>(std::hash<std::string>()(part.id())));
-    state.play = &play;
-    play.playHere(options.steps);
-    state.replay += play.scenario();
-    state.play = nullptr;
+    for (int played = 0; played < options.steps; ++played) {
+        const std::size_t written = play.scenario().size();
+        try {
+            play.playHere(1);
+        } catch (...) {
+            std::cout << play.scenario().substr(written);
+            throw;
+        }
+        std::cout << play.scenario().substr(written) << std::flush;
+    }
 
     // A layout that lacks its own way out keeps its popup up, as it says.
     if (part.removes)
@@ -294,20 +273,15 @@ void playWithout(const SweepOptions& options, const Layouts& whole, const Layout
 // In a process of its own, which gives 0 when the part passes.
 [[noreturn]] void sweepPart(const SweepOptions& options, const Layouts& whole, const LayoutPart& part, const Road& road)
 {
-    UnderWay state{.part = part.id()};
-    underWay = &state;
-    printUnderWayOnCrash();
+    printWhyOnCrash();
+    std::cout << "# Saved as a scenario, this plays it again with standin-host --without '" << part.id() << "' FILE:\n";
     int status = 0;
     try {
-        playWithout(options, whole, part, road, state);
+        playWithout(options, whole, part, road);
     } catch (const std::exception& error) {
-        std::cout << "FAIL " << part.id() << ": " << error.what() << '\n'
-                  << "# Saved as a scenario, this plays it again with standin-host --without '" << part.id()
-                  << "' FILE:\n"
-                  << state.replay << std::flush;
+        std::cout << "# " << error.what() << '\n';
         status = 1;
     }
-    underWay = nullptr;
     std::cout.flush();
     _exit(status);
 }
@@ -315,6 +289,7 @@ void playWithout(const SweepOptions& options, const Layouts& whole, const Layout
 struct Child {
     pid_t pid = 0;
     std::FILE* output = nullptr;
+    const LayoutPart* part = nullptr;
 };
 
 // Prints what a finished part wrote if it failed, and gives whether it failed.
@@ -322,6 +297,7 @@ bool finish(const Child& child, int status, std::ostream& output)
 {
     const bool failed = !WIFEXITED(status) || WEXITSTATUS(status) != 0;
     if (failed) {
+        output << "FAIL " << child.part->id() << " (" << child.part->screen << "): the replay follows, and then why\n";
         std::rewind(child.output);
         char buffer[4096];
         for (std::size_t read; (read = std::fread(buffer, 1, sizeof buffer, child.output)) > 0;)
@@ -392,7 +368,7 @@ int sweep(const SweepOptions& options, std::ostream& output)
         std::cout.flush(); // what is buffered would be written twice
         while (static_cast<int>(running.size()) >= std::max(options.jobs, 1))
             waitForOne();
-        Child child{.output = std::tmpfile()};
+        Child child{.output = std::tmpfile(), .part = part};
         if (!child.output)
             throw Failure("cannot make a file for a part's report");
         child.pid = fork();
