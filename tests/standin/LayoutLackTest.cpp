@@ -116,6 +116,17 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent object_info_nexus)"},
+        // The map whose setup stopped short of its pulses and slides still takes the host's choice of an island.
+        {"world_map/MirrorIslandList", Kind::Element, R"(allow No element
+            allow nothing is called
+            allow is placed against itself
+            allow lacks the script that it needs
+            world map
+            tap btn_map
+            wait 0.5
+            host map-node cold
+            wait 1
+            expect top world_map)"},
         // The battle menus close by sliding their frame away; without it they go at once.
         {"battle_campaign_popup/Frame", Kind::Element, R"(allow No element
             allow lacks the script that it needs
