@@ -29,43 +29,27 @@ bool isDrawn(NodeKind kind)
 
 // --- The element tree ---
 
-// This client's layout data. Each popup or template is a small function; a real host reads its own files.
+void ElementTree::addLayout(std::string name, Layout layout)
+{
+    layouts_.insert_or_assign(std::move(name), std::move(layout));
+}
+
 NodeId ElementTree::build(std::string_view layout, NodeId parent, std::string_view name)
 {
-    std::vector<std::pair<NodeId, std::string_view>> scripts;
-    NodeId root = NodeId::None;
-
-    if (layout == "MenuReduxElement_Root") {
-        root = add(parent, NodeKind::Element, name);
-        scripts.emplace_back(add(root, NodeKind::Element, "ContextBar"), "ContextBar");
-    } else if (layout == "options") {
-        root = add(parent, NodeKind::Element, name);
-    } else if (layout == "template_barbutton") {
-        root = add(parent, NodeKind::Element, name);
-        write(root, "ButtonState", std::int64_t{0});
-        add(root, NodeKind::Sprite, "UpSprite");
-        add(root, NodeKind::Sprite, "ButtonImage");
-        add(root, NodeKind::Text, "ButtonLabel");
-        // A tap on a bar button runs the bar's handler that the button names.
-        const NodeId touch = add(root, NodeKind::Touch, "Touch");
-        defineTemplateHandler(touch, "onTouchUp", [this, root] {
-            const std::string handler = system_.layer().element(root).getString("FunctionName");
-            const NodeId bar = system_.contexts.bar().id();
-            if (!system_.layer().hasHandler(bar, handler))
-                system_.log.error("The bar has no handler \"" + handler + '"');
-            system_.layer().run(bar, handler);
-        });
-    } else if (layout == "template_contextinfo") {
-        root = add(parent, NodeKind::Element, name);
-    } else {
+    const auto found = layouts_.find(layout);
+    if (found == layouts_.end()) {
         system_.log.error("Unknown popup or template \"" + std::string(layout) + '"');
         return NodeId::None;
     }
 
+    LayoutBuilder builder(system_, add(parent, NodeKind::Element, name));
+    // A copy, since a layout may add others.
+    const Layout lay = found->second;
+    lay(builder);
     // Scripts come once the whole tree stands.
-    for (const auto& [node, script] : scripts)
+    for (const auto& [node, script] : builder.scripts())
         system_.layer().attach(node, script);
-    return root;
+    return builder.root();
 }
 
 NodeId ElementTree::create(NodeId parent, std::string_view templateName, Name name)
@@ -233,6 +217,9 @@ NodeId ElementTree::component(NodeId id, Name name) const
 // A direct child first, then the descendants, breadth first, except below an element that is not searchable.
 NodeId ElementTree::descendant(NodeId id, Name name) const
 {
+    // An id that names no node, such as an empty handle's, has no descendants.
+    if (!find(id))
+        return NodeId::None;
     std::vector<NodeId> level{id};
     while (!level.empty()) {
         std::vector<NodeId> next;
@@ -336,6 +323,31 @@ std::vector<NodeId> ElementTree::frameOrder(NodeId root) const
     };
     visit(visit, root);
     return order;
+}
+
+// --- Layout data ---
+
+NodeId LayoutBuilder::add(NodeId parent, std::string_view name, NodeKind kind)
+{
+    return system.tree.add(parent, kind, name);
+}
+
+LayoutBuilder& LayoutBuilder::set(NodeId node, Name variable, Value value)
+{
+    system.tree.write(node, variable, std::move(value));
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::script(NodeId node, std::string_view script)
+{
+    scripts_.emplace_back(node, script);
+    return *this;
+}
+
+LayoutBuilder& LayoutBuilder::handler(NodeId node, Name name, std::function<void()> handler)
+{
+    system.tree.defineTemplateHandler(node, name, std::move(handler));
+    return *this;
 }
 
 // --- The popup stack ---
@@ -551,10 +563,13 @@ BarButtonRecord ContextManager::buttonRecord(int index) const
     if (index < 0 || index >= buttonCount())
         return {};
     const ContextButton& button = record().buttons[static_cast<std::size_t>(index)];
-    return {.id = std::string(button.id),
-            .image = std::string(button.image),
-            .labelKey = std::string(button.label),
-            .handler = std::string(button.handler)};
+    // Field by field: -Wextra in g++ warns of each field that a designated initialiser leaves to its default.
+    BarButtonRecord record;
+    record.id = button.id;
+    record.image = button.image;
+    record.labelKey = button.label;
+    record.handler = button.handler;
+    return record;
 }
 
 void ContextManager::takeButton(int index, NodeId element)
@@ -703,6 +718,7 @@ void ConsoleLog::write(std::string_view line)
 void ConsoleLog::error(std::string_view line)
 {
     ++errors;
+    errorLines.emplace_back(line);
     std::printf("ERROR %.*s\n", static_cast<int>(line.size()), line.data());
 }
 
@@ -730,8 +746,12 @@ void MenuSystem::frame(double seconds)
 bool MenuSystem::tap(std::string_view buttonId)
 {
     const Element button = layer().element(contexts.button(buttonId));
-    const Element touch = button.component("Touch");
-    if (!button.getBool("visible") || !contexts.bar().getBool("visible") || !touch.getBool("enabled"))
+    return contexts.bar().getBool("visible") && touch(button.component("Touch"));
+}
+
+bool MenuSystem::touch(Element touch)
+{
+    if (!touch.getBool("visible") || !touch.parent().getBool("visible") || !touch.getBool("enabled"))
         return false;
 
     const Touch finger{};

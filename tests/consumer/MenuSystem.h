@@ -1,8 +1,9 @@
 #pragma once
 
-// The least menu system on which the island's context bar runs: an element tree, a popup stack, a message bus, a
-// coroutine scheduler, a context manager and a log. It draws nothing and reads no layout files: its few popups and
-// templates are written in MenuSystem.cpp. docs/hosting.md follows it step by step.
+// The least menu system on which the island's context bar and the language picker run: an element tree, a popup stack,
+// a message bus, a coroutine scheduler, a context manager and a log. It draws nothing and reads no layout files: each
+// screen hands its popups and templates to the tree as small functions (Layouts.h). docs/hosting.md follows it step by
+// step.
 
 #include "menus/Menus.h"
 
@@ -15,11 +16,17 @@ namespace client {
 using namespace menus;
 
 class MenuSystem;
+class LayoutBuilder;
+
+// Lays out one popup or template below its root, which the tree has made already.
+using Layout = std::function<void(LayoutBuilder&)>;
 
 class ElementTree final : public Tree {
 public:
     explicit ElementTree(MenuSystem& system) : system_(system) {}
 
+    // The layout data of one popup or template, under its name. A second one of the same name replaces the first.
+    void addLayout(std::string name, Layout);
     // Builds the popup or template of that name whole, and attaches the scripts that it names.
     NodeId build(std::string_view layout, NodeId parent, std::string_view name);
     // The nodes below the root in the order of a frame: each element before its components and its children.
@@ -77,6 +84,8 @@ public:
     void setTicking(NodeId, bool ticking) override;
 
 private:
+    friend class LayoutBuilder;
+
     struct Node {
         NodeKind kind = NodeKind::Element;
         std::string name;
@@ -108,9 +117,33 @@ private:
     void walk(NodeId, Name callback, bool Node::*done);
 
     MenuSystem& system_;
+    std::map<std::string, Layout, std::less<>> layouts_;
     std::unordered_map<NodeId, Node> nodes_;
     std::uint64_t lastId_ = 0;
     std::vector<NodeId> removed_;
+};
+
+// What a layout writes: the nodes below the root, their variables, the scripts that they name and the handlers that
+// they define. The scripts are attached once the whole tree stands.
+class LayoutBuilder {
+public:
+    LayoutBuilder(MenuSystem& system, NodeId root) : system(system), root_(root) {}
+
+    NodeId root() const { return root_; }
+    // A child element, or a component of that kind.
+    NodeId add(NodeId parent, std::string_view name, NodeKind = NodeKind::Element);
+    LayoutBuilder& set(NodeId, Name variable, Value);
+    LayoutBuilder& script(NodeId, std::string_view script);
+    // A template handler, which the tree's runTemplateHandler runs and hasTemplateHandler reports.
+    LayoutBuilder& handler(NodeId, Name, std::function<void()>);
+
+    const std::vector<std::pair<NodeId, std::string>>& scripts() const { return scripts_; }
+
+    MenuSystem& system;
+
+private:
+    NodeId root_;
+    std::vector<std::pair<NodeId, std::string>> scripts_;
 };
 
 class PopupStack final : public Popups {
@@ -156,10 +189,9 @@ private:
     std::unordered_map<std::uint64_t, std::vector<Subscription>> byType_;
 };
 
+// It needs nothing of the rest of the menu system: the bus offers it each message.
 class CoroutineScheduler final : public Scheduler {
 public:
-    explicit CoroutineScheduler(MenuSystem& system) : system_(system) {}
-
     // Those that wait now, taken as a message's delivery begins.
     std::vector<CoroutineId> waiting() const;
     // Offers the message to each of them that still runs.
@@ -180,7 +212,6 @@ private:
         bool ended = false;
     };
 
-    MenuSystem& system_;
     std::map<CoroutineId, Running> running_;
     std::uint64_t lastId_ = 0;
 };
@@ -279,6 +310,7 @@ public:
     void error(std::string_view line) override;
 
     int errors = 0;
+    std::vector<std::string> errorLines;
 };
 
 // The menu system as a whole, and the order in which a host drives the layer.
@@ -294,6 +326,8 @@ public:
     void frame(double seconds);
     // Touches the bar button of that id and lifts the finger on it. False when it is hidden or cannot be touched.
     bool tap(std::string_view buttonId);
+    // Touches the touch component and lifts the finger on it. False when it or its element is hidden or it is disabled.
+    bool touch(Element touch);
     // What follows each outermost callback: a pending context switch, then the freeing of what was removed.
     void settle();
     // Removes every popup and ends every coroutine, as a host must before it destroys the layer.
@@ -302,7 +336,7 @@ public:
     ElementTree tree{*this};
     PopupStack popups{*this};
     MessageBus bus{*this};
-    CoroutineScheduler scheduler{*this};
+    CoroutineScheduler scheduler;
     ContextManager contexts;
     ConsoleLog log;
 

@@ -1,9 +1,14 @@
-// The smallest client that runs the island's context bar: the least menu system, do-nothing answers for the rest of the
-// host, and the layer on top. It opens the island, taps the options button and its close button, and checks that their
-// handlers switched the context. docs/hosting.md follows it step by step.
+// The smallest client that runs the island's context bar and a second screen, the language picker: the least menu
+// system, the layer's do-nothing answers for the rest of the host, and the layer on top. It opens the island, taps the
+// options button and its close button, and checks that their handlers switched the context; then it opens the picker,
+// chooses a language, closes the picker and checks that the language was switched. docs/hosting.md follows it step by
+// step.
+#include "Layouts.h"
 #include "MenuSystem.h"
-#include "QuietServices.h"
 
+#include "menus/host/Quiet.h"
+
+#include <array>
 #include <cstdio>
 
 namespace {
@@ -32,6 +37,25 @@ std::vector<ContextRecord> contextTable()
     };
 }
 
+// The one concern that the language picker needs of the game beyond the do-nothing answers: its languages. Keys stay
+// their own text, as the quiet answer has it.
+class ClientText final : public quiet::Text {
+public:
+    std::string_view language() const override { return language_; }
+    std::span<const std::string> supportedLanguages() const override { return languages_; }
+    void setLanguage(std::string_view code) override
+    {
+        language_ = code;
+        ++switches;
+    }
+
+    int switches = 0;
+
+private:
+    const std::array<std::string, 3> languages_{"en", "fr", "de"};
+    std::string language_ = "en";
+};
+
 // A script of the client's own, beside the layer's.
 class Greeting : public ElementScript {
 public:
@@ -53,13 +77,27 @@ void runFrames(MenuSystem& system, int count)
         system.frame(frameSeconds);
 }
 
+// The list's row that stands for the language.
+Element rowOf(Element list, std::string_view code)
+{
+    for (int index = 0; index < list.getInt("numEntries"); ++index) {
+        const Element row = list.child(Name("entry", index));
+        if (row.getString("Info") == code)
+            return row;
+    }
+    return {};
+}
+
 } // namespace
 
 int main()
 {
     // 2. The services: the menu system, and do-nothing answers for everything else. The optional ones stay null.
     MenuSystem system(contextTable());
-    QuietServices quiet;
+    addBarLayouts(system);
+    addLanguagePickerLayouts(system);
+    quiet::Services quiet;
+    ClientText text;
     const Metrics metrics{.screenWidth = 1136, .screenHeight = 640};
     const BuildFlags build;
     const Host host{
@@ -82,7 +120,7 @@ int main()
         .memory = quiet.memory,
         .settings = quiet.settings,
         .shaders = quiet.shaders,
-        .text = quiet.text,
+        .text = text,
         .battleIsland = quiet.battleIsland,
         .battles = quiet.battles,
         .book = quiet.book,
@@ -151,8 +189,41 @@ int main()
 
     check(system.log.errors == 0, "nothing was logged as an error");
 
+    // The second screen. Its rows are the host's languages, each labelled with the upper-case text of "LANGUAGE_" and
+    // its code; the current one is chosen.
+    system.popups.push("popup_select_language");
+    system.settle();
+    runFrames(system, 3);
+    const Element picker = system.layer().element(system.popups.fromTop(0));
+    const Element list = picker.child("SMP_LIST");
+    check(system.popups.topName() == "popup_select_language" && list.getInt("numEntries") == 3,
+          "the language picker holds a row for each of the host's languages");
+    check(rowOf(list, "en")["Text"].getString("text") == "LANGUAGE_EN" &&
+              rowOf(list, "de")["Text"].getString("text") == "LANGUAGE_DE",
+          "each row is labelled with its language's key");
+    check(rowOf(list, "en")["Sprite"].getString("spriteName") == "button_yes" &&
+              rowOf(list, "fr")["Sprite"].getString("spriteName") == "button",
+          "the current language's row is chosen");
+
+    // A tap only marks the choice; closing the picker applies it.
+    check(system.touch(rowOf(list, "fr")["Touch"]), "the row of \"fr\" takes the tap");
+    check(rowOf(list, "fr")["Sprite"].getString("spriteName") == "button_yes" &&
+              rowOf(list, "en")["Sprite"].getString("spriteName") == "button" && text.switches == 0,
+          "the tap chose \"fr\" and switched nothing yet");
+    system.popups.closeTop();
+    system.settle();
+    runFrames(system, 60);
+    check(text.switches == 1 && text.language() == "fr", "closing the picker switched the language to \"fr\"");
+    check(system.popups.topName() == "MenuReduxElement_Root", "the picker went once its panel had hidden");
+
+    // The misspelt marker was reported once, not each frame, and it was the only fault.
+    const std::vector<std::string>& errors = system.log.errorLines;
+    check(errors.size() == 1 && errors.front().find("SMP_SCROLLMARKER") != std::string::npos,
+          "the missing scroll marker was logged once, and nothing else was");
+
     // 4.7. Before the layer goes.
     system.shutDown();
-    std::puts(failures == 0 ? "The smallest client runs the island's bar." : "The smallest client failed.");
+    std::puts(failures == 0 ? "The smallest client runs the island's bar and the language picker."
+                            : "The smallest client failed.");
     return failures == 0 ? 0 : 1;
 }

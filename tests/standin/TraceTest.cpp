@@ -117,11 +117,16 @@ TEST_F(TraceTest, TheLayersScrollsZoomsPostsAndKillsShowAsItAsksForThem)
         host().components.setScrollOffset(swiper, -40);
         host().components.setScrollOffset(swiper, -40); // no change, no line
         host().components.setScrollPosition(swiper, {-12, -30});
+        host().components.setScrollPosition(swiper, {-12, -50}); // down only
+        host().components.setScrollPosition(swiper, {-12, -50});
         host().components.setZoom(zoomer, 1.5);
         host().components.setZoom(zoomer, 1.5);
+        engine().components.scrollAsHost(swiper, -60); // the host's own
     });
     EXPECT_THAT(trace(), ElementsAre("scroll " + list + "/Swiper -40", "scroll " + list + "/Swiper -12 -30",
-                                     "zoom " + list + "/Zoomer 1.5"));
+                                     "scroll " + list + "/Swiper -12 -50", "zoom " + list + "/Zoomer 1.5"));
+    EXPECT_EQ(host().components.scrollOffset(swiper), -60);
+    act([&] { host().components.setScrollPosition(swiper, {-12, -30}); });
     // A scenario reads where they stand as though they were variables.
     const LiveComponents& components = engine().components;
     EXPECT_EQ(components.stateAsVariable(swiper, "scrollOffset"), -12);

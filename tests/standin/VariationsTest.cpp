@@ -2,9 +2,32 @@
 #include "menus/toolkit/shaders/Catalogue.h"
 #include "support/ScreenTest.h"
 
+#include <algorithm>
+
 namespace {
 
 using VariationsTest = ScreenTest;
+
+// An island's count of the monsters that stand on it is the world's monsters there, also as the world grows.
+TEST_F(VariationsTest, TheWorldsCountTheMonstersThatStandOnEachIsland)
+{
+    const auto agrees = [](World& world) {
+        for (const auto& [id, island] : world.islands) {
+            const auto standing =
+                std::ranges::count_if(world.monsters, [&](const auto& entry) { return entry.second.island == id; });
+            if (island.monstersStanding != standing)
+                return testing::AssertionFailure()
+                       << "island " << id << " counts " << island.monstersStanding << " of " << standing;
+        }
+        return testing::AssertionSuccess();
+    };
+    for (World (*make)() : {homeWorld, structuresWorld, battleWorld, tourWorld, mapWorld}) {
+        World sample = make();
+        EXPECT_TRUE(agrees(sample));
+        sample.addMonster("newcomer", MonsterTypeId{2}, "MONSTER");
+        EXPECT_TRUE(agrees(sample));
+    }
+}
 
 TEST_F(VariationsTest, TheHostsOptionalServicesGoAndComeAndItsShadersFail)
 {

@@ -1,5 +1,7 @@
 #include "support/ScreenTest.h"
 
+#include "support/ReviewedHandlers.h"
+
 const Layouts& sharedLayouts()
 {
     static const Layouts layouts = Layouts::load(Layouts::defaultFolder());
@@ -33,6 +35,10 @@ void ScreenTest::stop()
     if (!standIn_)
         return;
     EXPECT_THAT(standIn_->engine.trace.faults, IsEmpty());
+    // A test that replaces layouts or adds contexts tries out other layout data than the reference.
+    if (!ownLayouts_) {
+        EXPECT_THAT(reviewedHandlers::unreviewed(standIn_->engine.tree.unanswered), IsEmpty());
+    }
     standIn_.reset();
 }
 
@@ -51,11 +57,13 @@ void ScreenTest::addLayouts(const std::string& xml)
 void ScreenTest::replaceLayouts(const std::string& xml)
 {
     layouts_.replace("test layout", "<Layouts>" + xml + "</Layouts>");
+    ownLayouts_ = true;
 }
 
 void ScreenTest::addContexts(const std::string& xml)
 {
     layouts_.add("test contexts", "<Contexts>" + xml + "</Contexts>");
+    ownLayouts_ = true;
 }
 
 Element ScreenTest::open(std::string_view popup)

@@ -77,6 +77,7 @@ private:
     void stop();
 
     Layouts layouts_;
+    bool ownLayouts_ = false; // some of the source tree's are replaced, or contexts added
     std::unique_ptr<StandIn> standIn_;
 };
 

@@ -12,6 +12,19 @@ namespace menus {
 // The host calls `updatePortraits` and `setPlayerTurn` on the root; `setVisible`, `setInvisible`, `resetActions`,
 // `doTutorialCheck` and `updateAction` on "ActionBar"; `showAction` on "Status". Team 0 is the player's side, 1 the
 // opponent's.
+//
+// The popup "battle". Parts: "QuitButton", "HelpButton" and "SwapButton", each with a "Touch" and an "Overlay", whose
+// templates' own initialisation and "onTouchUp" run first; "PlayerHUD" and "OpponentHUD" (BasePlayerHUD.h: the health
+// bar "PlayerHealthBar" or "OpponentHealthBar" with its "TextBG" sprite, and "ActivePlayerPortrait" or
+// "ActiveOpponentPortrait"); "PlayerTeamPortraitView" and "OpponentTeamPortraitView" with "member1" and "member2";
+// "ActionBar" (its "yOffset") with "ActionButton0" to "ActionButton3"; and "Status" (its "xOffset", a "Sprite" and a
+// "Text").
+// Template handlers that it runs: "refresh" on the portraits; on an action button, which carries
+// "elementalResistance", "ActionName" and "ActionTypeName" (texts) and "Icon" (a sprite), "setVisible",
+// "setInvisible", "setLocked", "setUnlocked", "setEnabled", "setDisabled" and "updateElementalResistance".
+// Of the host: the battle settings, the tutorial gate, the battle island's music, the optional support FAQ (tag
+// "battle-mode", else the popup "battle_help_popup"); the confirmation "EXIT_BATTLE", to which it subscribes; sends the
+// swap to the battle's view (`Battles::sendToBattleView`); plays "audio/sfx/menu_slide.wav".
 class BattleBase : public ElementScript {
 public:
     using ElementScript::ElementScript;

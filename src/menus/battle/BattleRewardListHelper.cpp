@@ -64,7 +64,7 @@ constexpr UnlockRow unlockRows[] = {
 std::vector<Row> rowsOf(const Host& host, const BattleReward& reward)
 {
     std::vector<Row> rows;
-    if (reward.costume != CostumeId::None) {
+    if (reward.costume > CostumeId::None) {
         const Costume* costume = host.costumes.find(reward.costume);
         const MonsterType* type = costume ? host.monsters.type(costume->monsterType) : nullptr;
         const Entity* entity = type ? host.entities.find(type->entity) : nullptr;
@@ -76,7 +76,7 @@ std::vector<Row> rowsOf(const Host& host, const BattleReward& reward)
                         .bgAnimationFile = glowFile,
                         .bgAnimationName = glowName});
     }
-    if (reward.trophy != EntityId::None) {
+    if (reward.trophy > EntityId::None) {
         const Entity* trophy = host.entities.find(reward.trophy);
         rows.push_back({.title = "NEW_TROPHY",
                         .subtitle = "CHECK_MARKET",

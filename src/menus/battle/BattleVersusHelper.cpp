@@ -4,6 +4,8 @@
 #include "menus/host/Text.h"
 #include "menus/toolkit/Placeholders.h"
 
+#include <algorithm>
+
 namespace menus::BattleVersusHelper {
 
 namespace {
@@ -20,7 +22,8 @@ std::vector<SeasonTier> GetSeasonTiers(const Host& host, int campaignId)
     const Campaign* campaign = host.battleIsland.campaign(campaignId);
     if (!campaign)
         return {};
-    const int seasonTiers = campaign->seasonTiers;
+    // A count below 0 has no tiers below the champions: the one row left stands for the entry tier.
+    const int seasonTiers = std::max(0, campaign->seasonTiers);
     std::vector<SeasonTier> rows;
     rows.reserve(seasonTiers + 1);
     rows.push_back({tierName(host, 1), seasonTiers});

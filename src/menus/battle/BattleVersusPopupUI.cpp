@@ -134,7 +134,10 @@ bool BattleVersusPopupUI::seasonCompleted(int campaignId) const
 
 void BattleVersusPopupUI::onTick(double seconds)
 {
+    // The frame's hide removes the popup: a season-end check after it would close the popup beneath.
     Offset::OnTick(frame(), seconds, frameSlide_);
+    if (!self())
+        return;
 
     if (self().getInt("transitioning") == 1) {
         fade_.Tick(seconds);
@@ -335,7 +338,7 @@ void BattleVersusPopupUI::seasonCardOnPostInit()
                       {"totalStars", known ? campaign->tiers[tier].stars : 0}});
 
     if (completed) {
-        card.component("StatusLabel").setText("BATTLE_VERSUS_STATUS_COMPLETED");
+        card.component("StatusLabel").setText(host.text.translate("BATTLE_VERSUS_STATUS_COMPLETED"));
     } else {
         card.component("StatusLabel").setText("BATTLE_CAMPAIGN_STATUS_EVENT");
         card["Sticker"].component("BG").setVisible(false);

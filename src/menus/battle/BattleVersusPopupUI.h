@@ -10,6 +10,22 @@ namespace menus {
 // card, which opens once the season is completed. A tapped card rises above a fade layer and slides beside the
 // loadout pane. Each close request takes one layer away: the monster picker, then the card's view, then the popup.
 // While it is up it asks the host every frame whether the season still runs, and closes itself once it is over.
+//
+// Parts: on the root "Frame", "FadeLayer" ("Sprite"), "SeasonCard", "ChampionCard", "InfoPane" (its "BG" and the
+// picker "SelectMonstersPopup", whose "IsShowing" it reads and "hide" it runs; the pane answers "refresh", "show" and
+// "hide") and "Attempts" (its "CampaignId"). The season card: its own sprite, "Header" (sprite), "TitleFrame",
+// "StatusLabel", "RequirementsTitle" and "RequirementsLabel" (texts), "Sticker" ("BG", "Icon"), "RequirementsIcon",
+// the tier badge "Tier" ("tierName", "currentStars", "totalStars"; "show", "hide"), "BackgroundAnimation" and
+// "ForegroundAnimation" (sprites), and "Touch". The champion card: its own sprite, "Motes" ("Particles"), "Header",
+// "TitleFrame", "StatusLabel", "Footer", "Animation" and "Touch".
+// Variables: "campaignId", "showingSeasonInfo", "showingChampionInfo", "transitioning" and "checkTimer" on the root,
+// which the bar reads; "isHidden", "completed", "showBG", "showFG", "showRequirements", "locked", "originalOffsetX"
+// and "originalOffsetY" on each card.
+// Handlers that it installs on each card: "onInit", "onPostInit", "onTick", "show", "hide" and "lockCard", which
+// writes the card's "locked" 1 and logs "locking " and the card's name (how a locked card looks is the layout's).
+// Layout data binds "showSeasonInfo" and "showChampionInfo" to the cards' taps.
+// Of the host: the versus campaign, its record and tiers, the versus player (`Battles`), whether it is active and the
+// time left; notifications; edits the bar's "btn_close", closes the context popup, asks `Battles::updateVersusStatus`.
 class BattleVersusPopupUI : public ElementScript {
 public:
     // What the friend form does differently.

@@ -102,29 +102,30 @@ void BattleVersusProgressEntry::InitEntry()
         description.setText("Top Champions: " + std::to_string(tier ? tier->champions : 0));
         badge.set({{"currentStars", 0}, {"totalStars", 0}});
         self()["SelectedBG"].run("hide");
-        rewards.setInt("yOffset", championRewardsY * metrics().menuScaleY);
+        rewards.setFloat("yOffset", championRewardsY * metrics().menuScaleY);
         return;
     }
 
     const Costume* costume = nullptr;
-    if (tier && tier->isChampion && campaign->reward && campaign->reward->costume != CostumeId::None)
+    if (tier && tier->isChampion && campaign->reward && campaign->reward->costume > CostumeId::None)
         costume = host.costumes.find(campaign->reward->costume);
     if (costume) {
         description.setText(costume->nameKey);
-        rewards.setInt("yOffset", costumeRewardsY * metrics().menuScaleY);
+        rewards.setFloat("yOffset", costumeRewardsY * metrics().menuScaleY);
     } else {
         description.setVisible(false);
-        rewards.setInt("yOffset", plainRewardsY * metrics().menuScaleY);
+        rewards.setFloat("yOffset", plainRewardsY * metrics().menuScaleY);
     }
 
+    // A player without a tier stands below every row, whatever index a row carries.
     const VersusPlayer* player = playerOf(host, campaignId);
-    const int current = player ? player->tier : -1;
-    if (tierId <= current)
+    const int current = player && player->tier >= 0 ? player->tier : -1;
+    if (current >= 0 && tierId <= current)
         self()["SelectedBG"].run("show");
     else
         self()["SelectedBG"].run("hide");
     const int stars = tier ? tier->stars : 0;
-    const int won = tierId < current ? stars : tierId == current ? player->stars : 0;
+    const int won = current < 0 ? 0 : tierId < current ? stars : tierId == current ? player->stars : 0;
     badge.set({{"currentStars", won}, {"totalStars", stars}});
 }
 
@@ -145,7 +146,7 @@ void BattleVersusProgressRewards::InitEntryRewards()
 
     const BattleReward& r = **reward;
     const RewardItem kinds[] = {
-        {"button_costume", r.costume != CostumeId::None ? 1 : 0, "", "xml_resources/buttons01.xml"},
+        {"button_costume", r.costume > CostumeId::None ? 1 : 0, "", "xml_resources/buttons01.xml"},
         {"diamond", r.diamonds, "diamond", ""},
         {"coin", r.coins, "coins", ""},
         {"medal", r.medals, "medals", ""},

@@ -74,8 +74,6 @@ void BattleVersusRewardUI::ListPopulate()
         }
         panel["RewardsText"].setText(standing);
         BattleRewardListHelper::Populate(self(), sumOf(*record));
-        // The rows scroll within the list's own rectangle.
-        self().setClip(self().rect());
         return;
     }
     case SeasonRewardStatus::CompletedSeason: title.setText("BATTLE_VERSUS_REWARDS_TITLE_COMPLETED"); return;

@@ -21,6 +21,7 @@ void ECards::attach(Element cards)
     cards.setHandler("populate", [this] { populate(); });
     cards.setHandler("InitFadeTransition", [this] { InitFadeTransition(); });
     cards.setHandler("startEndLevelSequence", [this] { startEndLevelSequence(); });
+    cards.setHandler("StartCardOffsetTransition", [this] { StartCardOffsetTransition(); });
     cards.setHandler("tickEndLevelSequence", [this](double seconds) { tickEndLevelSequence(seconds); });
     cards.setHandler("onDoneEndLevelCardOffset", [this](int card) { onDoneEndLevelCardOffset(card); });
     cards.setHandler("updateComponents", [this](double alpha) { updateComponents(alpha); });
@@ -122,7 +123,16 @@ void ECards::fadeEnded()
             return;
         card.self()["Sprite"].setColor({1, 1, 1});
         card.stopMatchPop();
-        card.StartCardOffsetTransition();
+    });
+    StartCardOffsetTransition();
+}
+
+// The cards that stay fly to the board's centre.
+void ECards::StartCardOffsetTransition()
+{
+    forEachCard([](FlipCardEntry& card) {
+        if (!card.fadesOut())
+            card.StartCardOffsetTransition();
     });
 }
 

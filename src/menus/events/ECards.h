@@ -20,6 +20,7 @@ public:
     void populate();
     void InitFadeTransition();
     void startEndLevelSequence();
+    void StartCardOffsetTransition();
     void tickEndLevelSequence(double seconds);
     void onDoneEndLevelCardOffset(int card);
     void updateComponents(double alpha);

@@ -13,6 +13,17 @@ class MemoryGame;
 // The memory card game's board. The host owns the rules, the levels, the prizes and the count of mismatches; the board
 // shows what it decides: it blocks the cards for a second after a mismatch, and at a level's end flies the prize icon
 // to its counter before the host builds the next level.
+//
+// The popup "flip_card_game". Parts: "Cards" (its "alpha"; ECards.h), the cards' container; "Title" and "Mismatches"
+// ("Text" each); "QuitButton" ("Touch"); "RewardParticle" ("Sprite", and its offsets), the prize that flies;
+// "PrizeTier" ("Icon"); and the counters "coinCounter", "diamondCounter", "foodCounter", "keysCounter",
+// "shardCounter" and "xpCounter" ("Text"), answering the template handlers "updateText", "show" and "hide".
+// Templates it creates: "template_flip_card_entry", the cards "cardEntry" and an index in "Cards", with "CardInd" and
+// "ScaleFactor"; a card's child "CharacterImage" carries FlipCardEntry ("Sprite", "Text", "Touch").
+// The host calls `nextLevel` and `disableCards` on the root, `startEndLevelSequence` on "Cards", and `match` and
+// `conceal` on a card's image.
+// Of the host: the memory game (`MiniGames::memoryGame`: cards, images, amounts, levels, mismatches, the prize), the
+// balances, the metrics.
 class FlipCardBase final : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -155,7 +155,9 @@ void FlipCardEntry::stepPop(double seconds)
         setImageScale(grownScale, grownScale);
         if (grown)
             shrinkTimer_ = shrinkSeconds;
-    } else if (shrinkTimer_ > 0) {
+    }
+    // The shrink follows in the tick in which the growth ends, as a turn's second half does.
+    if (shrinkTimer_ > 0) {
         countDown(shrinkTimer_, seconds);
         const double share = shrinkTimer_ / shrinkSeconds;
         const double shrunk = s + share * s * popGrowth;

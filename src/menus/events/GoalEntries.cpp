@@ -144,12 +144,17 @@ Task GoalEntries::build()
         }
     }
 
-    // The rows are laid out first: the bar measures the first of them, which the layout names.
+    layOutRows();
+    refresh();
+    self().setPositionBroadcast(true);
+}
+
+// The rows are laid out first: the bar measures the first of them, which the layout names.
+void GoalEntries::layOutRows()
+{
     resetRelativePositions();
     if (Goals* popup = goals())
         popup->updateScrollbarVisibility();
-    refresh();
-    self().setPositionBroadcast(true);
 }
 
 void GoalEntries::layOutDuringBuild()
@@ -342,7 +347,7 @@ void GoalEntries::gotMsgAddQuest(const msg::MsgAddQuest& message)
     if (!marked || !questsInTab_.track(added->id))
         return;
     createRow(*added, 0);
-    resetRelativePositions();
+    layOutRows();
 }
 
 void GoalEntries::gotMsgRemoveQuest(const msg::MsgRemoveQuest& message)
@@ -352,7 +357,7 @@ void GoalEntries::gotMsgRemoveQuest(const msg::MsgRemoveQuest& message)
     if (const Element row = self().child(rowName(message.questId))) {
         row.remove();
         questsInTab_.untrack(message.questId);
-        resetRelativePositions();
+        layOutRows();
     }
 }
 

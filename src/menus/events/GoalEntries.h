@@ -87,6 +87,8 @@ private:
     Element createRow(const Quest&, double y);
     bool passes(const Quest&, QuestFilterMemo&) const;
     void layOutDuringBuild();
+    // The rows and then the popup's scroll bar, which measures them: after a build and after a row comes or goes.
+    void layOutRows();
     void pulseBadges(double seconds);
     Goals* goals() const;
 

@@ -14,6 +14,22 @@ namespace menus {
 //
 // Its tabs ("TabAll", "TabMain", and any child whose name begins with "Tab") are hidden from the start and nothing
 // shows them, so the list always shows every visible quest; selectTab still switches filters.
+//
+// The popup "goals". Parts: the list "GoalEntries", which must carry the script GoalEntries (GoalEntries.h: its
+// offsets, "FirstGoal" and "Swiper"; it runs its rows' "updateWidth"); the dimmer "FadedBG" ("Sprite"); "TopFadeSprite"
+// and "BotFadeSprite", which bound the band in which rows show and the "Clipping" layer's clip; "bg"; "ScrollBar"
+// ("Sprite") and "ScrollMarker" ("Marker"); "Description" ("Text"), the empty list's message; and the tabs "TabAll" and
+// "TabMain" ("Sprite", "Text", "Touch").
+// The marker's drag is the layout's: the marker holds its bookend in "originalYOffset" (0 when unwritten) and, as it is
+// dragged, writes the offset to scroll to into its "scrollOffset" and runs "setScrollOffsetToMarker" on the list's
+// "Swiper" (in the stand-in, the `scrollMarker` behaviour does both); the list moves the marker by its "yOffset".
+// Templates that its list creates: "template_goalentry" rows named by the quest's id (GoalEntry.h), with their
+// "template_rewardentry" rewards, "template_elementicon" gene icons and, for an administrator,
+// "template_admin_goalcontrols".
+// Of the host: the quests and their lists, visibility and help records (`Quests`), the player, the islands, the store
+// and the selection for the help handlers, the metrics and the "Clipping" clip; its list subscribes to
+// "game::msg::MsgAddQuest", "game::msg::MsgRemoveQuest", "game::msg::MsgRequestQuestRepopulation" and
+// "game::msg::MsgConfirmationSubmission".
 class Goals final : public ElementScript, public QuestHelp {
 public:
     using ElementScript::ElementScript;

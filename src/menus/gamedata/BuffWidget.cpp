@@ -21,6 +21,14 @@ void BuffWidget::describe(HandlerTable& handlers)
     handlers.add("updateClipping", &BuffWidget::updateClipping);
 }
 
+void BuffWidget::onInit()
+{
+    buffs.clear();
+    layer = std::string(iconLayer);
+    populated_ = false;
+    visible_ = true;
+}
+
 void BuffWidget::onPostInit()
 {
     if (!populated_)

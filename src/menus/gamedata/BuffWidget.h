@@ -12,6 +12,8 @@ public:
     using ElementScript::ElementScript;
 
     static void describe(HandlerTable&);
+    // Starts afresh: no buffs, not populated, visible, and the icons' layer.
+    void onInit() override;
     void onPostInit() override;
 
     // Adds icons, and leaves any earlier ones.
@@ -29,9 +31,11 @@ public:
     void updateClipping();
 
     std::vector<const BuffEntry*> buffs;
-    std::string layer = "MidFrontPopUps"; // of the icons
+    std::string layer{iconLayer};
 
 private:
+    static constexpr std::string_view iconLayer = "MidFrontPopUps";
+
     void showIcons(bool visible);
     void tint(Color);
 

@@ -14,8 +14,8 @@ namespace {
 constexpr std::string_view iconSheet = "xml_resources/hud02.xml";
 constexpr std::string_view flagSheet = "xml_resources/flags01.xml";
 
-// Each is drawn with the sprite of its own name.
-constexpr std::string_view genesWithIcons[] = {
+// The gene icon table: each of these gene names is drawn with the sprite of its own name.
+constexpr std::string_view info[] = {
     "gene_air",          "gene_anniversary", "gene_arbour",     "gene_backtoschool", "gene_bone",
     "gene_celestial",    "gene_cold",        "gene_creation",   "gene_crystal",      "gene_day_of_the_dead",
     "gene_dipster",      "gene_dream",       "gene_earth",      "gene_easter",       "gene_ecto_plasma",
@@ -51,14 +51,14 @@ Size buildRow(Element parent, const std::vector<GeneInfo>& infos, const GeneRowO
     MenuHelpers::Row row;
     Size extent;
     int index = 0;
-    for (const GeneInfo& info : infos) {
+    for (const GeneInfo& gene : infos) {
         if (index > 0) {
             extent.width += options.spacing;
             row.push_back(MenuHelpers::CreateSpacer(options.spacing, 0));
         }
         const Element icon = parent.create("template_gene", {options.prefix, index++});
-        icon.set({{"SpriteName", info.sprite},
-                  {"SheetName", options.useFlags ? flagSheet : info.sheet},
+        icon.set({{"SpriteName", gene.sprite},
+                  {"SheetName", options.useFlags ? flagSheet : gene.sheet},
                   {"Size", size},
                   {"Layer", options.layer}});
         icon.place({.offset = {0, options.offsetY},
@@ -89,8 +89,8 @@ void Genes::InitForGeneString(std::string_view genes, Element parent, const Gene
 
 GeneInfo Genes::GetGeneInfo(std::string_view geneName)
 {
-    const auto* found = std::find(std::begin(genesWithIcons), std::end(genesWithIcons), geneName);
-    return {.sprite = found != std::end(genesWithIcons) ? *found : "", .sheet = iconSheet};
+    const auto* found = std::find(std::begin(info), std::end(info), geneName);
+    return {.sprite = found != std::end(info) ? *found : "", .sheet = iconSheet};
 }
 
 std::vector<GeneInfo> Genes::GetGeneInfos(const Host& host, std::string_view genes)

@@ -93,7 +93,9 @@ void ContextBar::populate()
     if (count > 0)
         buildContextInfo();
 
-    self().run(contexts().oninitHandler());
+    // A context may name no oninit handler.
+    if (const std::string_view oninit = contexts().oninitHandler(); !oninit.empty())
+        self().run(oninit);
 }
 
 void ContextBar::repopulate()

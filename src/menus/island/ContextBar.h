@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menus/host/Ids.h"
 #include "menus/island/BarButton.h"
 #include "menus/script/ElementScript.h"
 
@@ -56,8 +57,13 @@ public:
     enum class Selling { Structure, Monster };
     std::string_view sellImage(Selling) const;
 
-    // The id of the soul-unlink confirmation that was accepted last, until the host reports the link removed.
-    std::string pendingUnlink;
+    // The soul-unlink confirmation that was accepted last, and the monster that it was for, until the host reports a
+    // link removed. Only that monster's action resumes, so a report that never came cannot sell another one later.
+    struct PendingUnlink {
+        std::string confirmation;
+        UserMonsterId monster = UserMonsterId::None;
+    };
+    PendingUnlink pendingUnlink;
 
 private:
     void populate();

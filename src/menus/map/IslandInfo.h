@@ -21,6 +21,33 @@ namespace menus::map {
 // Its tabs "Tab1" to "Tab4" show the current island (its description and the buffs active now), its ranking, and its
 // permanent and its seasonal theme where it has them. A theme tab sells its theme, tries it (a seasonal one) or
 // switches it on; the purchase goes to the host, which answers with a placement message naming the tab's placement id.
+//
+// Parts of the shell: the panel "bg", which slides by its "xOffset"; the dimmer "FadedBG" ("Sprite"); "FadeSprite" and
+// "BotFadeSprite", which bound the "Clipping" layer's clip; "IslandDescription" ("Text", "Touch", "Swiper", and its
+// "scrollSize"); "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker", "Touch"; "originalYOffset", the bookend of its
+// track, which layout data writes, and "yOffset" and "scrollOffset"); "BioButton" and "BoostsButton" ("Touch"; the
+// template handlers "enable", "disable", "setVisible" and "setInvisible"), whose taps layout data binds to `showBio`
+// and `showBoosts`; "BlackCover" ("Sprite", with "originalHeight"); "LevelReq"; "IconFrame" ("Sprite", "Text"), where
+// the lock "ItemLock" goes.
+// Parts of the tabs: "Tab1" to "Tab4" (IslandInfoTab.h: a "Sprite" and an "Overlay" with "Sprite" and "Touch");
+// "BuyButton" ("Text", "UpSprite", "Touch") and "EventThemeBuyButton" ("UpSprite", "Touch"), whose templates' own tap
+// handlers run first; "TempAvailText" ("TimerText", "AvailableUntil"); "StatsList", answering "showStats" and
+// "hideStats"; the buff row "Buffs"; "BuffsBG" ("Sprite", "BuffsLabel"); "Icon" ("Sprite").
+// Template handlers that it runs: "setVisible" and "setInvisible" on the tabs (their "selectTab" and "deselectTab"
+// are IslandInfoTab's), on "BuyButton", "EventThemeBuyButton" and "TempAvailText", and on the buff row "Buffs",
+// whose "repopulate" it runs as the island's view opens; "enable" and "disable" on the two buy buttons as well.
+// Handlers that it installs: "onTouchUp" on each tab's overlay "Touch"; "onInit" and "onPostInit" on the
+// description's "Text" and "onInit" on the level text; "onTouchDrag" on the marker's "Touch"; and on the
+// description's "Swiper" "onPostInit", "refresh", "onTick", "correctScrollMarkerPos", "setScrollOffsetToMarker" and
+// "resetScrollPos".
+// Variables: it writes "tabSelectedName" and "eventThemeTabName" on the root for the layout data; it reads the
+// "originalHeight" of "BlackCover"'s "Sprite" and sets its "height" as the tabs change.
+// Templates it creates: "template_storeitemlock", the lock "ItemLock"; the buff row's icons.
+// Of the host: the current island, its themes and their prices, placements and placement ids (`Themes`,
+// `ThemePlacementIds`), buffs, texts, time texts, the metrics and the "Clipping" clip; subscribes to
+// "game::msg::MsgIslandThemePurchased", and on "BuyButton" to "game::msg::MsgPlacementInfo",
+// "game::msg::MsgPlacementInfoFail", "game::msg::MsgPlacementImageFail" and "game::msg::MsgConfirmationSubmission";
+// asks for the purchase, the trial and the theme's switch, and may load the island world.
 class IslandInfo : public ElementScript, public ThemeBuyOwner {
 public:
     using ElementScript::ElementScript;

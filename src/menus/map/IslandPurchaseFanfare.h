@@ -17,6 +17,19 @@ namespace menus::map {
 //
 // Whoever opens it writes nothing on it: it reads the current island and its active theme. Every coroutine that it
 // starts ends with it, and a close request while the intro runs gives the island back its objects, camera and music.
+//
+// Parts: "TouchBlocker" ("Touch"), which takes the continue tap; the hole backdrop "Hole"; "Title" ("Sprite"), the
+// island's title image; "WelcomeSign", "Subtitle" and "ContinueLabel" ("Text" each); "Animation" ("Sprite"), the
+// animation "island_intro" with the layers "egg_01" to "egg_15" and "white glow 01" to "white glow 15", whose images
+// it remaps; "Motes" ("Particles"). The host asks `HasCutscene` (the island and its active theme) before it pushes the
+// popup; a debug or QA control may run `Skip`.
+// Handlers that it runs: "Tick" each frame, with the seconds, on the hole backdrop "Hole" (a BGHole); on the HUD's
+// "ViewButton", when there is one, the template handler "hide" as the intro starts, after writing its "auto" 0, and
+// "auto" 1 again as the intro ends.
+// Of the host: the current island, its theme and records, the camera, the cutscene borders and game objects
+// (`Cutscenes`), music and MIDI fades, animation remaps, coroutines, the HUD, the language and texts, the first-visit
+// popup; switches to the island's default context at once, and posts "game::msg::MsgNextTutorialStep" as it goes.
+// Plays "audio/sfx/island_intro_seq_01.wav" to "audio/sfx/island_intro_seq_03.wav".
 class IslandPurchaseFanfare : public ElementScript {
 public:
     explicit IslandPurchaseFanfare(Element self);

@@ -53,7 +53,9 @@ IslandSelect::IslandSelect(Element self)
 
 void IslandSelect::describe(HandlerTable& handlers)
 {
-    handlers.add("populate", &IslandSelect::populate);
+    handlers.add("onInit", &IslandSelect::initWith);
+    handlers.add("init", &IslandSelect::initWith);
+    handlers.add("populate", &IslandSelect::populateWith);
     handlers.add("islandTouched", &IslandSelect::islandTouched);
     handlers.add("islandDragged", &IslandSelect::islandDragged);
     handlers.add("islandReleased", &IslandSelect::islandReleased);
@@ -65,8 +67,12 @@ void IslandSelect::describe(HandlerTable& handlers)
     handlers.add("HandleDrag", &IslandSelect::HandleDrag);
 }
 
-void IslandSelect::onInit()
+void IslandSelect::initWith(std::optional<IslandId> curIsland)
 {
+    if (curIsland) {
+        init(*curIsland);
+        return;
+    }
     IslandId first = host().islands.current().id;
     if (self().has("curIsland"))
         first = self().getInt("curIsland");
@@ -78,6 +84,8 @@ void IslandSelect::onInit()
 void IslandSelect::init(IslandId curIsland)
 {
     const Element list = self();
+    // Set up again, the ring that stands goes first: its count is about to be cleared.
+    removeEntries();
     for (const Name name :
          {Name("DragIsland"), Name("entryCurrentX"), Name("entryCurrentY"), Name("DragStartIndex"),
           Name("SnapIslandToPosition"), Name("SnapTransitionTime"), Name("NumIslands"), Name("activeIndex")})
@@ -98,12 +106,22 @@ double IslandSelect::stepDegrees() const
 
 // --- Building the ring ---
 
-void IslandSelect::populate(std::string_view entryTemplate)
+void IslandSelect::populateWith(std::optional<std::string_view> entryTemplate)
 {
-    const Element list = self();
+    populate(entryTemplate ? *entryTemplate : self().getString("entryTemplate"));
+}
+
+void IslandSelect::removeEntries() const
+{
     for (int index = 0; index < islandCount(); ++index)
         if (const Element old = entry(index))
             old.remove();
+}
+
+void IslandSelect::populate(std::string_view entryTemplate)
+{
+    const Element list = self();
+    removeEntries();
     // Each position's pulse is the new entry's, so a ring built again keeps its flags pulsing.
     pulses_.clear();
 

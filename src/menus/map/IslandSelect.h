@@ -4,6 +4,7 @@
 #include "menus/script/ElementScript.h"
 #include "menus/toolkit/Pulser.h"
 
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -14,16 +15,17 @@ namespace menus::map {
 // player turns the ring by dragging it, after which it snaps to the island nearest the front, or by step spins that
 // the popup's buttons start and stop through the root's "TransitionState" and "TransitionTime".
 //
-// The layout names the entry template in "entryTemplate", and may name the first island in "curIsland". Its entries'
-// touch handlers write "entryCurrentX" and "entryCurrentY" and then run "islandTouched", "islandDragged" and
-// "islandReleased". A list element that carries "friendIslands" is the friend carousel.
+// Layout data may run "onInit" or "init" with the island to show at the front, and "populate" with the entry template.
+// Without them, the first island is the one in "curIsland", else the friend's island on the friend carousel, else the
+// current island, and the template is the one in "entryTemplate". The entries' touch handlers write "entryCurrentX"
+// and "entryCurrentY" and then run "islandTouched", "islandDragged" and "islandReleased". A list element that carries
+// "friendIslands" is the friend carousel.
 class IslandSelect : public ElementScript {
 public:
     explicit IslandSelect(Element self);
 
     static void describe(HandlerTable&);
 
-    void onInit() override;
     void onTick(double seconds) override;
 
     // Where an island of the ring stands: an offset from the ring's centre, an orientation depth and a scale.
@@ -35,7 +37,10 @@ public:
     };
 
     void init(IslandId curIsland);
+    // By name: with the island given, or as the layout says.
+    void initWith(std::optional<IslandId> curIsland);
     void populate(std::string_view entryTemplate);
+    void populateWith(std::optional<std::string_view> entryTemplate);
     void islandTouched();
     void islandDragged();
     void islandReleased();
@@ -56,6 +61,7 @@ private:
     Element entry(int index) const { return self().child({"islandEntry", index}); }
     Element popup() const { return self().parent(); }
     int islandCount() const { return self().getInt("NumIslands"); }
+    void removeEntries() const;
     double stepDegrees() const;
     void refreshDetails() const;
     void tickSpin(double seconds);

@@ -76,7 +76,12 @@ void MapIslandList::Populate(const std::vector<IslandId>& islands)
                              if (!DragAndDropHelper.isTweening(moveTween))
                                  DragAndDropHelper.onEntryTouchDown(currentlySelected, island, y);
                          },
-                     .onTUp = [this] { DragAndDropHelper.onEntryTouchUp(); }});
+                     .onTUp =
+                         [this] {
+                             DragAndDropHelper.onEntryTouchUp();
+                             if (!touchable_)
+                                 DragAndDropHelper.draggedRelease = false;
+                         }});
             row.postInit();
             return row;
         });
@@ -234,9 +239,12 @@ void MapIslandList::setRowTouches(bool enabled, bool withButtons) const
     });
 }
 
+// While the list is off, the swipe waits for its Enable: a release, before or during that time, does not free it.
 void MapIslandList::setTouchable(bool on)
 {
     touchable_ = on;
+    if (!on)
+        DragAndDropHelper.draggedRelease = false;
     setRowTouches(on, inSortingMode);
     setMode(swiper(), on ? SwipeMode::Free : SwipeMode::Disabled);
 }

@@ -9,6 +9,10 @@ namespace menus {
 
 // The "load_map" overlay, which covers the way back from the map to the island the player is on. The host drives its
 // loader bar and fades it out; it removes itself when the fade has ended.
+//
+// Parts: the overlay's "Touch", which blocks touches until the fade-out begins, and "LoaderElement" with its "Loader",
+// whose "width" it reads and whose "maskW" it writes; the fader takes every drawn component of the tree. The host
+// calls `updateLoader` (completion and state: 0 empty, 1 the first quarter, 2 the rest, 3 full) and `FadeOut`.
 class MapLoad : public ElementScript {
 public:
     using ElementScript::ElementScript;

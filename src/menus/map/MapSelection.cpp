@@ -446,9 +446,10 @@ void MapSelection::hideSeasonalCard()
         timer->Hide();
 }
 
+// A card that shows is the selected island's: a second report of the same focus leaves it where it stands.
 void MapSelection::ShowSeasonalInfo(IslandId id)
 {
-    if (id == 0)
+    if (id == 0 || seasonalShowing)
         return;
     const Host& host = map_.host();
     const IslandMapData::MapRow* row = IslandMapData::GetIslandData(id);

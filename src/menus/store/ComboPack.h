@@ -11,6 +11,15 @@ namespace menus {
 //
 // ComboPack is opened outside the store for the host's combo-pack promotion; ComboPackStoreContext by the store, for
 // the combo-pack item of the selected cell, and also writes the pack's texts and prices.
+//
+// The popups "combo_pack" and "combo_pack_store". Parts: the panel "Frame" ("Sprite", resized for a bundle), which
+// slides in; the dimmer "FadedBG" ("Sprite"); "TitleText"; "DescriptionText", "TagValue", "OldValue" and
+// "PercentageLabel" ("Text" each; the store's variant writes them); the entries "Diamonds", "Coins", "Food", "Keys"
+// and "Relics", each with a "Sprite" and a "Value" ("Sprite", "Text"), whose "hide" it installs; the reward strip
+// "Bundle" (RewardListUI.h), whose reward tiles it creates.
+// The store's variant reads the selected cell's "ItemName".
+// Of the host: the combo-pack promotion or the one by name, the store's components, titles and descriptions
+// (`Store`), texts, time texts and the background scale.
 class ComboPack : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -46,6 +46,7 @@ void PaintUI::describe(HandlerTable& handlers)
     handlers.add("selectMarketTab", &PaintUI::selectMarketTab);
     handlers.add("refreshMarket", &PaintUI::refreshMarket);
     handlers.add("refreshMarketItems", &PaintUI::refreshMarketItems);
+    handlers.add("getFilteredItems", &PaintUI::giveFilteredItems);
     handlers.add("updatePageNav", &PaintUI::updatePageNav);
     handlers.add("previousPage", &PaintUI::previousPage);
     handlers.add("nextPage", &PaintUI::nextPage);
@@ -146,14 +147,14 @@ void PaintUI::refreshMarket()
     if (marketTab_ == filtersTab) {
         totalPages_ = 1;
         for (std::string_view box : checkBoxes)
-            self()["Panel"][box].run("setVisible");
+            self()[box].run("setVisible");
         for (int number = 1; number <= itemsPerPage; ++number) {
             slot(number).run("hide");
             slot(number)["Cost"].run("hide");
         }
     } else {
         for (std::string_view box : checkBoxes)
-            self()["Panel"][box].run("setInvisible");
+            self()[box].run("setInvisible");
         refreshMarketItems();
     }
     updatePageNav();
@@ -187,6 +188,16 @@ std::vector<PaintTile> PaintUI::getFilteredItems() const
     return shown;
 }
 
+void PaintUI::giveFilteredItems(const Handler& receiver) const
+{
+    const std::vector<PaintTile> shown = getFilteredItems();
+    std::vector<Argument> results;
+    results.reserve(shown.size());
+    for (const PaintTile& tile : shown)
+        results.emplace_back(static_cast<std::int64_t>(tile.structureId));
+    receiver(results);
+}
+
 void PaintUI::refreshMarketItems()
 {
     const std::vector<PaintTile> shown = getFilteredItems();
@@ -208,6 +219,9 @@ void PaintUI::refreshMarketItems()
     const Player& player = host().player;
     const CurrencyLook& coins = player.currencyLook(ethereal_ ? Currency::Ethereal : Currency::Coins);
     const CurrencyLook& diamonds = player.currencyLook(Currency::Diamonds);
+    // Coin prices wear the island's own coin, as the store's cells do.
+    const std::string& islandCoin = host().islands.current().currencyIcon;
+    const std::string_view coinIcon = islandCoin.empty() ? std::string_view(coins.icon) : islandCoin;
     for (int number = 1; number <= itemsPerPage; ++number) {
         const Element tileSlot = slot(number);
         const Element cost = tileSlot["Cost"];
@@ -220,24 +234,25 @@ void PaintUI::refreshMarketItems()
 
         const PaintTile& tile = shown[position - 1];
         tileSlot.run("enable");
-        const auto showCost = [&](std::int64_t amount, const CurrencyLook& look, Color textColor) {
+        const auto showCost = [&](std::int64_t amount, std::string_view icon, const CurrencyLook& look,
+                                  Color textColor) {
             cost["Text"].setText(std::to_string(amount));
             cost["Text"].setColor(textColor);
-            cost["Icon"].setString("spriteName", look.icon);
+            cost["Icon"].setString("spriteName", icon);
             cost["Icon"].setString("sheetName", look.sheet);
             cost.run("show");
             tileSlot["Stored"].setText("");
         };
         const int stored = storedAmount(tile);
         if (mode_ == sellMode) {
-            showCost(tile.salePrice, coins, sellColor);
+            showCost(tile.salePrice, coinIcon, coins, sellColor);
         } else if (stored > 0) {
             cost.run("hide");
             tileSlot["Stored"].setText("x" + std::to_string(stored));
         } else if (tile.diamondPrice > 0) {
-            showCost(tile.diamondPrice, diamonds, diamonds.textColor);
+            showCost(tile.diamondPrice, diamonds.icon, diamonds, diamonds.textColor);
         } else {
-            showCost(tile.coinPrice, coins, coins.textColor);
+            showCost(tile.coinPrice, coinIcon, coins, coins.textColor);
         }
 
         const Element animation = tileSlot["tile"];

@@ -13,6 +13,27 @@ namespace menus {
 // The paint menu: a market of path tiles that slides in from the left, ten slots a page under four tabs, the name of
 // the chosen tile, the mode buttons and the apply and cancel actions. The host keeps the mode, the tiles laid and the
 // pending cost; the menu tells it the tile and the mode, and asks for a confirmation before it applies or discards.
+//
+// The popup "paint_ui". Parts: the market "Panel", which slides, with "ShowHide" holding "Arrow" (its open and close
+// angles), "PageLabel", "PreviousButton" and "NextButton" (an "Arrow" each); "ApplyButton" with an "Overlay"; the mode
+// buttons "PlaceButton", "ResizeButton", "StoreButton", "MoveButton", "SellButton" and "FlipButton", on which it runs
+// "deselect"; "PathText"; the tabs "TabPathNative", "TabPathCrossIsland", "TabPathStored" and "TabPathFilters"
+// (template handlers "selectTab" and "deselectTab"); and the check boxes "ShowMonstersBox", "ShowDecorationsBox",
+// "ShowStructuresBox", "ShowObstaclesBox" and "ShowGridBox", which answer "setVisible" and "setInvisible" as the
+// filters tab shows and hides. "PlaceButton" also answers "enable" and "disable"; "PageLabel" and the page buttons
+// "show" and "hide", the page buttons "enable" and "disable" too. The "Arrow" of "ShowHide" turns between its
+// layout variables "closeAngle" and "openAngle", in degrees, through its "rotation"; "ApplyButton"'s "Overlay"
+// shows "button_save" or "button_no_save" by the pending cost.
+// Layout data binds its buttons to `toggleMarket`, `selectMarketTab`, `previousPage`, `nextPage`, `selectTileOption`,
+// `deselectAll`, `setMode`, `apply` and `cancel`.
+// Templates it creates: "template_paint_tile_item", the slots "paintTileItem" and 1 to 10, with "StructureId", an
+// animation "tile", the texts "Stored" and "Locked" ("show"), and "Cost" ("Text", "Icon"; "show", "hide"); a slot
+// answers "enable", "disable", "show", "showDelay", "hide", "select" and "deselect"; its tap ("onTouchUp" on its
+// "Touch", which it installs) chooses the tile.
+// Of the host: the paint mode's tiles and selection (`Editing`), the structures' names, the player's level, the
+// currency sprites and colours, texts; subscribes to "game::msg::MsgPaintCurrencyAdjust",
+// "game::msg::MsgPaintInventoryAdjust" and "game::msg::MsgPaintCancelPrompt"; pushes its confirmations
+// "popup_paint_apply_confirm", "popup_paint_apply_store_confirm" and "popup_paint_cancel_confirm".
 class PaintUI : public ElementScript {
 public:
     using ElementScript::ElementScript;
@@ -35,6 +56,8 @@ public:
     void refreshMarket();
     void refreshMarketItems();
     std::vector<PaintTile> getFilteredItems() const;
+    // The same by name: the receiver is run once with the structure ids of those tiles, in their order.
+    void giveFilteredItems(const Handler& receiver) const;
     void updatePageNav();
     void previousPage();
     void nextPage();

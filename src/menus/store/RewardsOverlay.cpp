@@ -165,15 +165,23 @@ void RewardsOverlay::Show(std::span<const Reward> rewards)
 
 void RewardsOverlay::Hide()
 {
+    HideBand();
+    HideContinueLabel();
+}
+
+void RewardsOverlay::HideBand()
+{
     isShowing = false;
     if (auto* dimmer = self()["Fade"].script<BasicFader>())
         dimmer->Hide();
     Slide::Hide(topBar());
     Slide::Hide(bottomBar());
     fade_.Hide();
-    continueFade_.delayOnShow = 0;
-    continueFade_.delayOnHide = 0;
-    continueFade_.duration = continueSeconds;
+}
+
+// Out over its second, at once: its delay is the show's alone, so that every show brings it in late again.
+void RewardsOverlay::HideContinueLabel()
+{
     continueFade_.Hide();
 }
 

@@ -13,6 +13,12 @@ namespace menus {
 //
 // Its owner adapts it from its own onInit, before the overlay's: the look, the tiles that it makes itself (`items`,
 // which fade with it and go at its Cleanup), the note, and what a tap and the end of the fade-out do.
+//
+// Parts: "RewardsBG" with the sprites "Sprite" (the gradient) and "Pattern" (the scrolling symbols); "RewardsTopBar"
+// and "RewardsBottomBar" ("Sprite" each), which slide in; "ClaimInfo" and "ContinueLabel" ("Text" each); and the
+// dimmer "Fade" (a BasicFader, answering "Show" and "Hide", with a "Touch" whose "onTouchUp" it installs). It runs
+// "updateAlpha" on the members of its fade that answer it. Of the host: the programs of the backdrop, which it resets
+// to their defaults as it goes.
 class RewardsOverlay : public ElementScript {
 public:
     using ElementScript::ElementScript;
@@ -36,6 +42,9 @@ public:
 
     void Show(std::span<const Reward> rewards);
     void Hide();
+    // The two steps of Hide, for an owner that acts between them: the band, the bars and the dimmer go first.
+    void HideBand();
+    void HideContinueLabel();
     void Cleanup();
 
     Look look;

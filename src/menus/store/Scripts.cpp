@@ -35,7 +35,8 @@ void registerScripts(Registry& registry)
     registry.addScript<IslandThemeBuyButton>("IslandThemeBuyButton");
     registry.addScript<EventThemeBuyButton>("EventThemeBuyButton");
 
-    // Layout data names the costume pane's script by its module.
+    // Layout data may name the costume pane's script by its class or by its module.
+    registry.addScript<StoreCostumeInfo>("StoreCostumeInfo");
     registry.addScript<StoreCostumeInfo>("Store_CostumeInfo");
 
     registry.addScript<CostumesPopupUI>("CostumesPopupUI");

@@ -10,6 +10,10 @@ namespace menus {
 
 // What a bought bundle held: its rewards on a strip under a title, revealed on the celebration overlay "Rewards". The
 // host pushes the popup and hands it the contents through Setup; a tap once the overlay allows it closes it.
+//
+// The popup "store_bundle_rewards". Parts: the overlay "Rewards" (RewardsOverlay.h), the reward strip "Contents"
+// (RewardListUI.h), whose tiles it creates, and "Title" ("Text"). The host calls `Setup` with the contents after the
+// push. Plays "audio/sfx/menu_slide.wav"; logs "Queue Pop" and "goodbye world".
 class StoreBundleRewardsPopupUI : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -204,8 +204,9 @@ void StoreCurrencyItem::showItem()
     touch_.setEnabled(!disabled_);
     if (!cell.getString("SaleDesc").empty())
         showSale();
-    timerText_.setVisible(cell.getBool("TimedAvailabilityOn") || cell.getBool("1LeftIAP") ||
-                          cell.getBool("IsPromoItem"));
+    // A cell whose only timer is its sale keeps the time left as showSale left it.
+    if (cell.getBool("TimedAvailabilityOn") || cell.getBool("1LeftIAP") || cell.getBool("IsPromoItem"))
+        timerText_.setVisible(true);
     if (cell.getBool("isLocked"))
         setLocked();
 }

@@ -156,8 +156,28 @@ void Attuning::populateIslands()
         }
         cell["Gene"].setString("spriteName",
                                record.geneLetter.empty() ? "" : host().monsters.geneName(record.geneLetter[0]));
+        showIslandCell(cell, true);
         cell.run("hideText");
     }
+    // Frames beyond the host's list, after a reset with a shorter one, offer nothing.
+    for (int index = numIslands_; const Element frame = self().find({"Island", index + 1}); ++index) {
+        const Element cell = frame.child("Island");
+        if (AttunerIslandEntry* entry = cell.script<AttunerIslandEntry>())
+            entry->attunerGeneData = {};
+        // Chosen before the reset, it would go on pulsing the shared colourise.
+        cell.run("setSelected", false);
+        showIslandCell(cell, false);
+    }
+}
+
+void Attuning::showIslandCell(Element cell, bool shown) const
+{
+    cell.run(shown ? "setVisible" : "setInvisible");
+    cell["Island"]["Sprite"].setVisible(shown);
+    if (!shown)
+        cell["Island"]["SelectedSprite"].setVisible(false);
+    if (const Element touch = cell.find("Touch"))
+        touch.setEnabled(shown);
 }
 
 Element Attuning::critterCell(int index) const
@@ -174,6 +194,15 @@ std::string Attuning::islandGene(Element cell) const
 {
     const AttunerIslandEntry* entry = cell.script<AttunerIslandEntry>();
     return entry ? entry->attunerGeneData.geneLetter : std::string();
+}
+
+bool Attuning::isBuiltIsland(Element cell) const
+{
+    for (int index = 0; index < numIslands_; ++index) {
+        if (islandCell(index) == cell)
+            return true;
+    }
+    return false;
 }
 
 Element Attuning::findIslandWithGene(std::string_view gene) const
@@ -198,7 +227,7 @@ void Attuning::CritterSelected(Element cell)
 void Attuning::selectNewIsland()
 {
     const Element cell(self().runtime(), self().get<NodeId>("newSelectedIsland"));
-    if (!cell || cell == selectedIsland_)
+    if (!cell || cell == selectedIsland_ || !isBuiltIsland(cell))
         return;
     setSelectedIsland(cell);
     host().audio.playSound("audio/sfx/structure_attunement_selectisland.wav");
@@ -282,10 +311,9 @@ void Attuning::showAttuneAnimation(bool shown) const
         const Element animation = self()[name]["Sprite"];
         self()[name].setVisible(shown);
         animation.setVisible(shown);
+        // Hidden, it stops; its animation stays the layout's, and plays from the start when shown again.
         if (shown)
             host().components.resetAnimation(animation.id());
-        else
-            animation.setString("animation", "");
     }
 }
 
@@ -357,9 +385,12 @@ void Attuning::clearSelectedCritter()
     shown["SpriteBg"].setVisible(false);
 }
 
+// The cell hides its own parts; the island's icon, which the choice showed, goes with them.
 void Attuning::clearSelectedIsland()
 {
-    self()["SelectedIsland"].child("Island").run("setInvisible");
+    const Element shown = self()["SelectedIsland"].child("Island");
+    shown.run("setInvisible");
+    shown["Island"]["Sprite"].setVisible(false);
     selectedIsland_ = {};
     selectedEndGene_.reset();
     self().setInt("newSelectedIsland", 0);

@@ -387,10 +387,10 @@ void BoxInventoryEggList::updateContextBar() const
             tag.run("SetInvisible");
     }
 
-    // Another button may have moved into the slot since the bar took this one away.
+    // Once gone, its slot stays empty: the context table puts it after every button that could move in.
     constexpr std::string_view earlyAwaken = "early_waken";
     if (row->dropsEarlyAwakening && monster->box.earlyAwakenEnabled &&
-        host().contexts.findButtonByImage("button_early_awaken") == earlyAwaken)
+        host().contexts.button(earlyAwaken) != NodeId::None)
         host().contexts.removeButton(earlyAwaken);
 }
 

@@ -12,6 +12,24 @@ namespace menus {
 // The egg inventory of the selected box monster: a cell for each kind of egg that it takes, with the number required
 // and the number held, the player's egg wildcards and, for the five-stage epic box, a ladder of its stages. While it is
 // open it keeps the bar's power-up button in step with the eggs.
+//
+// The popup "box_inventory". Parts: the egg list "EggList" (BoxInventoryEggList below); its background "EggListBg"
+// ("Sprite"), whose "updateClipping" it installs; "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker"); the ladder
+// "EvolutionProgress" (BoxInventoryEvolutionProgress below); "EggsRequired" and "WildcardCounter" ("Text" each).
+// Templates it creates: the egg cells "monsterEntry" and an index in the list, from "template_boxinventoryentry",
+// "template_boxinventoryentry-underling" (a zap monster's egg) or "template_underlinginventoryentry", with
+// "flexEggDef", "possessed", "required", "actualWidth" and "actualHeight", the optional children "PossessedNum" and
+// "RequiredNum" ("Text" each), and the template handlers "select" and "deselect"; the ladder's
+// "template_box_inventory_evolution_progress_entry" stages ("Sprite", "ToolTip" with "Text", "Checkmark" with
+// "Sprite"); and on a QA build, for an evolvable monster on the celestial island, "template_qaPercentFillComplete"
+// as "qaComplete" in "EggListBg".
+// Variables: the list keeps "NumDistinctMonsters" and "isUnderling"; the ladder's own "Sprite" and its "Touch"
+// ("active" 0) go dark while no stage is selected. The parts "EggList" and "EvolutionProgress" must carry their
+// scripts: the popup reads them directly.
+// Of the host: the selected box monster, its eggs (`Monsters::eggsRequired`, `eggsHeld`), the egg wildcards, island
+// tests, the QA build flag, the metrics and the "Clipping" clip; subscribes to
+// "game::msg::MsgShowUpdatedBoxedMonsters" and "game::msg::MsgPlayerUpdated"; edits the bar's "btn_powerup" (and its
+// attached template's "SetVisible" and "SetInvisible") and removes "early_waken".
 class BoxInventory : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -11,6 +11,20 @@ namespace menus {
 
 // The popup in which the player picks the two parents of a breeding, one in each list, and hands the pair to the host
 // when its closing slide ends. A type chosen on one side may not be chosen on the other.
+//
+// The popup "breeding". Parts: the frames "LeftMonsterBg", "RightMonsterBg", "BottomTorchFrame" and
+// "SelectMonstersFrame", which slide in; "LeftTitleFrame"; the dimmer "FadedBG" with "Sprite"; "TorchAnim" with
+// "Sprite" and "TorchText" with "Text"; and the lists "LeftMonsterList" and "RightMonsterList", each with its
+// "Swiper". It sets the "Clipping" layer's clip while it moves.
+// Handlers that it installs on each list: "onInit" (the build), "selectNewEntry" and "entryTouched", which a tapped
+// entry runs after writing its name into the list's "NewSelectedEntry"; each list keeps "SelectedEntry" and
+// "SelectedEntryID". Layout data binds the breed button to "breed" on the root.
+// Templates it creates: "template_breedingentry", the entries "leftBreedingEntry" and "rightBreedingEntry" and their
+// index, each hung on the one before, with "List", "MonsterID" and "EntryNum"; an entry has a child "bg" with the
+// sprites "GreySprite" and "YellowSprite", and answers the template handlers "enableEntry" and "disableEntry".
+// Of the host: the breeding candidates and their records, the player's level and the torches' unlock level, the
+// island, the breeding promotion, notifications ("BREED_ERROR_SELECT_TWO_MONSTERS"), the metrics; as it goes it asks
+// `Structures::breed` for the chosen pair and switches to the island's default context.
 class BreedingMenu : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -9,6 +9,27 @@ namespace menus {
 // The popup "crucible_menu": the player picks one of the monsters that the crucible offers and a heat level, sees the
 // relic and key price of that choice and which monsters would evolve for sure at that heat, and asks the host to
 // start the evolution. The popup closes once the host has begun; a close request removes it at once.
+//
+// Parts, each with the script of this file that its class names: the list "LeftMonsterList" with its "Swiper"; the
+// "Thermometer" ("Sprite"); the heat buttons "IncrHeat" and "DecrHeat" ("UpSprite", "Overlay", over the layout's
+// button template, whose own "enable" and "disable" they run first); "EvolveButton" ("Label"; its "Touch" runs
+// "startEvolve"), whose "setVisible", "setInvisible", "enable" and "disable" run the template's own first; and, from
+// layout data, "Price" ("RelicCostText", "KeyCostText", the child "RelicSalePrice" with "Text", and the template
+// handlers "setRelicSaleVisible" and "setRelicSaleInvisible"), "LeftTitleFrame" and "LeftMonsterBg", against which
+// the swipe places the touch blockers "TouchBlockerTop" and "TouchBlockerBot". The flag indicators carry
+// CrucibleFlagInd, with "flagInd" and "QABuildActive", a "Touch" and a "Sprite" whose "checkActive" the layout runs;
+// each runs its own template handler "initTemplateVar" first. The heat buttons' overlay takes the "size" of their
+// "UpSprite".
+// Variables: "heatLevel" on the root; "SelectedEntry", "SelectedEntryID", "NewSelectedEntry", "NewSelectedEntryID"
+// and "NumEntries" on the list.
+// Templates it creates: "template_crucibleentry", the entries "crucibleEntry" and an index, each hung on the one
+// before, with "List", "MonsterID" and "EntryNum"; an entry has a child "bg" with "GreySprite" and "YellowSprite", a
+// gene row "Genes" (its "MonsterId"), a "Touch" that runs "select", and answers the template handlers
+// "disableEntry", "enableGuaranteed" and "disableGuaranteed"; an entry whose "disabled" is 1 cannot be evolved, nor
+// do its genes show as flagged.
+// Of the host: the crucible's state, monsters, heat ranges, costs, sale and guarantees (`Structures`), monster levels
+// and costumes, texts, confirmations, the QA build flag; subscribes to "game::msg::MsgConfirmationSubmission"; asks
+// `Structures::startCrucibleEvolution` and closes the top popup.
 class CrucibleMenu : public ElementScript {
 public:
     using ElementScript::ElementScript;

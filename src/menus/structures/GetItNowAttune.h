@@ -7,6 +7,11 @@ namespace menus {
 
 // The host's get-it-now popup about an attunement. The host writes "CritterGene" (empty for an unattuned critter) and
 // "IslandGene", and runs "update".
+//
+// The popup "popup_get_it_now_attune". Its layout contract is the get-it-now slide's (GetItNowSlide.h) and this:
+// "Time", whose "update" 1 refreshes the time display; "Parent", with the children "Critter" ("Sprite") and "Island"
+// ("Sprite", "Gene"). Of the host: the critter pictures, the attuner's genes, island and gene icons; plays
+// "audio/sfx/structure_attunement_activate.wav".
 class GetItNowAttune : public ElementScript {
 public:
     using ElementScript::ElementScript;

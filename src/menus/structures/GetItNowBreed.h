@@ -6,6 +6,8 @@
 namespace menus {
 
 // The host's get-it-now popup about a breeding: it slides in, and out again when the host asks to close it.
+//
+// The popup "popup_get_it_now_breed". Its layout contract is the get-it-now slide's (GetItNowSlide.h), and no more.
 class GetItNowBreed : public ElementScript {
 public:
     using ElementScript::ElementScript;

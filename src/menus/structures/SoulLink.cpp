@@ -95,18 +95,22 @@ void SoulLink::onPostInit()
     subscribe("gotMsgConfirmationSubmission", &SoulLink::gotMsgConfirmationSubmission);
 }
 
+// Each set counts the links of the rarity that its "setRarity" names, as its slots do: a number that names no rarity
+// has none. Only the animation's name takes such a number for common.
 void SoulLink::refresh() const
 {
-    for (std::size_t rarity = 0; rarity < rarityNames.size(); ++rarity) {
-        const RarityNames& names = rarityNames[rarity];
-        self()[names.set].as<SoulLinkRaritySet>().refresh();
+    for (const RarityNames& set : rarityNames) {
+        const Element rarities = self()[set.set];
+        rarities.as<SoulLinkRaritySet>().refresh();
 
-        const SoulLinkSet* links = linksOf(host(), static_cast<int>(rarity));
+        const int rarity = rarities.getInt("setRarity");
+        const SoulLinkSet* links = linksOf(host(), rarity);
         const std::size_t count = links ? links->monsters.size() : 0;
-        const Element animation = self()[std::string(names.set) + "Anim"]["Sprite"];
+        const Element animation = self()[std::string(set.set) + "Anim"]["Sprite"];
         animation.setVisible(count > 0);
         if (count > 0) {
-            animation.setString("animation", "soulink_" + std::string(names.word) + "_0" + std::to_string(count));
+            animation.setString("animation",
+                                "soulink_" + std::string(namesOf(rarity).word) + "_0" + std::to_string(count));
             // Each count's animation has a frame of its own size.
             animation.recomputeLayout();
         }

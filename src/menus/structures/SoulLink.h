@@ -11,6 +11,21 @@ namespace menus {
 // The soul links of the selected titansoul: three sets of four slots, common, rare and epic, each taking links once the
 // titansoul has unlocked its rarity. An empty slot opens a picker of the monsters of its rarity, a filled one offers to
 // unlink; either asks first. A set animation grows with its links, and each song level has a meter and a flame.
+//
+// The popup "soul_link". Parts: the panel "bg", which slides; the dimmer "Fade" ("Hide"); the sets "Common", "Rare"
+// and "Epic" (SoulLinkRaritySet below, with their slots); the set animations "CommonAnim", "RareAnim" and "EpicAnim"
+// (a "Sprite" whose "animation" it names); for each song level k from 1 a meter "Meter" and k (a "Sprite" with
+// "FullMaskW", and "maskWidth" that it writes) and a flame "Flame" and k ("Sprite"); and the picker
+// "MonsterSelectPopup" (SoulLinkSelect below), whose "Rarity" and "Refresh" it writes, whose "show" and "hide" it
+// runs, and on whose "List" it runs "populate" (which layout data binds to the picker's `ListPopulate`) before it
+// reads the picker's "numMonsters": with none, it notifies instead of showing the picker. Layout data binds
+// `SoulLinkSlotSelected` (the slot) to a slot's tap.
+// Of the host: the selected titansoul and its links, power and levels, the song levels, the monsters that may be
+// linked, their rates, portraits and rate unit, separators and texts, notifications; pushes the question
+// "titansoul_link_confirmation" and runs its "showLink" or "showUnlink"; subscribes to
+// "game::msg::MsgConfirmationSubmission", "game::msg::MsgSoulLinkAdded" and "game::msg::MsgSoulLinkRemoved"; asks
+// `Monsters::addSoulLink` and `removeSoulLink`, and enables the bar's "btn_close". Plays "audio/sfx/menu_slide.wav",
+// "audio/sfx/menu_titansoul_open.wav" and "audio/sfx/menu_titansoul_link.wav".
 class SoulLink : public ElementScript {
 public:
     using ElementScript::ElementScript;
@@ -66,6 +81,8 @@ private:
 };
 
 // A place for one linked monster: its portrait and its resource rate. Its template variable "rarity" is the set's.
+// Parts: "LockedIcon" and "Sprite", which show locked or open; "MonsterImage" (its "spriteName") and the text "Rate".
+// It keeps "touchDisabled".
 class SoulLinkSlot : public ElementScript {
 public:
     using ElementScript::ElementScript;
@@ -87,6 +104,12 @@ private:
 };
 
 // The picker of the monsters that an empty slot can take, richest first: a panel that rises over a dimmer.
+// Parts: the dimmer "Fade" ("Sprite", "Touch"); the panel "Panel" with "Title" ("Text"), "CloseButton" ("Touch"), the
+// list "List" with its "Swiper" ("NewSelectedEntry", "NewSelectedEntryID", "RequiredMonsterRarity"), "ScrollBar" and
+// "ScrollMarker" ("Touch"; "scrollOffset" and "originalYOffset"). It keeps "numMonsters" and "IsShowing" on its root.
+// Rows: "template_soul_link_select_entry", with "MonsterID", "List", "Layer" and "selected"; each frame it runs a
+// row's "updateClipping" with the list's box in "clipX", "clipY", "clipW" and "clipH". A row's tap writes
+// "NewSelectedEntryID" on the list and runs "ListSelectNewEntry".
 class SoulLinkSelect : public RisingPicker {
 public:
     using RisingPicker::RisingPicker;

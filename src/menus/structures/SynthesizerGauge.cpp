@@ -78,6 +78,9 @@ double SynthesizerGauge::riskOf(int genes, bool allSlotsFilled, double instabili
     if (!allSlotsFilled)
         return 0;
     const Structures& synthesizer = animation_.host().structures;
+    // A synthesizer that bears no instability at all holds every combination at full risk.
+    if (!(synthesizer.maxInstability() > 0))
+        return 1;
     const double base = synthesizer.synthesisBasePercent(genes);
     const double share = instability / synthesizer.maxInstability();
     const double chance = base * (synthesizer.synthesisChanceVariable() - share);

@@ -11,6 +11,29 @@ namespace menus {
 // genes fill every slot but the last. The popup shows the cost, the instability gauge and the helper, and the
 // five-gene cooldown. It closes by sliding down, removes itself, and only then asks for the synthesis, or switches to
 // the retry bar.
+//
+// Parts: the panel "bg", which slides; the dimmer "Fade" ("Hide"); "Cost" ("Text"); "CritterSlots", the holder of the
+// slots; "CritterSlotHolder" ("Frame"); the monster slot "MonsterSelect" ("Sprite", "SpriteBg", "MonsterImage", and
+// its "disabled"); the mode buttons "MonsterTripleGeneFilter", "MonsterQuadGeneFilter" and "MonsterFiveGeneFilter"
+// (template handlers "select" and "deselect"); "Description", "FiveGeneCooldownText" and "FiveGeneCooldownTime"
+// ("Text" each); the helper "Tutorial" and the gauge "GaugeAnimation" and "GaugeArm" ("Sprite" each;
+// SynthesizerGauge.h); the critter picker's dimmer "PopupFadedBG" ("Sprite", "Touch") and the picker
+// "CritterTypePopup" ("Text", "Frame", "NoCritterText"); and the monster picker "MonsterSelectPopup"
+// (SynthesizingMonsterSelectUI.h), whose "NumGenes" and "Refresh" it writes and whose "show", "hide" and "populate" it
+// runs. The root keeps the chosen monster in "selectedMonsterId", which the bar reads.
+// Layout data binds `onMonsterFilterSelected` (the button and its name) to the mode buttons, `MonsterSlotSelected` to
+// the monster slot, `CritterSlotSelected` (the slot) to a slot's tap, `CritterSelected` (a gene, or "" on dismissal)
+// to a critter choice and the picker's dimmer, and `StartSynthesizing` to the start button.
+// Templates it creates: "template_critter_slot_entry", the slots "critterSlotEntry" and an index in "CritterSlots",
+// with "gene", "count", "num" and "required", answering "update", "enableTouch", "disableTouch", "enableSelection" and
+// "disableSelection" (which writes "selectionDisabled"), with a sprite "Bg"; "template_plus", the plus sign "plus";
+// "template_critter_synthesizing_entry", the choices "critterEntry" and an index in "CritterTypePopup", with "gene",
+// answering "setInvisible" and "disable".
+// Of the host: the synthesizer's instability, costs, critters and cooldown (`Structures`), the attuner's genes, the
+// monster records, the ethereal balance, time texts, notifications and the confirmation "GET_ETH", the gauge's
+// animation layers (`Components`); plays "audio/sfx/structure_synthesizer_addcritter.wav" and
+// "audio/sfx/structure_synthesizer_meterfull.wav"; as it goes it asks `Structures::startSynthesis`, or switches to
+// "RETRY_SYNTHESIS".
 class Synthesizing : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -27,6 +27,7 @@ void CommonListElement::describe(HandlerTable& handlers)
     handlers.add("setSelected", &CommonListElement::setSelected);
     handlers.add("isVisible", &CommonListElement::isVisible);
     handlers.add("setVisible", &CommonListElement::setVisible);
+    handlers.add("getClipping", &CommonListElement::giveClipping);
     handlers.add("setClipping", &CommonListElement::setClipping);
     handlers.add("getAlpha", &CommonListElement::getAlpha);
     handlers.add("setAlpha", &CommonListElement::setAlpha);
@@ -71,6 +72,12 @@ void CommonListElement::setSelected(bool selected)
 {
     selected_ = selected;
     updateGraphicVisibility();
+}
+
+void CommonListElement::giveClipping(const Handler& receiver) const
+{
+    const Argument results[]{clip_.x, clip_.y, clip_.width, clip_.height};
+    receiver(results);
 }
 
 void CommonListElement::setClipping(double x, double y, double width, double height)

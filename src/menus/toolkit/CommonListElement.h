@@ -27,6 +27,8 @@ public:
     // Only records the flag.
     void setVisible(bool visible) { visible_ = visible; }
     Rect getClipping() const { return clip_; }
+    // The same by name: the receiver is run with the rectangle's x, y, width and height, in that order.
+    void giveClipping(const Handler& receiver) const;
     void setClipping(double x, double y, double width, double height);
     double getAlpha() const { return alpha_; }
     // An entry that has all but faded takes no touches.

@@ -15,6 +15,12 @@ void HoleBackdrop::SetHolePosition(double x, double y)
 {
     holeX = x;
     holeY = y;
+    // Before this backdrop loads its programs, another of its kind may have registered them: the hole is theirs too.
+    if (programs_.empty()) {
+        for (const Shader shader : shaders_)
+            findShader(host(), shader).setVector2("u_HolePos", x, y);
+        return;
+    }
     for (const Program program : programs_)
         program.setVector2("u_HolePos", x, y);
 }

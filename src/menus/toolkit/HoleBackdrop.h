@@ -9,7 +9,8 @@ namespace menus {
 
 // What the backdrops with a circular hole share. Their owner sets the fields, calls Setup, and ticks them. The hole
 // belongs to the programs, so backdrops of one kind all show the same. A backdrop is made without programs: it builds
-// and writes none until Setup, or, for a colour hole, until a show that comes first.
+// none until Setup, or, for a colour hole, until a show that comes first; before that it moves the hole of programs
+// that another backdrop built, and writes nothing else.
 class HoleBackdrop : public ElementScript {
 public:
     // As fractions of the screen.

@@ -43,9 +43,10 @@ ScrollTrack trackOf(Element markerTouch, Element marker)
             .bookend = markerTouch.getFloat("originalYOffset")};
 }
 
+// Without reporting a missing part, which the swiper's initialisation has reported once already.
 ScrollTrack trackBeside(Element list, const CommonListSwiper& names)
 {
-    return {.bar = list.parent()[names.scrollBarName], .marker = list.parent()[names.scrollMarkerName]};
+    return {.bar = list.parent().find(names.scrollBarName), .marker = list.parent().find(names.scrollMarkerName)};
 }
 
 } // namespace
@@ -179,6 +180,11 @@ void ScrollMarkerOnTick(Element markerTouch, Element marker, double)
 void CommonListSwiper::onInit(Element swiper) const
 {
     swiper.setInt("smoothMode", 1);
+    // The bar and the marker must stand beside the list. A missing one is reported here, once, and every frame then
+    // goes on without it.
+    const Element beside = swiper.parent().parent();
+    beside[scrollBarName];
+    beside[scrollMarkerName];
 }
 
 void CommonListSwiper::refresh(Element swiper) const

@@ -5,11 +5,30 @@
 
 namespace menus {
 
-// What the settings pickers share: the panel "BG", the fader "Fade", and the list "SMP_LIST" with its siblings
-// "SMP_SCROLLBAR" and "SMP_SCROLLMARKER". Choosing a row only marks it; closing the popup applies the choice.
+// What the settings pickers share: a list of rows, of which one is chosen. Choosing a row only marks it; closing the
+// popup applies the choice. The script sits on the popup's root.
 //
-// A row's tap writes its name to the list's "NewSelectedEntry" and runs "ListSelectNewEntry". The layout removes the
-// popup once the panel has hidden.
+// Parts: the panel "BG", whose script answers "Show" and "Hide" (a BasicPanel) and whose variables hold the choice;
+// the fader "Fade"; the list "SMP_LIST" with its swipe "Swiper"; and, beside the list, the bar "SMP_SCROLLBAR" (its
+// absolute y and height) and the marker "SMP_SCROLLMARKER" with its "Touch". A missing bar or marker is logged once,
+// and the picker goes on without it.
+// Variables from layout data: the list's size, its view; the marker's "yOffset", its resting place, which it keeps in
+// "originalYOffset". The list's settings are the picker's own, whatever the layout writes: vertical, 5 times the
+// menu's vertical scale between rows, and ScrollingListHelper's defaults for the rest. It keeps "NewSelectedEntry" and
+// "CurrentSelectedEntry" (row names, "" for none) and "scrollOffset" on the list, and "scrollOffset" on the marker.
+// Handlers that it installs on its parts: on the list "onInit", "populate" and "onTick"; on the swipe "onInit",
+// "onTick", "refresh", "setScrollOffset", "setSwiperScrollOffset" and "setScrollOffsetToMarker"; on the marker "onInit"
+// and on its touch "onTouchDrag".
+// Template handlers that it runs: "show" and "hide" on the fader; "Select" and "Unselect" on rows (and "Disable" on
+// a window size that the host does not allow), and each frame "updateClipping" on every row, with the list's box in
+// the row's "clipX", "clipY", "clipW" and "clipH": a row that lacks it stays unclipped. It runs the handlers that it
+// installs by name ("populate", "setScrollOffset", "setSwiperScrollOffset", "setScrollOffsetToMarker", the swipe's
+// "refresh"), so that layout data may replace them.
+// Rows: a child of the list named "entry" and its number, from the subclass's template, with "List" ("SMP_LIST"), its
+// "Text" filled with the host's text font ("font") and its label ("text").
+// Layout data: a row's tap writes the row's name to the list's "NewSelectedEntry" and runs "ListSelectNewEntry" on the
+// root; the panel's "onDoneHide" removes the popup once the panel has hidden.
+// Of the host: the text font; plays "audio/sfx/menu_slide.wav" as it shows and hides.
 class SettingsPicker : public ElementScript {
 public:
     using ElementScript::ElementScript;
@@ -58,7 +77,8 @@ private:
     virtual void applyChoice() = 0;
 
     Element swiper() const { return list()["Swiper"]; }
-    Element marker() const { return self()[commonSwiper_.scrollMarkerName]; }
+    // The swiper's initialisation reports a missing marker.
+    Element marker() const { return self().find(commonSwiper_.scrollMarkerName); }
     Element buildRow(int index, const std::string& name);
     void bringChosenRowIntoView();
 

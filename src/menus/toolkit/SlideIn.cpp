@@ -4,6 +4,7 @@
 #include "menus/host/Metrics.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace menus {
 
@@ -42,9 +43,9 @@ void SlideIn::Place() const
     const double offset =
         transitionTime > 0 ? width / 2 - offsetFactor * width / transitionTime : offScreenWidths * width;
     for (const Panel& panel : panels)
-        popup[panel.name].setFloat("xOffset", (panel.mirrored ? -offset : offset) + panel.restingOffset);
+        popup.find(panel.name).setFloat("xOffset", (panel.mirrored ? -offset : offset) + panel.restingOffset);
     if (dimmed)
-        popup["FadedBG"]["Sprite"].setAlpha(dimmedAlpha * transitionTime);
+        popup.find("FadedBG").find("Sprite").setAlpha(dimmedAlpha * transitionTime);
     afterPlacing();
 }
 
@@ -53,6 +54,12 @@ bool SlideIn::Tick(double seconds)
     if (!popup || isSettled())
         return bool(popup);
 
+    if (!std::exchange(partsChecked, true)) {
+        for (const Panel& panel : panels)
+            popup[panel.name];
+        if (dimmed)
+            popup["FadedBG"]["Sprite"];
+    }
     Place();
     const bool opening = transitionState == State::Opening;
     transitionTime = std::clamp(transitionTime + (opening ? slidesPerSecond : -slidesPerSecond) * seconds, 0.0, 1.0);

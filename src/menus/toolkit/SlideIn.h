@@ -5,8 +5,8 @@
 namespace menus {
 
 // How most popups come and go: the panel slides in from the left while the background darkens, and slides back out
-// after a close request, whereupon the popup removes itself. The popup's script calls Tick from onTick and Close from
-// queuePop:
+// after a close request, whereupon the popup removes itself. Each way takes a third of a second: the transition time
+// runs between 0 and 1 at 3 a second. The popup's script calls Tick from onTick and Close from queuePop:
 //
 //     SlideIn slide_{.popup = self(), .afterRemoval = [this] { answer(); }};
 struct SlideIn {
@@ -31,6 +31,8 @@ struct SlideIn {
 
     State transitionState = State::Opening;
     double transitionTime = 0; // from 0, out of sight, to 1, at rest
+    // The first tick reports a missing panel or dimmer; every placement after it goes on silently without the part.
+    bool partsChecked = false;
 
     // Starts from out of sight, and not yet accepted.
     void Open();

@@ -48,6 +48,10 @@ void TextEditor::onInit()
 
 void TextEditor::onPostInit()
 {
+    // Reported here, once: the blink and every edit then go on without what is missing.
+    const Element entry = self()["TextEntry"];
+    entry["Text"];
+    entry["Cursor"];
     text_ = entryText().getString("text");
     fitCursor();
 }
@@ -81,7 +85,11 @@ void TextEditor::accept()
 void TextEditor::replaceText(std::string_view text)
 {
     text_ = text;
-    entryText().set({{"autoScale", 0}, {"noTranslate", 1}, {"text", text_}, {"autoScale", 1}});
+    const Element shown = entryText();
+    shown.setInt("autoScale", 0);
+    if (marksTextUntranslated())
+        shown.setInt("noTranslate", 1);
+    shown.set({{"text", text_}, {"autoScale", 1}});
     adjustCursorPosition();
 }
 

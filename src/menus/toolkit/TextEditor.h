@@ -31,9 +31,12 @@ protected:
 
     const std::string& messageID() const { return messageID_; }
     const std::string& text() const { return text_; }
-    Element entryText() const { return self()["TextEntry"]["Text"]; }
+    // The entry's initialisation reports a missing entry, text or cursor; these look-ups are silent.
+    Element entryText() const { return self().find("TextEntry").find("Text"); }
     // Takes the text whole, whatever the limit.
     void replaceText(std::string_view);
+    // Whether a text taken whole also marks the entry text as shown untranslated; otherwise its layout decides.
+    virtual bool marksTextUntranslated() const { return false; }
 
 private:
     void gotMsgKeyDown(const msg::MsgKeyDown& message) { pressKey(message.key, message.modKey); }
@@ -43,7 +46,7 @@ private:
     void pressKey(Key, Modifier);
     void doKeyActions();
 
-    Element cursor() const { return self()["TextEntry"]["Cursor"]; }
+    Element cursor() const { return self().find("TextEntry").find("Cursor"); }
     void showEdit();
     void startCursorPhase(bool visible);
     void fitCursor();

@@ -31,12 +31,23 @@ void markedList(const Behaviour& behaviour)
     behaviour.on("dragMarker", [=](const Touch& touch) { script.dragMarker(swiper, touch.position); });
 }
 
+// A list that answers "dragMarker" follows the marker itself. For any other, the marker moves along its sibling bar,
+// whose name its "scrollBarName" gives ("ScrollBar" unless written), by the list swiper's scroll size, and hands the
+// offset to the swiper through "setScrollOffsetToMarker".
 void scrollMarker(const Behaviour& behaviour)
 {
     const Element marker = behaviour.self;
     behaviour.on("onInit", [marker] { ScrollTrack::initMarker(marker); });
     behaviour.on(marker["Touch"], "onTouchDrag", [marker](const Touch& touch) {
-        marker.parent().find(marker.getString("listName")).run("dragMarker", touch);
+        const Element list = marker.parent().find(marker.getString("listName"));
+        if (list.hasHandler("dragMarker")) {
+            list.run("dragMarker", touch);
+            return;
+        }
+        const std::string& barName = marker.getString("scrollBarName");
+        const Element swiper = list.component("Swiper");
+        const ScrollTrack track{.bar = marker.parent().find(barName.empty() ? "ScrollBar" : barName), .marker = marker};
+        track.dragMarker(touch.position, Swiper(swiper).scrollSize(), swiper);
     });
 }
 

@@ -1,4 +1,3 @@
-#include "menus/host/Bus.h"
 #include "menus/host/Dialogs.h"
 #include "menus/host/Host.h"
 #include "menus/host/Monsters.h"
@@ -7,6 +6,7 @@
 #include "menus/toolkit/MenuHelpers.h"
 #include "menus/toolkit/Swiper.h"
 #include "standin/behaviours/Behaviours.h"
+#include "standin/engine/Engine.h"
 
 #include <algorithm>
 
@@ -127,10 +127,11 @@ void soulLinkConfirmation(const Behaviour& behaviour)
     };
     behaviour.on("showLink", [ask] { ask("CONFIRM_SOUL_LINK", "SOUL_LINK_CONFIRM_LINK"); });
     behaviour.on("showUnlink", [ask] { ask("CONFIRM_SOUL_UNLINK", "SOUL_LINK_CONFIRM_UNLINK"); });
-    behaviour.on("answer", [popup](bool choice) {
+    // The host's own message, which the trace leaves out as it does every other.
+    behaviour.on("answer", [popup, &engine = behaviour.engine](bool choice) {
         const std::string id = popup.getString("messageID");
         popup.root().remove();
-        popup.host().bus.post(msg::MsgConfirmationSubmission{id, choice});
+        engine.bus.post(msg::MsgConfirmationSubmission{id, choice});
     });
 }
 

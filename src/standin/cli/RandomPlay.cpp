@@ -77,8 +77,15 @@ std::string RandomPlay::someWorld()
     std::set<std::size_t> chosen;
     for (std::size_t n = 0; n < count; ++n)
         chosen.insert(below(variations.size()));
-    for (const std::size_t index : chosen)
-        command += (index == *chosen.begin() ? " with " : " ") + std::string(variations[index].name);
+    std::vector<std::string_view> names;
+    if (!variation_.empty())
+        names.push_back(variation_);
+    for (const std::size_t index : chosen) {
+        if (variations[index].name != variation_)
+            names.push_back(variations[index].name);
+    }
+    for (const std::string_view name : names)
+        command += (name == names.front() ? " with " : " ") + std::string(name);
     return command;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <random>
 #include <set>
+#include <string>
 
 namespace standin {
 
@@ -16,7 +17,10 @@ bool isOpenedByItsCell(std::string_view popup);
 // Plays at random over the sample worlds. Every step is a scenario command, so a failure can be played again.
 class RandomPlay {
 public:
-    RandomPlay(Session& session, std::uint32_t seed) : session_(session), generator_(seed) {}
+    // Every world that the play chooses carries the given variation, beside those that it draws.
+    RandomPlay(Session& session, std::uint32_t seed, std::string variation = {})
+        : session_(session), generator_(seed), variation_(std::move(variation))
+    {}
 
     // Throws Failure.
     void play(int steps);
@@ -49,6 +53,7 @@ private:
 
     Session& session_;
     std::mt19937 generator_;
+    std::string variation_;
     std::string scenario_;
     int stepsLeftInWorld_ = 0;
     std::size_t unread_ = 0; // the first trace line that watch() has not read

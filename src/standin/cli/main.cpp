@@ -50,6 +50,7 @@ Options:
   --jobs N               parts played side by side (default: 1)
   --only TEXT            sweep the parts whose id or screen contains the text
   --without PART         read the layouts without the part that a sweep's failure names
+  --with VARIATION       in random play, change every world so, beside the variations drawn
   --help                 print this
 
 )";
@@ -60,6 +61,7 @@ struct CommandLine {
     std::string scenario;
     std::optional<int> seed;
     int steps = 0;
+    std::string variation; // that every world of random play carries
     bool help = false;
     std::optional<SweepOptions> sweep;
     std::string without;
@@ -103,6 +105,8 @@ CommandLine readCommandLine(Words words)
         } else if (words.take("--random")) {
             line.seed = words.integer();
             line.steps = words.integer();
+        } else if (words.take("--with")) {
+            line.variation = words.text();
         } else if (const std::string word = words.text(); word.starts_with('-') || !line.scenario.empty()) {
             throw Failure("cannot make sense of " + inQuotes(word) + "; try --help");
         } else {
@@ -111,6 +115,8 @@ CommandLine readCommandLine(Words words)
     }
     if (line.seed && (line.steps < 1 || !line.scenario.empty()))
         throw Failure("--random takes at least one step, and no scenario");
+    if (!line.variation.empty() && !line.seed)
+        throw Failure("--with goes with --random");
     return line;
 }
 
@@ -145,7 +151,7 @@ void playAtRandom(const Layouts& layouts, const CommandLine& line)
 {
     std::ostream silence(nullptr);
     Session session(layouts, line.options, silence);
-    RandomPlay play(session, static_cast<std::uint32_t>(*line.seed));
+    RandomPlay play(session, static_cast<std::uint32_t>(*line.seed), line.variation);
 
     playUnderWay = &play;
     printReplayOnCrash();

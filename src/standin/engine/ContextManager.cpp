@@ -152,6 +152,7 @@ void ContextManager::requireHandler(const std::string& name) const
 void ContextManager::runBarHandler(const std::string& name)
 {
     requireHandler(name);
+    const ElementTree::OwnCallback own(engine_.tree, bar().id(), name);
     engine_.layer().run(bar().id(), name);
 }
 

@@ -3,6 +3,7 @@
 #include "standin/engine/Engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <utility>
 
@@ -180,8 +181,10 @@ void ElementTree::walk(Node& node, Phase phase)
 {
     if (phase == Phase::Init) {
         engine_.builder.applyLateSettings(node);
+        const OwnCallback own(*this, node.id, "onInit");
         engine_.layer().run(node.id, "onInit");
     } else {
+        const OwnCallback own(*this, node.id, "onPostInit");
         engine_.layer().run(node.id, "onPostInit");
     }
 
@@ -225,8 +228,10 @@ void ElementTree::remove(NodeId id)
     else if (!node->isElement())
         placer.resized(*node);
 
-    for (std::size_t index = first; index < end; ++index)
+    for (std::size_t index = first; index < end; ++index) {
+        const OwnCallback own(*this, removed_[index], "onDestroy");
         engine_.layer().run(removed_[index], "onDestroy");
+    }
 }
 
 void ElementTree::freeRemoved()
@@ -392,6 +397,9 @@ void ElementTree::setInteger(NodeId id, Name name, std::int64_t integer)
 void ElementTree::setReal(NodeId id, Name name, double real)
 {
     if (Node* node = find(id)) {
+        // No host can place, draw or time by it: an answer at the edge of its type went unbounded on the way here.
+        if (!std::isfinite(real))
+            engine_.trace.fault(node->path() + " is given " + std::to_string(real) + " as " + inQuotes(name.str()));
         Value& value = variableFor(*node, name);
         value.setReal(real);
         wrote(*node, name, value);
@@ -481,6 +489,8 @@ void ElementTree::setSize(NodeId id, Size size)
 void ElementTree::setScale(NodeId id, double x, double y)
 {
     if (Node* node = find(id)) {
+        if (!std::isfinite(x) || !std::isfinite(y))
+            engine_.trace.fault(node->path() + " is given the scale " + std::to_string(x) + ", " + std::to_string(y));
         node->scale = {x, y};
         placer.resized(*node);
     }
@@ -572,7 +582,50 @@ bool ElementTree::hasTemplateHandler(NodeId id, Name name) const
 Value ElementTree::runTemplateHandler(NodeId id, Name name, Arguments arguments)
 {
     Node* node = find(id);
-    return node ? engine_.builder.runHandler(*node, name, arguments) : Value();
+    if (!node)
+        return {};
+    if (!Builder::hasHandler(*node, name)) {
+        if (ownCallback_ == Call{id, name.hash()})
+            ownCallback_.reset();
+        else
+            noteUnanswered(*node, name);
+        return {};
+    }
+    return engine_.builder.runHandler(*node, name, arguments);
+}
+
+void ElementTree::noteUnanswered(const Node& node, Name name)
+{
+    // Known ones cost no allocation, so that a frame that runs one stays free of them.
+    const Noted key{node.blueprint, node.parent ? node.parent->blueprint : nullptr, name.hash()};
+    if (noted_.contains(key))
+        return;
+    noted_.insert(key);
+
+    std::string parts;
+    const Node* part = &node;
+    for (; part && headedBy(part->blueprint).empty(); part = part->parent)
+        parts.insert(0, '/' + (part->blueprint ? part->blueprint->name : "(made by a script)"));
+    const std::string& head = part ? headedBy(part->blueprint) : "(made by a script)";
+    unanswered.insert(head + parts + ": " + name.str());
+}
+
+const std::string& ElementTree::headedBy(const Blueprint* blueprint)
+{
+    static const std::string none;
+    if (!blueprint)
+        return none;
+    if (const auto known = heads_.find(blueprint); known != heads_.end())
+        return known->second;
+
+    std::string head;
+    for (const auto* folder : {&engine_.layouts.popups, &engine_.layouts.templates}) {
+        for (const auto& [name, headed] : *folder) {
+            if (headed.get() == blueprint)
+                head = name;
+        }
+    }
+    return heads_.emplace(blueprint, std::move(head)).first->second;
 }
 
 void ElementTree::setTicking(NodeId id, bool ticking)

@@ -2,6 +2,10 @@
 
 #include "standin/engine/Placer.h"
 
+#include <set>
+#include <tuple>
+#include <utility>
+
 namespace standin {
 
 // The tree of elements: its nodes and their lifetime, look-up, variables and the initialisation walks.
@@ -101,7 +105,33 @@ public:
     // Each template that a script has built by name, in the order of the first time: the layout sweep's roads.
     std::vector<std::string> templatesBuilt;
 
+    // --- What layout data leaves unanswered ---
+
+    // The host's own callback under way, which it sends to every node that may answer it, so that no answer is missed
+    // when the node has none.
+    class OwnCallback {
+    public:
+        OwnCallback(ElementTree& tree, NodeId node, Name name)
+            : tree_(tree), previous_(std::exchange(tree.ownCallback_, Call{node, name.hash()}))
+        {}
+        OwnCallback(const OwnCallback&) = delete;
+        OwnCallback& operator=(const OwnCallback&) = delete;
+        ~OwnCallback() { tree_.ownCallback_ = previous_; }
+
+    private:
+        ElementTree& tree_;
+        std::optional<std::pair<NodeId, std::uint64_t>> previous_;
+    };
+    // Each handler that the layer ran on a node whose layout answers nothing, once: the template or popup, the path of
+    // parts within it and the handler, as "template_entry/Badge: show".
+    std::set<std::string, std::less<>> unanswered;
+
 private:
+    using Call = std::pair<NodeId, std::uint64_t>;
+    void noteUnanswered(const Node&, Name);
+    // The popup or template that a blueprint heads, or empty.
+    const std::string& headedBy(const Blueprint*);
+
     // An id is a slot, with the count of the slot's earlier nodes above it.
     static constexpr std::uint64_t slotMask = 0xffffffff;
 
@@ -136,6 +166,10 @@ private:
     bool tickOrderStale_ = true;
     std::optional<std::uint64_t> ticksBegan_;
     bool latecomers_ = false;
+    std::optional<Call> ownCallback_;
+    std::unordered_map<const Blueprint*, std::string> heads_;
+    using Noted = std::tuple<const Blueprint*, const Blueprint*, std::uint64_t>; // the node's, its parent's, the name
+    std::set<Noted> noted_;
 };
 
 } // namespace standin

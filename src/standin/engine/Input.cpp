@@ -66,6 +66,7 @@ void Input::send(NodeId touch, Name callback, Point step)
         return;
 
     const Rect rect = engine_.tree.absoluteRect(touch);
+    const ElementTree::OwnCallback own(engine_.tree, touch, callback);
     engine_.layer().run(
         touch, callback,
         Touch{.position = *finger_, .relative = {finger_->x - rect.x, finger_->y - rect.y}, .step = step});

@@ -230,9 +230,14 @@ double LiveComponents::scrollOffset(NodeId id) const
 
 void LiveComponents::setScrollOffset(NodeId id, double offset)
 {
+    if (State* state = stateOf(id, NodeKind::Swipe); state && state->along.offset != offset)
+        engine_.trace.add("scroll", engine_.tree.find(id)->path(), offset);
+    scrollAsHost(id, offset);
+}
+
+void LiveComponents::scrollAsHost(NodeId id, double offset)
+{
     if (State* state = stateOf(id, NodeKind::Swipe)) {
-        if (state->along.offset != offset)
-            engine_.trace.add("scroll", engine_.tree.find(id)->path(), offset);
         state->along = {.offset = offset};
         state->coasting = false;
     }

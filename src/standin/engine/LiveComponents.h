@@ -29,6 +29,8 @@ public:
     void setScrollSize(NodeId, double) override;
     double scrollOffset(NodeId) const override;
     void setScrollOffset(NodeId, double) override;
+    // The host's own scroll, which stays out of the trace: that holds what the layer asks.
+    void scrollAsHost(NodeId, double offset);
     double zoom(NodeId) const override;
     void setZoom(NodeId, double) override;
     Point zoomPoint(NodeId) const override;

@@ -2,6 +2,9 @@
 
 #include "standin/engine/Trace.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace standin {
 
 void RecordedProgram::declare(const UniformDeclaration& uniform)
@@ -21,6 +24,8 @@ RecordedProgram::Values RecordedProgram::valueOf(std::string_view wanted) const
 
 void RecordedProgram::set(std::string_view wanted, UniformKind kind, const Values& values)
 {
+    if (!std::ranges::all_of(values, [](double value) { return std::isfinite(value); }))
+        trace_.fault("The program " + inQuotes(name) + " is given a value that is not finite for " + inQuotes(wanted));
     for (Uniform& uniform : uniforms) {
         if (uniform.name == wanted && uniform.kind == kind) {
             uniform.value = values;

@@ -2,7 +2,6 @@
 
 #include "menus/Menus.h"
 #include "menus/host/Store.h"
-#include "menus/toolkit/Swiper.h"
 
 namespace standin {
 
@@ -68,7 +67,7 @@ void showStoreCategory(Backend& backend, std::optional<StoreCategory> category)
     const Element row = root.find("StoreItems");
     for (const Element& cell : row.children())
         cell.remove();
-    Swiper(row.parent().find("Swiper")).setScrollOffset(0);
+    backend.engine.components.scrollAsHost(row.parent().find("Swiper").id(), 0);
     row.run("populate");
     backend.engine.post(msg::MsgStoreCategoryChanged{});
 }

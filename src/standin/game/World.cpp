@@ -78,6 +78,7 @@ UserMonster& World::addMonster(const std::string& label, MonsterTypeId type, con
     constexpr int firstMonsterId = 1001;
     const UserMonsterId id = nextId(monsters, firstMonsterId);
     objects[label] = {.context = context, .monster = id};
+    ++island().monstersStanding;
     return monsters[id] = {.id = id, .type = type, .island = currentIsland, .name = label, .nextFeedingFood = 40};
 }
 

@@ -42,12 +42,6 @@ struct EggSlot {
     int held = 0;
 };
 
-// What the world map asks for an island, where the game lists it apart from the island's own price.
-struct MapPrice {
-    std::int64_t cost = 0;
-    Currency costType = Currency::Coins;
-};
-
 // Something that stands on an island and can be selected.
 struct IslandObject {
     std::string context; // the one that the host enters when the object is selected
@@ -286,8 +280,6 @@ struct World {
 
     // The islands and what stands on them.
     std::map<IslandId, Island> islands;
-    // The island records' map prices, which follow their own price and currency otherwise.
-    std::map<IslandId, MapPrice> islandMapPrices;
     std::map<ThemeId, Theme> themes;
     bool themesTabOpened = false;
     std::map<ThemeId, std::string> themePlacementIds; // what the host's own lookup gives; none gives an empty id

@@ -264,6 +264,19 @@ TEST_F(BattleResultsTest, ChampionResultsShowTheRankInPlaceOfTheBadge)
     EXPECT_EQ(badge().getInt("totalStars"), 3);
 }
 
+// Without its panel the versus result popup only plays the slide when it shows and hides, and a close request removes
+// it at once: nothing else would.
+TEST_F(BattleResultsTest, AVersusResultWithoutItsPanelOnlySlides)
+{
+    addLayouts("<Popup name='bare_versus_results' script='BattleVersusResultsUI'/>");
+    const Element popup = open("bare_versus_results");
+    clearTrace();
+    act([&] { popup.run("show"); });
+    close();
+    EXPECT_THAT(trace("sound"), ElementsAre("sound audio/sfx/menu_slide.wav", "sound audio/sfx/menu_slide.wav"));
+    EXPECT_FALSE(find("bare_versus_results"));
+}
+
 TEST_F(BattleResultsTest, SeasonRewardSumsTheThreeRewardsIntoTheListsOrder)
 {
     SeasonReward record{.status = SeasonRewardStatus::FinalResult,
@@ -284,6 +297,8 @@ TEST_F(BattleResultsTest, SeasonRewardSumsTheThreeRewardsIntoTheListsOrder)
     EXPECT_THAT(listed("ItemTitle2"), ElementsAre(testing::_, "CHECK_MARKET", "DIAMONDS", "KEYS", "XP", "COINS"));
     EXPECT_EQ(at("Panel/Rewards/entry0").getInt("CostumeId"), 302);
     EXPECT_EQ(at("Panel/Rewards/entry2").getInt("CostumeId"), 0);
+    // The list keeps what its layout gives it: its rows are not clipped by the script.
+    EXPECT_FALSE(engine().tree.find(at("Panel/Rewards").id())->clip);
 
     // Not completed: the final tier, numbered from the top.
     restart(world);
@@ -356,6 +371,12 @@ TEST_F(BattleResultsTest, RewardListHasARowForEachPartOfTheReward)
         BattleRewardListHelper::Populate(list, BattleReward{});
     });
     EXPECT_FALSE(find("List/entry0"));
+
+    // A costume or a trophy is there only with an id above 0.
+    act([&] {
+        BattleRewardListHelper::Populate(list, {.costume = CostumeId{-1}, .coins = 8, .trophy = EntityId{-77}});
+    });
+    EXPECT_THAT(rows("ItemTitle"), ElementsAre("8"));
 }
 
 } // namespace

@@ -82,7 +82,17 @@ TEST_F(CampaignListTest, TheRowOpensCentredOnTheFirstCardNotWonAsFarAsItScrolls)
 TEST_F(CampaignListTest, EachCloseRequestTakesOneLayer)
 {
     const Element popup = openCampaigns();
-    openCard(1);
+    const Element dimmer = at("FadeLayer").component("Sprite");
+    const Element swiper = at("ItemList").component("Swiper");
+    EXPECT_EQ(swiper.getInt("enableMouseScroll"), 1);
+    tap(card(1));
+    wait(0.33);
+    EXPECT_GT(dimmer.getFloat("alpha"), 0);
+    EXPECT_LT(dimmer.getFloat("alpha"), 1);
+    wait(1);
+    EXPECT_DOUBLE_EQ(dimmer.getFloat("alpha"), 1);
+    EXPECT_EQ(swiper.getInt("enableMouseScroll"), 0);
+    tap("InfoPane/TeamTab");
     EXPECT_EQ(world.selectedCampaign, 2);
     EXPECT_EQ(at("btn_close/ButtonImage").getString("spriteName"), "button_back");
     openPicker(1);
@@ -96,9 +106,11 @@ TEST_F(CampaignListTest, EachCloseRequestTakesOneLayer)
 
     close();
     EXPECT_EQ(popup.getInt("showingInfo"), 0);
+    EXPECT_EQ(swiper.getInt("enableMouseScroll"), 1);
     EXPECT_EQ(at("ItemList").getInt("updateScrolling"), 0); // the card slides back
     clearTrace();
     wait(1);
+    EXPECT_DOUBLE_EQ(dimmer.getFloat("alpha"), 0);
     EXPECT_EQ(at("ItemList").getInt("updateScrolling"), 1);
     EXPECT_TRUE(traced({"context BATTLE_CAMPAIGN_MENU"})); // entered again, though current
     EXPECT_EQ(at("btn_close/ButtonImage").getString("spriteName"), "button_no");

@@ -154,6 +154,45 @@ TEST_F(LoadoutPaneTest, ASlotThatNoMonsterCanFillExplainsInsteadOfOpeningThePick
     EXPECT_EQ(at("SelectMonstersPopup").getInt("IsShowing"), 0);
 }
 
+// A versus slot tap counts only monsters: a slot that may stay empty but that no monster can fill explains too.
+TEST_F(LoadoutPaneTest, AVersusSlotThatNoMonsterCanFillExplainsEvenWhenItMayStayEmpty)
+{
+    for (const char* pane : {"template_battle_versus_infopane", "template_battle_versus_friends_infopane"}) {
+        SCOPED_TRACE(pane);
+        world.campaigns.resize(4);
+        addSeason({.maxTeamSize = 3,
+                   .maxBeds = 6,
+                   .requirements = {{.description = "strong", .minLevel = 20, .allowsEmpty = true}}});
+        start();
+        openVersusPane(pane);
+        clearTrace();
+        tap(slot(0));
+        EXPECT_THAT(trace("notify"), ElementsAre("notify NOTIFICATION_BATTLE_NO_AVAILABLE_MONSTERS"));
+        answer(true);
+        wait(1);
+        EXPECT_EQ(at("SelectMonstersPopup").getInt("IsShowing"), 0);
+    }
+}
+
+// A touch that ends off the start button only redraws it: grey when it cannot start, a white label when it can.
+TEST_F(LoadoutPaneTest, ATouchReleasedOffTheStartButtonOnlyRedrawsIt)
+{
+    openCampaigns();
+    openCard(1);
+    clearTrace();
+    drag("StartBattleButton", {0, 400});
+    EXPECT_EQ(at("StartBattleButton/UpSprite").color(), color::grey);
+    EXPECT_THAT(trace("notify"), IsEmpty());
+
+    at(slot(1)).setInt("UniqueMonsterId", raw(idOf("brawler")));
+    act([&] { at("StartBattleButton").run("refresh"); });
+    ASSERT_TRUE(startable());
+    at("StartBattleButton/Label").setColor({0.5, 0.5, 0.5});
+    drag("StartBattleButton", {0, 400});
+    EXPECT_EQ(at("StartBattleButton/Label").color(), color::white);
+    EXPECT_THAT(started(), IsEmpty());
+}
+
 TEST_F(LoadoutPaneTest, AVersusTeamKeepsToItsTiersRequirementsAndBeds)
 {
     for (const char* type : {"fighter", "brawler", "scrapper"})

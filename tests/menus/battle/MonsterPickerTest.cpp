@@ -180,6 +180,64 @@ TEST_F(MonsterPickerTest, TheRowsAreClippedToTheListOnEveryTick)
     EXPECT_DOUBLE_EQ(row.getFloat("clipH"), view.height);
 }
 
+// "SMP_CLOSE" takes taps once the panel has arrived; the dimmer's fade-out enters the pane's menu again only when the
+// island screen has left it.
+TEST_F(MonsterPickerTest, TheCloseButtonWaitsForThePanelAndTheMenuComesBackOnlyWhenLeft)
+{
+    openCampaigns();
+    openCard(1);
+    tap(slot(1));
+    frame();
+    EXPECT_FALSE(at("SMP_CLOSE/Touch").isEnabled());
+    wait(1);
+    EXPECT_TRUE(at("SMP_CLOSE/Touch").isEnabled());
+
+    clearTrace();
+    close();
+    wait(1);
+    EXPECT_THAT(trace("switch"), IsEmpty());
+
+    openPicker(1);
+    enter("BLANK");
+    clearTrace();
+    close();
+    wait(1);
+    EXPECT_THAT(trace("switch"), ElementsAre("switch BATTLE_CAMPAIGN_MENU"));
+}
+
+// The picked monster is looked for in the first three slots only: in a fourth it stays where it is.
+TEST_F(MonsterPickerTest, OnlyTheFirstThreeSlotsGiveUpThePickedMonster)
+{
+    world.monster("scrapper").training = false;
+    CampaignBattle& next = world.campaigns[1].battles[1];
+    next.team_size = 4;
+    next.requirements = {{}, {}, {}, {}};
+    team(2) = {idOf("fighter"), {}, {}, idOf("scrapper")};
+    openCampaigns();
+    openCard(1);
+    openPicker(0);
+    int scrapper = 0;
+    while (at(entry(scrapper)).getInt64("MonsterID") != raw(idOf("scrapper")))
+        ++scrapper;
+    clearTrace();
+    pick(scrapper);
+    EXPECT_EQ(slots(), (std::vector<std::int64_t>{raw(idOf("scrapper")), 0, 0, raw(idOf("scrapper"))}));
+    EXPECT_THAT(trace("request setPreferredCampaignSlot"), ElementsAre("request setPreferredCampaignSlot 0 1005"));
+}
+
+TEST_F(MonsterPickerTest, WithoutTheSlotRowAPickOnlySaysSo)
+{
+    openCampaigns();
+    openCard(1);
+    openPicker(1);
+    act([&] { at("TeamView").remove(); });
+    clearTrace();
+    pick(0);
+    EXPECT_TRUE(traced({"log Couldn't find TeamView!"}));
+    EXPECT_THAT(trace("request"), IsEmpty());
+    EXPECT_EQ(at("SelectMonstersPopup").getInt("IsShowing"), 1);
+}
+
 TEST_F(MonsterPickerTest, APickWithoutATappedSlotChangesNothing)
 {
     openCampaigns();

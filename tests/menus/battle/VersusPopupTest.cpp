@@ -1,5 +1,7 @@
 #include "BattleTest.h"
 
+#include "menus/toolkit/MenuElementPositionOffsetTransition.h"
+
 namespace {
 
 // The battle island's versus season (campaign 5): two stars of the entry tier won, no attempt left for 3 s.
@@ -61,7 +63,7 @@ TEST_F(VersusPopupTest, CompletedSeasonLocksTheSeasonCardAndOpensTheChampions)
     EXPECT_EQ(season.getInt("locked"), 1);
     EXPECT_EQ(season.getInt("showRequirements"), 0);
     EXPECT_FALSE(season.component("RequirementsTitle").isVisible());
-    EXPECT_EQ(season.component("StatusLabel").getString("text"), "BATTLE_VERSUS_STATUS_COMPLETED");
+    EXPECT_EQ(season.component("StatusLabel").getString("text"), "Season completed");
     const Element champion = at("ChampionCard");
     EXPECT_EQ(champion.getInt("locked"), 0);
     EXPECT_EQ(champion.component("Footer").getString("text"), "Rank #7");
@@ -213,6 +215,43 @@ TEST_F(VersusPopupTest, WithoutASeasonThePopupClosesAtOnce)
         wait(1);
         EXPECT_FALSE(find(popup)) << popup;
     }
+}
+
+// A season that ends in the frame in which the popup slides away is no longer the popup's: the one beneath stays.
+TEST_F(VersusPopupTest, ASeasonEndingAsThePopupLeavesClosesNothingBeneath)
+{
+    for (const auto& [context, name] : {std::pair{"BATTLE_VERSUS_MENU", "battle_versus_popup"},
+                                        {"BATTLE_VERSUS_FRIENDS_MENU", "battle_versus_friends_popup"}}) {
+        SCOPED_TRACE(name);
+        start();
+        open("battle_help_popup");
+        enter(context);
+        wait(1);
+        close();
+        const Element slide = at(std::string(name) + "/Frame");
+        while (MenuElementPositionOffsetTransition::GetTransitionTime(slide) > frameSeconds)
+            frame();
+        act([&] { world.postActiveCampaigns.insert(5); });
+        frame();
+        EXPECT_FALSE(find(name));
+        EXPECT_EQ(topPopupName(), "battle_help_popup");
+        world.postActiveCampaigns.clear();
+    }
+}
+
+// Only layout data brings the friends' card back; its return enters the friends' menu again, and the pane's slide out
+// takes the popup with it.
+TEST_F(VersusPopupTest, TheFriendsCardReturnsToTheFriendsMenu)
+{
+    enter("BATTLE_VERSUS_FRIENDS_MENU");
+    wait(1);
+    const Element popup = at("battle_versus_friends_popup");
+    act([&] { popup.run("hideSeasonInfo"); });
+    EXPECT_EQ(popup.getInt("showingSeasonInfo"), 1);
+    clearTrace();
+    wait(1);
+    EXPECT_THAT(trace("switch"), ElementsAre("switch BATTLE_VERSUS_FRIENDS_MENU"));
+    EXPECT_FALSE(find("battle_versus_friends_popup"));
 }
 
 TEST_F(VersusPopupTest, FriendsPopupOpensOnItsPaneAndClosesWhole)

@@ -89,6 +89,22 @@ TEST_F(VersusTiersTest, WithoutAttemptsTheTimerRunsAndOneRefillIsAskedForAtZero)
     EXPECT_EQ(at("Attempts/entry2").getInt("lit"), 1);
 }
 
+// A label that stands apart leaves the timer to be centred alone, frame by frame, as its text grows.
+TEST_F(VersusTiersTest, ATimerBesideATopLabelStaysCentredAsItsTextGrows)
+{
+    world.versusPlayer->attemptsLeft = 0;
+    world.versusPlayer->secondsUntilRefill = 5;
+    const Element row = openAttempts(1);
+    const Element timer = row.component("TimerText");
+    frame();
+    EXPECT_NEAR(timer.rect().center().x, row.rect().center().x, 1);
+    const double narrow = timer.rect().width;
+    act([&] { world.versusPlayer->secondsUntilRefill = 4 * 3600 + 5 * 60 + 9; });
+    frame();
+    ASSERT_GT(timer.rect().width, narrow);
+    EXPECT_NEAR(timer.rect().center().x, row.rect().center().x, 1);
+}
+
 TEST_F(VersusTiersTest, AttemptsOfAnotherCampaignOrWithoutARecordChangeNothing)
 {
     const Element row = openAttempts();
@@ -187,12 +203,87 @@ TEST_F(VersusTiersTest, CompletedSeasonListsTheChampionTiersFromTheBest)
     EXPECT_FALSE(find("List/entry2"));
 }
 
+// The reward grid stands below the row's text by a real, scaled distance, which a whole number would cut.
+TEST_F(VersusTiersTest, TheRewardsStandAtTheirScaledDistanceInEveryKindOfRow)
+{
+    world.metrics.menuScaleY = 1.33;
+    struct Case {
+        bool completed;
+        int row;
+        double units;
+    };
+    // The champion list; the top season row with the season's costume; a plain season row.
+    const Case cases[] = {{true, 0, 26}, {false, 0, 40}, {false, 1, 20}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.units);
+        world.versusPlayer->seasonCompleted = each.completed;
+        start();
+        openTierList();
+        EXPECT_DOUBLE_EQ(at("List/entry" + std::to_string(each.row) + "/Rewards").getFloat("yOffset"),
+                         each.units * 1.33);
+    }
+}
+
+// A costume is there only with an id above 0: the top season row then names none and shows no costume item.
+TEST_F(VersusTiersTest, ACostumeIdBelowOneIsNoCostume)
+{
+    world.campaigns.back().reward->costume = CostumeId{-1};
+    world.costumes[CostumeId{-1}] = Costume{.id = CostumeId{-1}, .nameKey = "COSTUME_NONE"};
+    openTierList();
+    EXPECT_FALSE(at("List/entry0/Description").isVisible());
+    EXPECT_EQ(at("List/entry0/Rewards/reward0").getString("Icon"), "coin");
+    EXPECT_FALSE(find("List/entry0/Rewards/reward1"));
+}
+
 TEST_F(VersusTiersTest, TierWithoutARewardLeavesItsGridEmpty)
 {
     world.campaigns.back().tiers[0].reward.reset();
     openTierList();
     EXPECT_FALSE(find("List/entry2/Rewards/reward0"));
     EXPECT_THAT(trace("log No Reward Data!"), testing::SizeIs(1));
+}
+
+// What a host gives at the ends of its types: no season tiers, or fewer than none, and a player without a tier or
+// without a record. The list still has its top row, unlit; a row that carries no tier index is unlit too.
+TEST_F(VersusTiersTest, SeasonCountsBelowZeroAndPlayersWithoutATierLeaveTheRowsUnlit)
+{
+    struct Case {
+        int seasonTiers;
+        std::optional<VersusPlayer> player;
+    };
+    const Case cases[] = {{-1, std::nullopt}, {-4, VersusPlayer{.tier = -1}}, {0, VersusPlayer{.tier = -3}}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.seasonTiers);
+        World fresh = world;
+        fresh.campaigns.back().seasonTiers = each.seasonTiers;
+        fresh.versusPlayer = each.player;
+        restart(std::move(fresh));
+        openTierList();
+        EXPECT_EQ(at("List/entry0").getInt("TierId"), 0);
+        EXPECT_EQ(at("List/entry0/Tier").getString("tierName"), "Tier 1");
+        EXPECT_FALSE(find("List/entry1"));
+        EXPECT_FALSE(at("List/entry0/SelectedBG").isVisible());
+        EXPECT_EQ(at("List/entry0/Tier").getInt("currentStars"), 0);
+
+        openLayout("<Element name='Row' template='template_battle_versus_progressinfo_entry' CampaignId='9' "
+                   "TierId='-1'/>");
+        EXPECT_FALSE(at("Row/SelectedBG").isVisible());
+        EXPECT_EQ(at("Row/Tier").getInt("currentStars"), 0);
+        EXPECT_EQ(at("Row/Tier").getInt("totalStars"), 0);
+    }
+}
+
+// The panel opens whole, however few tiers the host counts: shown, touchable and filled.
+TEST_F(VersusTiersTest, TheProgressPanelOpensWholeOnANegativeSeasonCount)
+{
+    world.campaigns.back().seasonTiers = -5;
+    openLayout("<Element name='InfoPane' template='template_battle_versus_infopane'/>");
+    const Element panel = at("InfoPane/ProgressInfoPanel");
+    clearTrace();
+    act([&] { panel.run("show"); });
+    EXPECT_EQ(panel.getInt("IsShowing"), 1);
+    EXPECT_TRUE(at("InfoPane/ProgressInfoPanel/PIP_LIST").component("Touch").isEnabled());
+    EXPECT_TRUE(find("InfoPane/ProgressInfoPanel/PIP_LIST/entry0"));
 }
 
 } // namespace

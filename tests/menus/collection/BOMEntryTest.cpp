@@ -25,21 +25,27 @@ TEST_F(BOMEntryTest, TheLookSaysWhetherTheSpeciesIsOwnedCanBeGotOrIsLocked)
         {"for a limited time on the nexus", false, true, false, true, 0, IslandKind::MagicalNexus, true, true,
          "ShaderDesaturate"},
     };
-    for (const auto& expected : cases) {
-        SCOPED_TRACE(expected.name);
-        world = collectorWorld();
-        entry(pebblit).collected = expected.collected;
-        entry(pebblit).available = expected.available;
-        entry(pebblit).availableInSecondForm = expected.second;
-        entry(pebblit).limited = expected.limited;
-        world.entities[species(pebblit).entity].unlockLevel = expected.unlockLevel;
-        world.islands[1].kind = expected.book;
-        openBook();
+    // Without their programs the cases show and hide the same, with nothing attached.
+    for (const bool programs : {true, false})
+        for (const auto& expected : cases) {
+            SCOPED_TRACE(expected.name);
+            SCOPED_TRACE(programs ? "with the programs" : "without them");
+            world = collectorWorld();
+            if (!programs)
+                world.failingShaders = {"shaders/frag_desaturate.glsl", "shaders/frag_desaturate_alpha.glsl",
+                                        "shaders/frag_desaturateAndFade.glsl"};
+            entry(pebblit).collected = expected.collected;
+            entry(pebblit).available = expected.available;
+            entry(pebblit).availableInSecondForm = expected.second;
+            entry(pebblit).limited = expected.limited;
+            world.entities[species(pebblit).entity].unlockLevel = expected.unlockLevel;
+            world.islands[1].kind = expected.book;
+            openBook();
 
-        EXPECT_EQ(shown(image(pebblit)), expected.imageShown);
-        EXPECT_EQ(shown(silhouette(pebblit)), expected.silhouetteShown);
-        EXPECT_EQ(programOf(image(pebblit)), expected.program);
-    }
+            EXPECT_EQ(shown(image(pebblit)), expected.imageShown);
+            EXPECT_EQ(shown(silhouette(pebblit)), expected.silhouetteShown);
+            EXPECT_EQ(programOf(image(pebblit)), programs ? expected.program : "");
+        }
 }
 
 TEST_F(BOMEntryTest, AnUnownedSilhouetteTakesTheColourOfItsClass)

@@ -188,6 +188,28 @@ TEST_F(BookInfoTest, AnOfferThatRunsOutClosesThePopupAndRefreshesTheCell)
     EXPECT_TRUE(shown(silhouette(thornbill)));
 }
 
+// Without the species' cell the countdown's end still closes the popup; a species of -1 keeps it from counting.
+TEST_F(BookInfoTest, TheCountdownClosesWithoutACellAndStopsForNoSpecies)
+{
+    openInfo(thornbill);
+    act([&] { at("book_o_monsters/MonsterList/" + cell(thornbill)).remove(); });
+    entry(thornbill).secondsAvailable = 0;
+    wait(0.5);
+    EXPECT_EQ(topPopupName(), "book_o_monsters");
+
+    const Element book = at("book_o_monsters");
+    act([&] {
+        book.find("SelectedMonsterView").setInt("selectedMonst", -1);
+        engine().popups.push(availablePopup);
+    });
+    at("TimeRemaining").setInt("PrevTimedAvail", 1);
+    const std::string before = at("TimeRemaining/Text").getString("text");
+    wait(0.5);
+    EXPECT_EQ(topPopupName(), availablePopup);
+    EXPECT_EQ(at("TimeRemaining").getInt("PrevTimedAvail"), 1);
+    EXPECT_EQ(at("TimeRemaining/Text").getString("text"), before);
+}
+
 // A host may place the info popup inside the book's own tree, where the popup finds the book's selection from its root
 // and the book's cells through its parent.
 TEST_F(BookInfoTest, APopupPlacedInTheBooksTreeFindsTheBookThere)

@@ -211,6 +211,26 @@ TEST_F(BookOfMonstersPagedTest, WithoutPagesEverySpeciesShowsAndTheFiltersChange
     EXPECT_EQ(at(image(pebblit)).getFloat("alpha"), 1);
 }
 
+// Every cell at the middle with an image of no size gives the collage no extent to fit: it stands at its natural size,
+// and zooming and panning it keep every offset a number.
+TEST_F(BookOfMonstersPagedTest, ACollageWithoutExtentStandsAtItsNaturalSize)
+{
+    for (auto& [id, entry] : world.book)
+        entry.position = {};
+    replaceLayouts(R"(
+      <Template name="template_book_o_monsters_entry" script="BOMEntry" width="40" height="40" MonsterFlip="0">
+        <Element name="Silhouette" anchor="center" width="0" height="0"><Sprite name="Sprite" size="1"/></Element>
+        <Element name="CharacterImage" anchor="center" width="0" height="0"><Sprite name="Sprite" size="1"/></Element>
+        <Touch name="Touch"><on name="onTouchUp"><run name="touch"/></on></Touch>
+      </Template>)");
+    openPaged();
+    EXPECT_EQ(book().startScale(), 1);
+    standIn().pinch("MonsterList", 1.5);
+    wait(0.5);
+    EXPECT_TRUE(std::isfinite(at(cell(puffling)).getFloat("xOffset")));
+    EXPECT_TRUE(std::isfinite(at("MonsterList").getFloat("xOffset")));
+}
+
 TEST_F(BookOfMonstersPagedTest, TheCountersShowWhatThePlayerHasCollected)
 {
     world.showsSeasonalCount = false;

@@ -108,6 +108,19 @@ TEST_F(BookOfMonstersTest, APinchGrowsTheScrollAroundThePinchedPoint)
     }
 }
 
+// A number that has no cell is passed over: the cells after it are placed all the same.
+TEST_F(BookOfMonstersTest, ACellThatHasGoneIsPassedOverWhenTheCellsArePlaced)
+{
+    openBook();
+    ASSERT_GE(at("MonsterList").getInt("NumMonsters"), 3);
+    act([&] { at("MonsterList/monsterEntry1").remove(); });
+    act([&] { engine().input.pinch({world.metrics.screenWidth / 2, world.metrics.screenHeight / 2}, 3); });
+    frame();
+    const double zoom = engine().components.zoom(at("MonsterList/Zoomer").id());
+    EXPECT_NEAR(at("MonsterList/monsterEntry0/CharacterImage/Sprite").getFloat("size"), zoom, 1e-9);
+    EXPECT_NEAR(at("MonsterList/monsterEntry2/CharacterImage/Sprite").getFloat("size"), zoom, 1e-9);
+}
+
 TEST_F(BookOfMonstersTest, ADragPansTheZoomedCollageBothWays)
 {
     onlySpeciesAt(600, 40);

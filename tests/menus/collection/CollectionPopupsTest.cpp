@@ -160,6 +160,47 @@ TEST_F(CollectionPopupsTest, ShortGridsAreCentredUnderTheMoniker)
     }
 }
 
+// Each kind of cell says what it shows; the clip runs from the top fade to the bottom of the lower one, in pixels.
+TEST_F(CollectionPopupsTest, EachCellSaysItsKindAndTheClipSpansBothFades)
+{
+    world.metrics.deviceScaleX = 2;
+    world.metrics.deviceScaleY = 3;
+    world.levelUnlocks = {.islands = {2}, .monsters = {MonsterTypeId{2}}};
+    const EntityId structure = world.addStructure("bakery", EntityKind::Bakery, "BAKERY").entity;
+    const EntityId decoration = world.addStructure("statue", EntityKind::Decoration, "DECORATION").entity;
+    world.levelUnlocks.structures = {structure};
+    world.levelUnlocks.decorations = {decoration};
+    start();
+    const Element popup = open("popup_levelup");
+    act([&] {
+        popup.setString("moniker", "Sprout");
+        popup.run("buildEntries");
+    });
+    const struct {
+        int monster, structure, moniker;
+        std::string_view animationFile;
+    } kinds[] = {{0, 0, 1, ""},
+                 {0, 0, 0, "islands.bin"},
+                 {1, 0, 0, "monster_B.bin"},
+                 {0, 1, 0, "bakery.bin"},
+                 {0, 0, 0, "statue.bin"}};
+    for (int index = 0; index < 5; ++index) {
+        SCOPED_TRACE(index);
+        const Element unlocked = at(cell(index));
+        EXPECT_EQ(unlocked.getInt("IsMonster"), kinds[index].monster);
+        EXPECT_EQ(unlocked.getInt("IsStructure"), kinds[index].structure);
+        EXPECT_EQ(unlocked.getInt("IsMoniker"), kinds[index].moniker);
+        EXPECT_EQ(unlocked.getString("AnimationFile"), kinds[index].animationFile);
+    }
+    EXPECT_EQ(at(cell(1)).getString("AnimationName"), "island2");
+
+    wait(0.5);
+    const Rect top = at("FadeSprite").rect();
+    const Rect bottom = at("BotFadeSprite").rect();
+    EXPECT_EQ(engine().stage.layerClip("Clipping"),
+              (Rect{top.x * 2, top.y * 3, top.width * 2, (bottom.y + bottom.height - top.y) * 3}));
+}
+
 TEST_F(CollectionPopupsTest, SevenCellsShowSixInPlaceThenScrollARowAndEaseBack)
 {
     openLevelUp(7);
@@ -343,6 +384,24 @@ TEST_F(CollectionPopupsTest, TheChoiceIsAppliedOnceAndOnlyWhenItDiffers)
     wait(0.5);
     EXPECT_THAT(trace("request setAvatar"), ElementsAre("request setAvatar 0 1020"));
     EXPECT_EQ(world.player.avatar, (Avatar{0, "1020"}));
+}
+
+// A name that names no cell of the page, and the cell already chosen, change nothing.
+TEST_F(CollectionPopupsTest, AChoiceThatNamesNoCellChangesNothing)
+{
+    const Element picker = openAvatars(30);
+    tap("BG/entry3");
+    const std::string chosen = at("BG").getString("SelectedAvatarInfo");
+    for (const char* name : {"entry42", "", "entry3"}) {
+        SCOPED_TRACE(name);
+        act([&] {
+            at("BG").setString("NewSelectedEntryName", name);
+            picker.run("OnEntrySelected");
+        });
+        EXPECT_EQ(at("BG").getString("SelectedAvatarInfo"), chosen);
+        EXPECT_EQ(at("BG").getString("CurrentSelectedEntryName"), "entry3");
+        EXPECT_EQ(at("BG/entry3/Frame").getString("spriteName"), "avatar_frame_selected");
+    }
 }
 
 // --- The moniker chooser ---

@@ -39,12 +39,17 @@ protected:
     }
 
     double whitening() { return uniform("ShaderColorize", "u_Factor")[0]; }
+
+    // What a text element shows: the translation of its key, or the text itself where it is marked so.
+    std::string shownText(std::string_view path) { return engine().tree.shownText(*engine().tree.find(at(path).id())); }
 };
 
 TEST_F(MonsterEvolveFanfareTest, TheAmberCracksOverSevenTapsAndTheMonsterGoesToTheBookAsAnEvolution)
 {
     openFanfare(epicMossback, 3);
     EXPECT_EQ(remapped("amber_rare.png"), "gfx/amber_epic");
+    // The class is composed already, so it shows as it stands.
+    EXPECT_EQ(at("PostNotificationClass/Text").getInt("noTranslate"), 1);
     EXPECT_FALSE(find("SkipButton"));
 
     tapAmber(1);
@@ -161,6 +166,8 @@ TEST_F(MonsterEvolveFanfareTest, TheFlagsOpenByThemselvesUnfurlAtTheRevealsEndAn
     EXPECT_EQ(at("PostNotificationTop/Text").getString("text"), "FLAG_FANFARE_TITLE");
     EXPECT_EQ(at("PostNotificationElements/Text").getString("text"), "EVOLVE_FANFARE_FLAGS_UNLOCKED");
     EXPECT_EQ(at("PostNotificationClass/Text").getInt("multiline"), 1);
+    EXPECT_EQ(at("PostNotificationClass/Text").getString("text"), "FLAG_FANFARE_DESC");
+    EXPECT_EQ(shownText("PostNotificationClass/Text"), "Your crucible flies new flags, which open further evolutions.");
     EXPECT_EQ(at("MonsterAnim/Sprite").getString("animationName"), "xml_bin/crucible.bin");
     EXPECT_EQ(at("MonsterAnim/Sprite").getString("animation"), "Unlocked_Flags");
     EXPECT_EQ(at("MonsterAnim").getFloat("offsetTransitionEndX"), 110 * world.metrics.hudScale);
@@ -256,7 +263,11 @@ TEST_F(MonsterEvolveFanfareTest, WithoutTheWhiteningProgramBothScreensRunInTheir
     EXPECT_EQ(programOf("AmberImage/Sprite"), "");
     EXPECT_EQ(programOf("MonsterAnim/Sprite"), "");
     tapAmber(7);
-    wait(3.8); // the flash has gone at 1.67 s, and the reveal ends 2 s later
+    wait(2.2); // mid-reveal: the texts stand at full opacity from its first step
+    EXPECT_TRUE(shown("MonsterAnim/Sprite"));
+    EXPECT_EQ(at("PostNotificationMonsterName/Text").getFloat("alpha"), 1);
+    EXPECT_FALSE(shown("NewLabel/Sprite"));
+    wait(1.6); // the flash has gone at 1.67 s, and the reveal ends 2 s later
     EXPECT_TRUE(shown("MonsterAnim/Sprite"));
     EXPECT_TRUE(shown("NewLabel/Sprite"));
     tap("Fade");

@@ -158,6 +158,40 @@ TEST_F(MonsterHatchFanfareTest, ATitansoulStartsWithoutTapsUnderItsOwnHeader)
     EXPECT_EQ(at("BGPattern/Sprite").getString("spriteName"), "gfx/menu/bg_symbols_titansoul");
 }
 
+// A tapped egg rests again after half a second; the "new" badge takes a tap only once its pulse is over.
+TEST_F(MonsterHatchFanfareTest, TheEggRestsAfterATapAndTheBadgeWaitsForItsPulse)
+{
+    openFanfare(rareMossback);
+    tapEgg(1);
+    EXPECT_EQ(at("EggImage/Sprite").getString("animation"), "tap");
+    wait(0.4);
+    EXPECT_EQ(at("EggImage/Sprite").getString("animation"), "tap");
+    wait(0.15);
+    EXPECT_EQ(at("EggImage/Sprite").getString("animation"), "idle");
+
+    tapEgg(6);
+    wait(3.8); // the reveal has ended, and the badge pulses for a second
+    ASSERT_TRUE(shown("NewLabel/Sprite"));
+    clearTrace();
+    tap("NewLabel");
+    EXPECT_THAT(trace("sound audio/sfx/happy_hearts.wav"), IsEmpty());
+    wait(1);
+    tap("NewLabel");
+    EXPECT_TRUE(traced({"sound audio/sfx/happy_hearts.wav"}));
+}
+
+// A fanfare that the host opens without the island's monster has none to unmute.
+TEST_F(MonsterHatchFanfareTest, WithoutAWorldMonsterNothingIsUnmuted)
+{
+    start();
+    act([&] { openHatchFanfare(engine(), rareMossback, CostumeId::None, UserMonsterId::None); });
+    frame();
+    tap("SkipButton");
+    frame();
+    EXPECT_TRUE(traced({"request markEggViewed"}));
+    EXPECT_THAT(trace("request unmuteMonster"), IsEmpty());
+}
+
 TEST_F(MonsterHatchFanfareTest, SkipLeavesWithoutTheBookAndAMissingRecordStillCloses)
 {
     openFanfare(rareMossback);

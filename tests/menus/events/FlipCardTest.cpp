@@ -1,6 +1,7 @@
 #include "menus/events/FlipCardBase.h"
 #include "menus/events/FlipCardEntry.h"
 
+#include "standin/engine/Trace.h"
 #include "support/ScreenTest.h"
 
 namespace {
@@ -51,21 +52,72 @@ TEST_F(FlipCardTest, OnlyTwoTapsCountAndATapDuringATurnCountsNot)
     EXPECT_EQ(face(1), "gfx/breeding/monster_b");
 }
 
+// The shrink follows in the tick in which the growth ends, with that tick's step, as a turn's second half does.
 TEST_F(FlipCardTest, AMatchedCardPopsAndGreys)
 {
     open("flip_card_game");
     frame();
     const double s = world.memoryGame.levels[0].cardScale;
+    const Element sprite = image(0)["Sprite"];
+    const auto popped = [&] { return sprite.scale().x / s; };
     act([&] { layer().run(image(0).id(), "match"); });
     frame(0.1);
-    EXPECT_NEAR(width(0), fullWidth() * (1 + 0.05), 1e-6);
-    frame(0.1);
-    EXPECT_NEAR(width(0), fullWidth() * (1 + 0.1), 1e-6);
+    EXPECT_NEAR(popped(), 1.05, 1e-9);
     frame(0.05);
-    EXPECT_NEAR(image(0)["Sprite"].getFloat("red"), 0.8, 1e-9);
+    EXPECT_NEAR(popped(), 1.075, 1e-9);
     frame(0.05);
-    EXPECT_NEAR(width(0), fullWidth() * s, 1e-6);
-    EXPECT_NEAR(image(0)["Sprite"].getFloat("green"), 0.6, 1e-9);
+    EXPECT_NEAR(popped(), 1.05, 1e-9);
+    EXPECT_NEAR(sprite.getFloat("red"), 0.8, 1e-9);
+    frame(0.05);
+    EXPECT_NEAR(popped(), 1, 1e-9);
+    EXPECT_NEAR(sprite.getFloat("green"), 0.6, 1e-9);
+}
+
+// The leaving cards fade with the container, the staying pair flies to the board's centre and asks there for the
+// reward particle, and the next level starts from a reset prize tier.
+TEST_F(FlipCardTest, TheLevelEndFliesTheStayingPairToTheCentreAndTheNextLevelResetsTheHud)
+{
+    open("flip_card_game");
+    frame();
+    const Point home = at("flip_card_game/cardEntry1").offset();
+    for (const auto& [first, second] : {std::pair{0, 5}, {1, 3}, {2, 4}}) {
+        tapCard(first);
+        tapCard(second);
+        wait(0.3);
+    }
+    wait(0.7);
+    const Point centre = board().as<FlipCardBase>().boardCenterOffset();
+    for (const int staying : {0, 5}) {
+        EXPECT_DOUBLE_EQ(at("flip_card_game/cardEntry" + std::to_string(staying)).offset().x, centre.x);
+        EXPECT_DOUBLE_EQ(at("flip_card_game/cardEntry" + std::to_string(staying)).offset().y, centre.y);
+        EXPECT_EQ(image(staying)["Text"].getString("text"), "250");
+    }
+    EXPECT_EQ(at("flip_card_game/cardEntry1").offset(), home);
+    EXPECT_DOUBLE_EQ(image(1)["Sprite"].getFloat("alpha"), 0);
+    const Point landed = image(0).rect().center();
+    const std::vector<std::string> particles = trace("request playRewardParticle");
+    ASSERT_EQ(particles.size(), 2u);
+    Trace expected;
+    expected.add("request", "playRewardParticle", landed.x, landed.y, "Tutorial", 2 * host().metrics.windowScaleX, 0.5);
+    EXPECT_EQ(particles[0], expected.lines.at(0).text);
+
+    act([&] { at("flip_card_game/PrizeTier/Icon").setString("spriteName", "prize_tier"); });
+    wait(1);
+    EXPECT_TRUE(traced({"request endLevelSequenceDone"}));
+    EXPECT_EQ(at("flip_card_game/PrizeTier/Icon").getString("spriteName"), "emote01");
+    EXPECT_EQ(board()["Title"]["Text"].getString("text"), "Level 2/2");
+}
+
+// The container's operation is there by name for the host's layout data.
+TEST_F(FlipCardTest, TheContainerFliesItsStayingCardsByName)
+{
+    open("flip_card_game");
+    frame();
+    const Point home = at("flip_card_game/cardEntry1").offset();
+    act([&] { layer().run(at("flip_card_game/Cards").id(), "StartCardOffsetTransition"); });
+    wait(0.6);
+    EXPECT_EQ(at("flip_card_game/cardEntry0").offset(), board().as<FlipCardBase>().boardCenterOffset());
+    EXPECT_EQ(at("flip_card_game/cardEntry1").offset(), home);
 }
 
 TEST_F(FlipCardTest, AMismatchBlocksTheBoardForASecond)

@@ -3,6 +3,7 @@
 #include "menus/events/GoalEntries.h"
 #include "menus/events/GoalEntry.h"
 #include "menus/script/Registry.h"
+#include "menus/toolkit/Swiper.h"
 
 #include "support/ScreenTest.h"
 
@@ -378,6 +379,150 @@ TEST_F(GoalsTest, TheScrollBarFollowsTheRowsAfterEveryRebuild)
         EXPECT_TRUE(at("goals/ScrollBar/Sprite").isVisible()) << road;
         EXPECT_TRUE(at("goals/ScrollMarker/Marker").isVisible()) << road;
     }
+}
+
+// Rows that come and go move the bar as a rebuild does: shown once they overflow, hidden once they fit again.
+TEST_F(GoalsTest, TheScrollBarFollowsTheRowsThatComeAndGo)
+{
+    world.quests.clear();
+    world.questLists[2].clear();
+    addQuests(1);
+    open("goals");
+    wait(0.5);
+    const auto barShown = [&] {
+        const bool bar = at("goals/ScrollBar/Sprite").isVisible();
+        EXPECT_EQ(at("goals/ScrollMarker/Marker").isVisible(), bar);
+        return bar;
+    };
+    EXPECT_FALSE(barShown());
+
+    addQuests(8, 2000);
+    for (int id = 2000; id < 2008; ++id)
+        post(msg::MsgAddQuest{QuestId{id}});
+    EXPECT_EQ(list().questCount(), 9);
+    EXPECT_TRUE(barShown());
+
+    for (int id = 2000; id < 2008; ++id)
+        post(msg::MsgRemoveQuest{QuestId{id}});
+    EXPECT_EQ(list().questCount(), 1);
+    EXPECT_FALSE(barShown());
+}
+
+// The band in which rows show runs from the top edge's top to the bottom edge's bottom, in device pixels.
+TEST_F(GoalsTest, TheRowsShowInTheBandBetweenTheEdges)
+{
+    open("goals");
+    wait(0.5);
+    const Metrics& m = world.metrics;
+    const Rect top = at("goals/TopFadeSprite").rect();
+    const Rect bottom = at("goals/BotFadeSprite").rect();
+    EXPECT_EQ(engine().stage.layerClip("Clipping"),
+              (Rect{top.x * m.deviceScaleX, top.y * m.deviceScaleY + 1, top.width * m.deviceScaleX,
+                    (bottom.y + bottom.height - top.y) * m.deviceScaleY}));
+}
+
+// The marker travels the bar as the rows scroll, between its bookends.
+TEST_F(GoalsTest, TheScrollMarkerFollowsTheScrollOffset)
+{
+    open("goals");
+    wait(0.5);
+    const Element swiper = at("goals/GoalEntries").component("Swiper");
+    const Element marker = at("goals/ScrollMarker");
+    const double bookend = marker.getFloat("originalYOffset");
+    const double travel = at("goals/ScrollBar").height() - 2 * bookend - marker.height();
+    const double range = Swiper(swiper).scrollSize();
+    ASSERT_GT(range, 0);
+    for (const double share : {0.5, 1.0, 0.0}) {
+        act([&] { Swiper(swiper).setScrollOffset(-share * range - (share == 0 ? 1e-9 : 0)); });
+        frame();
+        EXPECT_NEAR(marker.getFloat("yOffset"), bookend + share * travel, 1e-6) << share;
+        EXPECT_NEAR(at("goals/GoalEntries").offset().y, -share * range, 1e-6) << share;
+    }
+}
+
+// Rows that fit leave nothing to scroll: wherever they are pulled, the marker keeps to its top bookend.
+TEST_F(GoalsTest, WithoutAScrollRangeTheMarkerKeepsToItsBookend)
+{
+    world.quests.clear();
+    world.questLists[2].clear();
+    addQuests(1);
+    open("goals");
+    wait(0.5);
+    const Element swiper = at("goals/GoalEntries").component("Swiper");
+    const Element marker = at("goals/ScrollMarker");
+    ASSERT_EQ(Swiper(swiper).scrollSize(), 0);
+    act([&] { Swiper(swiper).setScrollOffset(-40); });
+    frame();
+    EXPECT_DOUBLE_EQ(marker.getFloat("yOffset"), marker.getFloat("originalYOffset"));
+}
+
+// An empty list says so, and stops saying so once a quest comes.
+TEST_F(GoalsTest, AnEmptyListShowsItsDescription)
+{
+    world.quests.clear();
+    world.questLists[2].clear();
+    open("goals");
+    wait(0.5);
+    EXPECT_TRUE(at("goals/Description/Text").isVisible());
+    addQuests(1);
+    post(msg::MsgAddQuest{QuestId{1000}});
+    EXPECT_FALSE(at("goals/Description/Text").isVisible());
+}
+
+// A quest that can be helped but brings no help shows its arrow, and a tap on its row does nothing.
+TEST_F(GoalsTest, AQuestThatCanBeHelpedWithoutHelpIgnoresTaps)
+{
+    world.quests.at(QuestId{105}).handlers =
+        QuestHandlers{.canHelp = [](QuestHandlers&, const QuestHelpContext&) -> std::optional<bool> { return true; }};
+    open("goals");
+    wait(0.5);
+    EXPECT_TRUE(at("goals/105/HelpArrow/Sprite").isVisible());
+    clearTrace();
+    tap("goals/105");
+    EXPECT_THAT(trace("close"), IsEmpty());
+    EXPECT_THAT(trace("request"), IsEmpty());
+    EXPECT_TRUE(find("goals"));
+}
+
+// The help operations that select obstacles, structures by a list of entity ids, and a monster in the market.
+TEST_F(GoalsTest, HelpSelectsObstaclesAndStructuresByEntityAndOpensAMonstersMarket)
+{
+    open("goals");
+    const EntityId bakery = world.structure("bakery").entity;
+    const MonsterTypeId missing{999};
+    const MonsterTypeId offered = world.monster("mossback").type;
+    const EntityId offeredEntity = world.monsterTypes.at(offered).entity;
+    world.storeEntities = {offeredEntity};
+    act([&] { popup().viewMonsterInMarket(std::array{missing, offered}); });
+    EXPECT_THAT(trace("request showStoreEntity"),
+                ElementsAre("request showStoreEntity " + std::to_string(raw(offeredEntity))));
+    EXPECT_TRUE(find("goals"));
+
+    act([&] { popup().selectStructureByEntity(std::array{EntityId{77}, bakery}); });
+    EXPECT_TRUE(traced({"close goals", "request selectObject 2001"}));
+
+    const auto rock = world.addStructure("rock", EntityKind::Obstacle, "OBSTACLE").id;
+    restart(world);
+    open("goals");
+    clearTrace();
+    act([&] { popup().selectObstacle(); });
+    EXPECT_TRUE(traced({"close goals", "request selectObject " + std::to_string(raw(rock))}));
+}
+
+// The marker's drag is the layout's: it writes the marker's "scrollOffset" and runs the list's
+// "setScrollOffsetToMarker". Dragged past the end of the bar, the list scrolls to its end; back past the top, to 0.
+TEST_F(GoalsTest, DraggingTheMarkerScrollsTheList)
+{
+    world.build.admin = true;
+    open("goals");
+    wait(0.5);
+    const Swiper swiper(at("goals/GoalEntries/Swiper"));
+    ASSERT_GT(swiper.scrollSize(), 0);
+    const double bar = at("goals/ScrollBar").height();
+    drag("goals/ScrollMarker", {0, bar});
+    EXPECT_DOUBLE_EQ(swiper.scrollOffset(), -swiper.scrollSize());
+    drag("goals/ScrollMarker", {0, -2 * bar});
+    EXPECT_DOUBLE_EQ(swiper.scrollOffset(), 0);
 }
 
 TEST_F(GoalsTest, TheCollectButtonAndTheProgressKeepTrackOfBeingShown)

@@ -32,6 +32,19 @@ TEST_F(TribalGoalsTest, SlidesInAndOutOverADimmedBackground)
     EXPECT_THAT(trace("answer"), IsEmpty());
 }
 
+// The band leaves 10 units at each side of the panel and its title frame at the top, in device pixels.
+TEST_F(TribalGoalsTest, TheRowsShowInTheBandBelowTheTitle)
+{
+    open("tribal_goals");
+    wait(0.5);
+    const Metrics& m = world.metrics;
+    const Rect bg = at("tribal_goals/bg").rect();
+    const double title = 50 * m.hudScale;
+    EXPECT_EQ(engine().stage.layerClip("Clipping"),
+              (Rect{(bg.x + 10) * m.deviceScaleX, (bg.y + title) * m.deviceScaleY, (bg.width - 20) * m.deviceScaleX,
+                    (bg.height - title) * m.deviceScaleY}));
+}
+
 TEST_F(TribalGoalsTest, RowsCarryTheirQuestsAndHangFromTheFirst)
 {
     open("tribal_goals");

@@ -1,4 +1,5 @@
 #include "menus/gamedata/BuffWidget.h"
+#include "menus/gamedata/Genes.h"
 
 #include "support/ScreenTest.h"
 
@@ -109,6 +110,26 @@ TEST_F(BuffWidgetTest, NewIconsTakeTheRowsVisibilityAndAlpha)
     EXPECT_EQ(row.children()[0].name(), row.children()[1].name());
 }
 
+// Its initialisation, also by hand, starts the row afresh: the post-initialisation that follows populates it again.
+TEST_F(BuffWidgetTest, InitialisingTheRowStartsItAfresh)
+{
+    activate(BuffKind::WelcomeBack);
+    const Element row = openRow();
+    auto& widget = row.as<BuffWidget>();
+    run(row, "setInvisible");
+    widget.layer = "Elsewhere";
+    run(row, "onInit");
+    EXPECT_THAT(widget.buffs, IsEmpty());
+    EXPECT_EQ(widget.layer, "MidFrontPopUps");
+
+    run(row, "onPostInit");
+    ASSERT_EQ(row.children().size(), 2u);
+    const Element fresh = row.children()[1]["Sprite"];
+    EXPECT_TRUE(fresh.isVisible());
+    EXPECT_EQ(fresh.getString("layer"), "MidFrontPopUps");
+    EXPECT_EQ(widget.buffs.size(), 1u);
+}
+
 TEST_F(BuffWidgetTest, NewIconsTakeTheRowsClip)
 {
     activate(BuffKind::NurseryTimeReduction);
@@ -121,6 +142,70 @@ TEST_F(BuffWidgetTest, NewIconsTakeTheRowsClip)
     });
     EXPECT_TRUE(shown("Row/entry0/Sprite"));
     EXPECT_FALSE(shown("Row/entry1/Sprite"));
+}
+
+// Both icon rows carry the same verbs; each runs its own work on the icons, whatever the others do.
+TEST_F(BuffWidgetTest, EachVerbOfBothIconRowsDoesItsOwnWork)
+{
+    enum class Effect { Shows, Hides, TakesAlpha, Whitens, Greys, Clips, AddsASet, ReplacesTheSet };
+    const struct {
+        bool buffRow;
+        const char* handler;
+        Effect effect;
+        const char* log = nullptr;
+    } cases[] = {
+        {false, "show", Effect::Shows},
+        {false, "setVisible", Effect::Shows},
+        {false, "hide", Effect::Hides},
+        {false, "setInvisible", Effect::Hides},
+        {false, "update", Effect::TakesAlpha},
+        {false, "enable", Effect::Whitens},
+        {false, "disable", Effect::Greys},
+        {false, "updateClipping", Effect::Clips},
+        {false, "populate", Effect::AddsASet},
+        {false, "repopulate", Effect::ReplacesTheSet},
+        {true, "Show", Effect::Shows, "log == Show Buff Widget"},
+        {true, "setVisible", Effect::Shows, "log == Set Buffs Visible"},
+        {true, "Hide", Effect::Hides, "log == Hide Buff Widget"},
+        {true, "setInvisible", Effect::Hides, "log == Set Buffs Invisible"},
+        {true, "update", Effect::TakesAlpha},
+        {true, "enable", Effect::Whitens},
+        {true, "disable", Effect::Greys},
+        {true, "updateClipping", Effect::Clips},
+        {true, "populate", Effect::AddsASet},
+        {true, "repopulate", Effect::ReplacesTheSet},
+    };
+    activate(BuffKind::WelcomeBack);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(std::string(row.buffRow ? "buff row " : "gene row ") + row.handler);
+        start();
+        const Element icons =
+            row.buffRow ? openRow()
+                        : openLayout(R"(<Element name="Row" template="template_gene_row" GeneString="AB"/>)")["Row"];
+        const std::size_t count = icons.children().size();
+        ASSERT_GT(count, 0u);
+        if (row.effect == Effect::Shows)
+            icons["entry0"]["Sprite"].setVisible(false);
+        if (row.effect == Effect::Whitens)
+            icons["entry0"]["Sprite"].setColor(color::grey);
+        if (row.effect == Effect::TakesAlpha)
+            icons.setFloat("alpha", 0.25);
+        if (row.effect == Effect::Clips)
+            icons.set({{"clipX", -10.0}, {"clipY", -10.0}, {"clipW", 1.0}, {"clipH", 1.0}});
+        clearTrace();
+        run(icons, Name(row.handler));
+
+        const Element sprite = icons["entry0"]["Sprite"];
+        EXPECT_EQ(sprite.isVisible(), row.effect != Effect::Hides);
+        EXPECT_EQ(sprite.getFloat("alpha"), row.effect == Effect::TakesAlpha ? 0.25 : 1);
+        EXPECT_EQ(sprite.color(), row.effect == Effect::Greys ? color::grey : color::white);
+        EXPECT_EQ(shown("Row/entry0/Sprite"), row.effect != Effect::Hides && row.effect != Effect::Clips);
+        EXPECT_EQ(icons.children().size(), row.effect == Effect::AddsASet ? 2 * count : count);
+        if (row.log) {
+            ASSERT_FALSE(trace("log ==").empty());
+            EXPECT_EQ(trace("log ==").front(), row.log);
+        }
+    }
 }
 
 // An icon whose template lacks its script still takes its place, and the row is sized to all of them.

@@ -40,6 +40,12 @@ TEST_F(GenesTest, TheStringComesBeforeTheSpeciesAndTheSigilBeforeTheFixedIcon)
         EXPECT_EQ(row.getInt("populated"), 1) << variables;
     }
     EXPECT_EQ(openRow("").getInt("populated"), 0);
+
+    // Without a sigil the two control species show their fixed icon.
+    world.monsterTypes[MonsterTypeId{832}] = {};
+    world.monsterTypes[MonsterTypeId{833}] = {};
+    for (const char* variables : {R"(MonsterId="832")", R"(MonsterId="833")"})
+        EXPECT_THAT(sprites(openRow(variables)), ElementsAre("gene_control")) << variables;
 }
 
 TEST_F(GenesTest, TheRowIsCentredAndShrinksAboveFourGenes)

@@ -60,6 +60,37 @@ TEST_F(IslandAwakeningTest, TheTwoVersionsClipTheirPupilsDifferently)
     EXPECT_FALSE(masked.Eyes.at(1).clipping);
 }
 
+// Each eye record reaches the host whole, after whatever the host's lists already held.
+TEST_F(IslandAwakeningTest, TheHostGetsEveryFieldOfBothEyes)
+{
+    IslandEyeSettings settings{.Eyes = {EyeSettings{.targetLayer = "the host's own"}}};
+    ASSERT_TRUE(module()->GetIslandSettings(4, 9, settings));
+    EXPECT_EQ(settings.EyeAnim, "xml_bin/island04_easter_awaken.bin");
+    EXPECT_EQ(settings.EyeAnimAttachLayer, "eye_node");
+    ASSERT_EQ(settings.Eyes.size(), 3u);
+    EXPECT_EQ(settings.Eyes[0].targetLayer, "the host's own");
+
+    const struct {
+        const char* layer;
+        Point offset;
+        Rect clipping;
+    } eyes[] = {{"Eye LEFT", {390, 210}, {-240, -260, 260, 260}}, {"Eye RIGHT", {200, 210}, {-280, -260, 250, 260}}};
+    for (std::size_t index = 0; index < 2; ++index) {
+        SCOPED_TRACE(eyes[index].layer);
+        const EyeSettings& eye = settings.Eyes[index + 1];
+        EXPECT_EQ(eye.targetLayer, eyes[index].layer);
+        EXPECT_EQ(eye.insertLayer, eyes[index].layer);
+        EXPECT_EQ(eye.clipLayerName, "");
+        EXPECT_EQ(eye.insertLayerOffset, -0.001);
+        EXPECT_EQ(eye.offset, eyes[index].offset);
+        EXPECT_EQ(eye.clipping, eyes[index].clipping);
+        EXPECT_EQ(eye.sheet, "xml_resources/island04_sheet03_easter.xml");
+        EXPECT_EQ(eye.sprite, "pupil.png");
+        EXPECT_EQ(eye.maxRadius, 80);
+        EXPECT_EQ(eye.speed, 0.05);
+    }
+}
+
 TEST_F(IslandAwakeningTest, AwakeningOutlivesTheContextTheModuleCacheAndTheHud)
 {
     addLayouts(

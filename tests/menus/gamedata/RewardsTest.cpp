@@ -35,6 +35,11 @@ TEST_F(RewardsTest, EachRewardHasItsTitleAndAnimation)
     } cases[] = {
         {{LootType::Coins, 0, 1}, "1\nCoin", "coin pile", ""},
         {{LootType::Food, 0, 5'000'000'000}, "5000000000\n" + tr("CODE_REWARD_FOOD"), "food pile", ""},
+        {{LootType::Diamonds, 0, 1}, "1\n" + tr("DIAMONDS_SINGULAR"), "diamond pile", ""},
+        {{LootType::Food, 0, 1}, "1\n" + tr("CODE_REWARD_FOOD_SINGULAR"), "food pile", ""},
+        {{LootType::Relics, 0, 1}, "1\n" + tr("RELICS_SINGULAR"), "relic pile", ""},
+        {{LootType::Keys, 0, 1}, "1\n" + tr("KEYS_SINGULAR"), "key pile", ""},
+        {{LootType::Keys, 0, 2}, "2\n" + tr("KEYS"), "key pile", ""},
         {{LootType::Shards, 0, 1}, "1\n" + tr("SHARDS"), "coin pile", ""},
         {{LootType::Starpower, 0, 1}, "1\n" + tr("STARPOWER"), "starpower pile", ""},
         {{LootType::Monster, 102, 1}, "Mossback\n" + tr("EGG"), "egg_caddy", "glow"},

@@ -184,15 +184,18 @@ TEST_F(BattleIslandBarTest, TheOnlyMonsterOnTheIslandCannotBeSoldAndThatLockWins
         bool training;
         const char* handler;
         const char* notification;
+        int guests = 0; // in its hotel, who do not count
     } cases[] = {
         {1, true, "show_sell_locked_message", nullptr},
         {1, false, "show_sell_locked_message", nullptr},
+        {1, false, "show_sell_locked_message", nullptr, 1},
         {2, true, "show_battle_sell_training_message", "notify BATTLE_SELL_MONSTER_TRAINING_NOTIFICATION"},
         {2, false, "sell_object", nullptr},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(testing::Message() << row.standing << " standing, training " << row.training);
         world.island().monstersStanding = row.standing;
+        world.island().hotelMonsters = row.guests;
         world.monster("fighter").training = row.training;
         select("fighter");
         tap("btn_info");

@@ -181,6 +181,48 @@ TEST_F(ContextBarTest, CollectAllFollowsTheHostFromFrameToFrame)
     }
 }
 
+// Hidden while it was locked, the button shows as soon as it unlocks, also when it unlocks disabled.
+TEST_F(ContextBarTest, AnUnlockedCollectAllShowsFromHidden)
+{
+    world.collectAll = {.unlocked = false};
+    enter("DEFAULT");
+    ASSERT_FALSE(shown("btn_collect_all"));
+    ASSERT_EQ(at("ContextBar").getInt("collectAllVisible"), 0);
+
+    world.collectAll = {.unlocked = true, .disabled = true};
+    frame();
+    EXPECT_TRUE(shown("btn_collect_all"));
+    EXPECT_TRUE(canTap("btn_collect_all"));
+    EXPECT_FALSE(host().contexts.isButtonEnabled("btn_collect_all"));
+}
+
+// No pulses at all, however long the bar stands; and a bounce stands still while collect-all is disabled.
+TEST_F(ContextBarTest, TheBounceNeedsPulsesAndAnEnabledButton)
+{
+    world.collectAll = {.unlocked = true, .showBounce = true, .bounceCount = 0};
+    start();
+    const auto size = [&] { return at("btn_collect_all/ButtonImage").getFloat("size"); };
+    const double rest = size();
+    wait(4);
+    EXPECT_EQ(size(), rest);
+    EXPECT_EQ(at("ContextBar").getInt("flyUpEase"), 0);
+    EXPECT_FALSE(traced({"request markBounceSeen"}));
+
+    world.collectAll = {.unlocked = true, .showBounce = true, .bounceCount = 1};
+    start();
+    frame(0);
+    frame(0.2);
+    const double midFlight = size();
+    world.collectAll.disabled = true;
+    wait(3);
+    EXPECT_EQ(size(), midFlight);
+    EXPECT_NEAR(at("ContextBar").getFloat("curEaseTime"), 0.2, 1e-9);
+    world.collectAll.disabled = false;
+    frame(0.1);
+    frame(0.1);
+    EXPECT_GT(size(), midFlight);
+}
+
 TEST_F(ContextBarTest, TheBounceRunsItsCyclesAndTheFrameThatEndsAPhaseAppliesNothing)
 {
     world.collectAll = {.unlocked = true, .showBounce = true, .bounceCount = 2};
@@ -319,6 +361,37 @@ TEST_F(ContextBarTest, OnlyAYesInTheRightContextIsFollowedUpAndResumedOnce)
     }
 }
 
+// The report of an accepted unlink may never come, and the host reports removals that nobody asked for: an action
+// resumes only for the monster that it waited for, and the wait ends with the next report either way.
+TEST_F(ContextBarTest, AnActionResumesOnlyForTheMonsterThatItWaitedFor)
+{
+    const struct {
+        const char* context;
+        const char* id;
+        const char* action;
+    } cases[] = {
+        {"MONSTER_INFO", "CONFIRM_SOUL_UNLINK_SELL", "sell_object"},
+        {"MONSTER", "CONFIRM_SOUL_UNLINK_TELEPORT", "show_teleport_menu"},
+        {"MONSTER", "CONFIRM_SOUL_UNLINK_TRANSPOSE", "show_transpose_menu"},
+        {"MOVE_VOLUME_MENU", "CONFIRM_SOUL_UNLINK_STORAGE", "storage_object"},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.id);
+        start();
+        spyOn(row.action);
+        world.selected = "mossback";
+        enterBare(row.context);
+        clearTrace();
+        post(msg::MsgConfirmationSubmission{row.id, true});
+        world.selected = "drizzle";
+        post(msg::MsgSoulLinkRemoved{});
+        world.selected = "mossback";
+        post(msg::MsgSoulLinkRemoved{});
+        EXPECT_TRUE(traced({"request removeSoulLink"}));
+        EXPECT_THAT(trace("log ran"), IsEmpty());
+    }
+}
+
 TEST_F(ContextBarTest, OnlyStorageResumesAfterTheContextHasChanged)
 {
     world.selected = "mossback";
@@ -333,6 +406,19 @@ TEST_F(ContextBarTest, OnlyStorageResumesAfterTheContextHasChanged)
     }
     EXPECT_FALSE(traced({"log ran sell_object"}));
     EXPECT_TRUE(traced({"log ran storage_object"}));
+
+    // Teleporting and transposing resume only in the monster's own bar.
+    for (const auto& [id, action] : {std::pair{"CONFIRM_SOUL_UNLINK_TELEPORT", "show_teleport_menu"},
+                                     std::pair{"CONFIRM_SOUL_UNLINK_TRANSPOSE", "show_transpose_menu"}}) {
+        SCOPED_TRACE(id);
+        spyOn(action);
+        enterBare("MONSTER");
+        post(msg::MsgConfirmationSubmission{id, true});
+        enterBare("MONSTER_INFO");
+        clearTrace();
+        frame();
+        EXPECT_THAT(trace("log ran"), IsEmpty());
+    }
 }
 
 TEST_F(ContextBarTest, TransposingPutsTheCollectButtonBackBeforeMute)
@@ -348,6 +434,27 @@ TEST_F(ContextBarTest, TransposingPutsTheCollectButtonBackBeforeMute)
     EXPECT_EQ(host().contexts.buttonLook("btn_collect").handler, "collect_currency");
     EXPECT_TRUE(find("btn_collect/attachedTemplate"));
     EXPECT_EQ(host().contexts.findButtonByImage("button_unmute"), "btn_mute");
+}
+
+// The video gate, the fuzer's video and the spin wheel treat a host without the placement check as having them all.
+TEST_F(ContextBarTest, WithoutThePlacementCheckEveryVideoIsOffered)
+{
+    world = structuresWorld();
+    world.offersPlacementCheck = false;
+    world.unavailablePlacements = {"speed_up_video", "spin_wheel"};
+    world.structure("fuzer").fuzing = true;
+    start();
+
+    enterBare("BUILDING_OBJECT");
+    act([&] { at("ContextBar").run("hide_video_oninit"); });
+    EXPECT_TRUE(host().contexts.isButtonEnabled("btn_reduceTime"));
+
+    select("fuzer");
+    EXPECT_TRUE(host().contexts.isButtonEnabled("btn_create"));
+
+    world.miniGames.freeSpin = false;
+    enter("SPIN_WHEEL");
+    EXPECT_TRUE(at("btn_watch_ad").isEnabled());
 }
 
 TEST_F(ContextBarTest, PlacementHelpAnswersOnlyForTheSelectedKind)
@@ -406,6 +513,10 @@ TEST_F(ContextBarTest, ItFollowsTheTutorialAndTheFriendsPermission)
     world.tutorial.disablesExtraFeatures = true;
     EXPECT_THAT(hiddenBy([&] { post(msg::MsgTutorialInitialized{}); }),
                 ElementsAre("btn_book", "btn_friends", "btn_mail", "btn_map"));
+    // Another default bar with the same buttons is left as it is.
+    enterBare("GOLD_DEFAULT");
+    EXPECT_THAT(hiddenBy([&] { post(msg::MsgTutorialInitialized{}); }), IsEmpty());
+    enter("DEFAULT");
 
     post(msg::MsgPermission{"FRIENDS", false});
     post(msg::MsgPermission{"CAMERA", true});

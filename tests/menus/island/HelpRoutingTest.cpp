@@ -351,6 +351,20 @@ TEST_F(HelpRoutingTest, TheCostumeHelpGoesBackToTheCostumeMenu)
     EXPECT_EQ(context(), "DEFAULT");
 }
 
+// A help context entered again while its list is on top pushes nothing, so it loads no list again.
+TEST_F(HelpRoutingTest, AHelpListLoadsOnlyWithARealPush)
+{
+    selectStructure(EntityKind::Bakery);
+    start();
+    open("help_newslist");
+    clearTrace();
+    for (const char* oninit : {"friend_help_oninit", "island_help_list_oninit", "structure_help_list_oninit"}) {
+        run(oninit);
+        EXPECT_THAT(trace("request loadNewsFlash"), IsEmpty()) << oninit;
+        EXPECT_THAT(trace("push"), IsEmpty()) << oninit;
+    }
+}
+
 TEST_F(HelpRoutingTest, MailNotificationsAndNewsLoadTheirListsOnlyWhenTheyOpen)
 {
     world.hasNewMail = true;

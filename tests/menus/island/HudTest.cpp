@@ -285,6 +285,15 @@ TEST_F(HudTest, ATapOpensThePromotionsPlacementOrItsPopup)
     EXPECT_THAT(trace("analytics"), IsEmpty());
     close();
 
+    // Nor while the island screen stands in another context than its default one.
+    select("mossback");
+    clearTrace();
+    tap("PromoButton");
+    EXPECT_THAT(trace("analytics"), IsEmpty());
+    EXPECT_THAT(trace("request showPlacement"), IsEmpty());
+    EXPECT_EQ(topPopupName(), "MenuReduxElement_Root");
+    enter("DEFAULT");
+
     world.hudPromotions[3].placement = "";
     tap("PromoButton");
     EXPECT_TRUE(traced({"log empty placement!"}));

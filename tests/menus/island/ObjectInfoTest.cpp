@@ -69,6 +69,21 @@ TEST_F(ObjectInfoTest, APanelOpensOnTheSavedTabWhereThatTabCanShow)
     }
 }
 
+// Every label shrinks to fit; the bio and countdown labels by the small factor, the stats label by its layout's.
+TEST_F(ObjectInfoTest, TheLabelsShrinkToFitByTheirOwnFactors)
+{
+    openFor("mossback");
+    for (const std::string_view label :
+         {"TimeRemainingText/AvailableUntil", "TimeRemainingText/TimerText", "BioButton/Label", "StatsButton/Label"}) {
+        SCOPED_TRACE(label);
+        EXPECT_EQ(at(label).getInt("autoScale"), 1);
+        if (label == "StatsButton/Label")
+            EXPECT_FALSE(at(label).has("autoScaleFactor"));
+        else
+            EXPECT_EQ(at(label).getFloat("autoScaleFactor"), 0.01);
+    }
+}
+
 TEST_F(ObjectInfoTest, ATabButtonSwitchesWhereverTheTouchEnds)
 {
     world.monsterTypes[MonsterTypeId{2}].likes = {EntityId{101}};

@@ -144,6 +144,7 @@ TEST_F(StructureBarsTest, AStoredMonstersSaleFollowsTheIslandAndItsKind)
         {[](World& w) { w.currentIsland = 7; }, "button_sell_shard", true, true},
         {[](World& w) { w.currentIsland = amberIslandId; }, "button_sell_relics", true, true},
         {[](World& w) { w.island().hotelMonsters = 1, w.island().monstersStanding = 0; }, "button_sell", true, false},
+        {[](World& w) { w.island().hotelMonsters = 1, w.island().monstersStanding = 1; }, "button_sell", true, true},
         {[](World& w) { w.monsterTypes[MonsterTypeId{4}].titansoul = true; }, "button_sell", false, true},
     };
     for (const auto& row : cases) {

@@ -180,6 +180,27 @@ TEST_F(IslandPurchaseFanfareTest, TheAlternateIslandsAndThemesViewTheIslandFromC
     }
 }
 
+// The island's first-visit popup comes only on a first visit of an island that has a first-time description.
+TEST_F(IslandPurchaseFanfareTest, TheFirstVisitPopupComesOnlyWhenDue)
+{
+    struct Case {
+        bool firstVisit;
+        std::string description;
+        bool popup;
+    };
+    for (const Case& row :
+         {Case{true, "ISLAND_1_FIRST_TIME", true}, Case{false, "ISLAND_1_FIRST_TIME", false}, Case{true, "", false}}) {
+        SCOPED_TRACE(testing::Message() << row.firstVisit << " " << row.description);
+        world.islands[1].activeTheme = 0; // no intro: it closes at once
+        world.islands[1].firstVisit = row.firstVisit;
+        world.islands[1].firstTimeDescription = row.description;
+        play();
+        EXPECT_FALSE(find(intro));
+        EXPECT_EQ(trace("request showFirstVisitPopup").size(), row.popup ? 1U : 0U);
+        EXPECT_TRUE(traced({"request clearFirstVisit 1"}));
+    }
+}
+
 TEST_F(IslandPurchaseFanfareTest, WithoutAnIntroItClosesAtOnceAndLeavesTheMusicAlone)
 {
     world.islands[1].activeTheme = 0;

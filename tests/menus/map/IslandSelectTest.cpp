@@ -144,6 +144,28 @@ TEST_F(IslandSelectTest, TheBookButtonFollowsTheFrontIsland)
     EXPECT_FALSE(canTap("BookButton"));
 }
 
+// Layout data may run the set-up with the island for the front, and the build with its template.
+TEST_F(IslandSelectTest, LayoutDataMayGiveTheFrontIslandAndTheEntryTemplate)
+{
+    openCarousel();
+    const std::vector<IslandId> order = host().islands.order(false);
+    for (const Name handler : {Name("onInit"), Name("init")}) {
+        act([&] { list().run(Name("init"), host().islands.current().id); });
+        act([&] { list().run(handler, order[2]); });
+        EXPECT_EQ(active(), order[2]);
+        EXPECT_EQ(list().getInt("activeIndex"), 2);
+        EXPECT_EQ(at("IslandList/islandEntry2").getInt("IslandActive"), 1);
+    }
+    act([&] { list().run(Name("init")); }); // without one, the current island
+    EXPECT_EQ(active(), host().islands.current().id);
+
+    act([&] { list().run(Name("populate"), "template_carousel_friend_island"); });
+    EXPECT_TRUE(find("IslandList/islandEntry0/TorchesUnlit"));
+    act([&] { list().run(Name("populate")); }); // without one, the layout's
+    EXPECT_FALSE(find("IslandList/islandEntry0/TorchesUnlit"));
+    EXPECT_EQ(list().getInt("NumIslands"), std::ssize(order));
+}
+
 TEST_F(IslandSelectTest, AMirrorIslandBuildsTheMirrorRing)
 {
     world.currentIsland = 101;

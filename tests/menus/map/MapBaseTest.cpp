@@ -1,6 +1,10 @@
+#include "menus/gamedata/IslandMapData.h"
 #include "menus/map/MapTest.h"
+#include "menus/toolkit/BGHole.h"
 #include "menus/toolkit/TweenerPingPong.h"
 #include "standin/engine/Behaviour.h"
+
+#include <sstream>
 
 namespace {
 
@@ -36,18 +40,22 @@ TEST_F(MapBaseTest, TheActivateButtonBuysAtTheIslandMapsPrice)
 {
     struct Case {
         IslandId island;
-        MapPrice onMap;
-        std::string_view asks; // empty: it travels
+        std::int64_t mapCost;
+        Currency mapCostType;
+        std::string_view panel; // the island's own price
+        std::string_view asks;  // empty: it travels
     };
-    for (const Case& row :
-         {Case{4, {.cost = 8'000, .costType = Currency::Keys}, "request confirmIslandPurchase 4 8000 5"},
-          Case{3, {.cost = 4'000}, "request confirmIslandPurchase 3 4000 0"}, Case{4, {.cost = 0}, ""}}) {
+    for (const Case& row : {Case{4, 8'000, Currency::Keys, "6,000", "request confirmIslandPurchase 4 8000 5"},
+                            Case{3, 4'000, Currency::Coins, "FREE", "request confirmIslandPurchase 3 4000 0"},
+                            Case{4, 0, Currency::Coins, "6,000", ""}}) {
         SCOPED_TRACE(row.asks);
         world = mapWorld();
-        world.islandMapPrices[row.island] = row.onMap;
+        world.islands[row.island].mapCost = row.mapCost;
+        world.islands[row.island].mapCostType = row.mapCostType;
         start();
         openMap();
         selectIsland(row.island);
+        EXPECT_EQ(info("CostInfo/Cost/Text").getString("text"), row.panel);
         tap("ActivateButton");
         if (row.asks.empty()) {
             EXPECT_TRUE(trace("request confirmIslandPurchase").empty());
@@ -56,6 +64,72 @@ TEST_F(MapBaseTest, TheActivateButtonBuysAtTheIslandMapsPrice)
             EXPECT_TRUE(traced({std::string(row.asks)}));
         }
     }
+}
+
+// A tapped node names its island, plus 100 in mirror mode; a name that no row has, or a mirror island that the game
+// lacks, selects nothing.
+TEST_F(MapBaseTest, ANodeTapSelectsTheIslandOfItsName)
+{
+    openMap();
+    const auto tapNode = [&](IslandId island) {
+        const std::string node(island ? IslandMapData::GetIslandData(island)->node : "mapnode_nowhere");
+        act([&] { at("world_map").run("SelectIslandByNodeName", node); });
+    };
+    tapNode(2);
+    EXPECT_EQ(map().selectedIsland, 2);
+    tapNode(0);
+    EXPECT_EQ(map().selectedIsland, 2);
+
+    tap("MirrorButton");
+    wait(1.6);
+    tapNode(3);
+    EXPECT_EQ(map().selectedIsland, 103);
+    tapNode(7); // no mirror island of its own
+    EXPECT_EQ(map().selectedIsland, 103);
+}
+
+// The tribal island is not bought: its button opens the tribe's menu.
+TEST_F(MapBaseTest, TheUnownedTribalIslandOpensTheTribesMenu)
+{
+    world.player.level = 30;
+    openMap();
+    selectIsland(9);
+    ASSERT_TRUE(canTap("ActivateButton"));
+    tap("ActivateButton");
+    EXPECT_EQ(context(), "TRIBAL_MENU");
+    EXPECT_THAT(trace("request confirmIslandPurchase"), IsEmpty());
+}
+
+// The hole opens where the island stands below its title and closes at the centre, where the focus meets it.
+TEST_F(MapBaseTest, TravelClosesTheHoleOverTheIslandAtTheScreensCentre)
+{
+    openMap();
+    selectIsland(2);
+    const Metrics& m = host().metrics;
+    const Element title = at("Main/IslandName");
+    const Rect place = title.rect();
+    const double startX = (place.x + place.width / 2) / m.screenWidth;
+    const double startY = (place.y + place.height / 2 - title.getFloat("yOffset") + 195 * m.mapScale) / m.screenHeight;
+    clearTrace();
+    tap("ActivateButton");
+    EXPECT_NEAR(at("ExitHole").as<BGHole>().holeX, startX, 1e-9);
+    EXPECT_NEAR(at("ExitHole").as<BGHole>().holeY, startY, 1e-9);
+    EXPECT_TRUE(at("ExitHole/TouchBlocker/Touch").isEnabled());
+
+    Point hole{startX, startY};
+    for (int frames = 0; frames < 60 && find("ExitHole"); ++frames) {
+        hole = {at("ExitHole").as<BGHole>().holeX, at("ExitHole").as<BGHole>().holeY};
+        frame();
+    }
+    EXPECT_NEAR(hole.x, 0.5, 1e-9);
+    EXPECT_NEAR(hole.y, 0.5, 1e-9);
+    const std::vector<std::string> offsets = trace("request setMapFocusOffset");
+    ASSERT_FALSE(offsets.empty());
+    std::istringstream last(offsets.back().substr(std::string("request setMapFocusOffset").size()));
+    Point to;
+    last >> to.x >> to.y;
+    EXPECT_NEAR(to.x, m.screenWidth / 2, 1e-3);
+    EXPECT_NEAR(to.y, m.screenHeight / 2, 1e-3);
 }
 
 TEST_F(MapBaseTest, ALockedIslandHidesItsButtonAndTellsWhy)
@@ -171,19 +245,28 @@ TEST_F(MapBaseTest, UntilASlowFocusArrivesThePanelStaysAwayAndTakesNoTaps)
     ASSERT_NE(second, 2);
     // The new selection passes through none, and the camera sets off for the new island.
     EXPECT_TRUE(traced({"switch MAP_DEFAULT", "request focusMapNode " + std::to_string(second), "switch MAP_FOCUSED"}));
-    wait(1); // when the first focus would have arrived
-    panelAway("replaced");
-    wait(1.1);
+    wait(0.4);
+    panelAway("on the way again");
+    // The first focus's end still arrives, and names no node: the panel shows the island selected by then.
+    wait(0.2);
     EXPECT_FALSE(map().islandInfoHidden);
     EXPECT_EQ(at("Main/IslandName/Text").getString("text"), host().islands.find(second)->nameKey);
     wait(0.5);
     for (const char* button : {"Main/LeftButton", "Main/RightButton", "Main/ActivateButton"})
         EXPECT_TRUE(canTap(button)) << button;
+    wait(0.5);
+    const double titleAt = at("Main/IslandName").getFloat("yOffset");
+    wait(1); // the second focus's end changes nothing
+    EXPECT_EQ(at("Main/IslandName").getFloat("yOffset"), titleAt);
+    EXPECT_EQ(at("Main/IslandName/Text").getString("text"), host().islands.find(second)->nameKey);
 
     tap("IslandList/entry1");
     wait(1);
     tap("btn_back");
     EXPECT_EQ(context(), "MAP_DEFAULT");
+    // The arrows take no touches from the moment the panel goes, not only once they have faded.
+    EXPECT_FALSE(at("Main/LeftButton/Touch").isEnabled());
+    EXPECT_FALSE(at("Main/RightButton/Touch").isEnabled());
     wait(1.5);
     EXPECT_EQ(map().selectedIsland, 0);
     panelAway("let go");
@@ -316,6 +399,12 @@ TEST_F(MapBaseTest, TheSeasonalCardShowsItsThemeUntilTheTimeRunsOut)
     EXPECT_FALSE(card["LocalizedTitle"].isVisible());
     EXPECT_EQ(card["Timer"].getString("text"), host().text.timeLeft(host().themes.find(6)->secondsLeft));
     EXPECT_GT(card.getFloat("xOffset"), 0);
+
+    // A second report of the focus leaves the card where it stands.
+    const double shownAt = card.getFloat("xOffset");
+    act([&] { at("world_map").run("OnDoneFocus"); });
+    frame();
+    EXPECT_EQ(card.getFloat("xOffset"), shownAt);
 
     world.themes[6].secondsLeft = 0;
     frame();

@@ -8,6 +8,7 @@ protected:
     bool saveBadge() { return at("OptionsPanel/SaveButton/NewNotification/Sprite").isVisible(); }
     double rowHeight() { return row(0).height(); }
     double listOffset(int index) { return row(index).getFloat("listOffset"); }
+    SwipeMode swipeMode() { return static_cast<SwipeMode>(at("IslandList/Swiper").getInt("mode")); }
 };
 
 TEST_F(MapIslandListTest, ATapSelectsAndASecondTapDeselects)
@@ -93,6 +94,7 @@ TEST_F(MapIslandListTest, AButtonMoveSwapsTwoRowsAndAJumpFinishesItFirst)
     wait(0.3);
     // The move scrolls the first row out under the alerts, so the second stands for all.
     EXPECT_FALSE(canTap("IslandList/entry1")); // no touches while the rows move
+    EXPECT_EQ(swipeMode(), SwipeMode::Disabled);
     EXPECT_TRUE(saveBadge());
 
     // The saved order, while the move still runs: the rows must end in their slots, not where the move takes them.
@@ -102,6 +104,7 @@ TEST_F(MapIslandListTest, AButtonMoveSwapsTwoRowsAndAJumpFinishesItFirst)
         EXPECT_EQ(listOffset(index), index * rowHeight()) << index;
     EXPECT_FALSE(saveBadge());
     EXPECT_TRUE(canTap("IslandList/entry1"));
+    EXPECT_EQ(swipeMode(), SwipeMode::Free);
     EXPECT_FALSE(canTap("IslandList/entry0")); // the list hides it under the alerts, though the screen still has room
 }
 
@@ -119,8 +122,10 @@ TEST_F(MapIslandListTest, AButtonMoveEndingMidSlideLeavesTheRowsOff)
     wait(0.5); // the move has ended, the slide has not
     EXPECT_FALSE(at("IslandList/entry1/Touch").isEnabled());
     EXPECT_FALSE(at("IslandList/entry1/DownButton/Touch").isEnabled());
+    EXPECT_EQ(swipeMode(), SwipeMode::Disabled);
     wait(0.5);
     EXPECT_TRUE(at("IslandList/entry1/Touch").isEnabled());
+    EXPECT_EQ(swipeMode(), SwipeMode::Free);
 }
 
 // Layout data names the buttons' action: "onTouch" on each button.

@@ -1,6 +1,8 @@
 #include "menus/map/MapTest.h"
 #include "menus/toolkit/FadeTransition.h"
 
+#include <sstream>
+
 namespace {
 
 class MapModesTest : public MapTest {};
@@ -68,6 +70,17 @@ TEST_F(MapModesTest, TheListsTakeNoTapsWhileAMirrorSwitchSlidesThem)
     wait(0.7);
     tap("MirrorIslandList/entry0");
     EXPECT_EQ(map().selectedIsland, 101);
+
+    // A switch asked for while a list still slides is ignored, on the way out and on the way in.
+    for (const double into : {0.3, 1.0}) {
+        act([&] { map().modes.ToggleMirror(); });
+        wait(into);
+        clearTrace();
+        act([&] { map().modes.ToggleMirror(); });
+        EXPECT_TRUE(trace("request setMapMirrorMode").empty()) << into;
+        wait(2 - into);
+    }
+    EXPECT_TRUE(map().isMirrorMode);
 }
 
 TEST_F(MapModesTest, AMirrorSwitchWhileMinimisedSwapsTheNodesAfterAWait)
@@ -107,6 +120,22 @@ TEST_F(MapModesTest, SortingWhileMinimisedRestoresTheListFirst)
     EXPECT_TRUE(list().dirty);
 }
 
+// A tap while browsing leaves a release behind; it must not free the list's swipe while the list slides in.
+TEST_F(MapModesTest, ATapBeforeMinimisingFreesNoSwipeDuringTheSlideToSorting)
+{
+    openMap();
+    tap("IslandList/entry2");
+    tap("MinimizeButton");
+    wait(1);
+    act([&] { map().modes.ShowOptions(); });
+    wait(1);
+    tap("SortButton");
+    frame();
+    EXPECT_EQ(at("IslandList/Swiper").getInt("mode"), static_cast<int>(SwipeMode::Disabled));
+    wait(1);
+    EXPECT_EQ(at("IslandList/Swiper").getInt("mode"), static_cast<int>(SwipeMode::Free));
+}
+
 TEST_F(MapModesTest, APointOfInterestsPulseHoldsAtAHalfUntilItIsLetGo)
 {
     openMap();
@@ -122,6 +151,74 @@ TEST_F(MapModesTest, APointOfInterestsPulseHoldsAtAHalfUntilItIsLetGo)
     wait(0.6);
     EXPECT_DOUBLE_EQ(pulse.alpha, 0);
     EXPECT_FALSE(map().pointsOfInterest.selectedPointOfInterest);
+}
+
+// A point of interest that the scene did not list has no pulse, and still shows its texts.
+TEST_F(MapModesTest, APointOfInterestWithoutAPulseStillShowsItsTexts)
+{
+    openMap();
+    act([&] { map().SelectPointOfInterest("mappoi_unlisted", "Far", "Nobody charted it"); });
+    wait(0.6);
+    EXPECT_EQ(at("PoiText/Title").getString("text"), "Far");
+    EXPECT_EQ(at("PoiText/Body").getString("text"), "Nobody charted it");
+    EXPECT_GT(at("PoiText/Title").getFloat("alpha"), 0);
+    EXPECT_EQ(map().pointsOfInterest.selectedPointOfInterest, "mappoi_unlisted");
+    act([&] { map().UnselectPointOfInterest(); });
+    wait(0.6);
+    EXPECT_FALSE(map().pointsOfInterest.selectedPointOfInterest);
+}
+
+// Closing the options returns to the selection's context, or to the map's own.
+TEST_F(MapModesTest, ClosingTheOptionsReturnsToTheContextOfTheSelection)
+{
+    openMap();
+    act([&] { map().modes.ShowOptions(); });
+    EXPECT_EQ(context(), "MAP_OPTIONS");
+    act([&] { map().modes.HideOptions(); });
+    EXPECT_EQ(context(), "MAP_DEFAULT");
+
+    act([&] { map().modes.ShowOptions(); });
+    act([&] { map().selection.SelectIsland(2); });
+    EXPECT_EQ(context(), "MAP_OPTIONS"); // a selection leaves the options' context alone
+    act([&] { map().modes.HideOptions(); });
+    EXPECT_EQ(context(), "MAP_FOCUSED");
+
+    openFriendMap();
+    act([&] { map().modes.ShowOptions(); });
+    act([&] { map().modes.HideOptions(); });
+    EXPECT_EQ(context(), "MAP_FRIEND_DEFAULT");
+}
+
+// Minimising widens the map over the list's room and tells the scene where the focus ends; restoring undoes it.
+TEST_F(MapModesTest, MinimisingWidensTheMapAndRestoringNarrowsItAgain)
+{
+    world.metrics.deviceMarginX = 10;
+    world.metrics.deviceMarginY = 6;
+    openMap();
+    const Metrics& m = host().metrics;
+    const double room = 420 * m.mapScale;
+    const auto ended = [&] {
+        const std::vector<std::string> lines = trace("request mapMinimizeEnded");
+        std::istringstream words(lines.empty() ? ""
+                                               : lines.back().substr(std::string("request mapMinimizeEnded").size()));
+        std::pair<double, double> numbers{-1, -1};
+        words >> numbers.first >> numbers.second;
+        return numbers;
+    };
+    struct Case {
+        double mainWidth, focusX, minimizeOffset;
+    };
+    for (const Case& row : {Case{m.screenWidth - 10, (m.screenWidth - 10) / 2, 0},
+                            Case{m.screenWidth - room, m.screenWidth - (m.screenWidth - room) / 2 - 10, room}}) {
+        clearTrace();
+        tap("MinimizeButton");
+        wait(1);
+        EXPECT_NEAR(at("Main").width(), row.mainWidth, 1e-6);
+        EXPECT_NEAR(at("Main").height(), m.screenHeight - 6, 1e-6);
+        EXPECT_NEAR(map().focusOffsetX, row.focusX, 1e-6);
+        EXPECT_NEAR(ended().first, row.focusX, 1e-3);
+        EXPECT_NEAR(ended().second, row.minimizeOffset, 1e-3);
+    }
 }
 
 TEST_F(MapModesTest, TheSongsFollowOneAnotherAmongThoseUnlocked)

@@ -73,4 +73,22 @@ TEST_F(ComboPackStoreTest, ThePackIsNamedByThePickedCellAndFilledByThePromotions
     EXPECT_FALSE(shown("Keys/Sprite"));
 }
 
+// The anniversary colour and the bundle are the promotion's item's, even where the picked cell names another: the
+// texts still follow the cell, and the store's frame for a bundle is as high as the menu is wide-scaled.
+TEST_F(ComboPackStoreTest, AnAnniversaryBundleIsTheItemsWhateverTheCellIsNamed)
+{
+    world.store.promotionItems["combo_spring"] = "combo_anniv_bundle";
+    world.store.comboPromotions = {world.store.comboPromotions[1]};
+    world.metrics.menuScaleY = 2 * world.metrics.menuScaleX;
+    ASSERT_NO_FATAL_FAILURE(openSpringPack());
+    EXPECT_DOUBLE_EQ(at("TitleText/Text").getFloat("red"), 0);
+    EXPECT_DOUBLE_EQ(at("TitleText/Text").getFloat("green"), 0.57);
+    EXPECT_DOUBLE_EQ(at("TitleText/Text").getFloat("blue"), 1);
+    EXPECT_FALSE(shown("Coins/Sprite"));
+    EXPECT_TRUE(find("Bundle/entry0"));
+    EXPECT_DOUBLE_EQ(at("Frame/Sprite").width(), 480 * world.metrics.menuScaleX);
+    EXPECT_DOUBLE_EQ(at("Frame/Sprite").height(), 240 * world.metrics.menuScaleX);
+    EXPECT_TRUE(traced({"log Found a bundle in a promo!"}));
+}
+
 } // namespace

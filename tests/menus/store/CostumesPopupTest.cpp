@@ -265,4 +265,18 @@ TEST_F(CostumesPopupTest, TheTeleportCelebrationTakesOneRecordAndLeavesAfterItsS
     EXPECT_NE(topPopupName(), "costume_teleport_unlock");
 }
 
+// The list clips its entries each frame: an entry beyond the list's box is not drawn.
+TEST_F(CostumesPopupTest, TheTeleportCelebrationClipsItsEntriesToTheList)
+{
+    start();
+    open("costume_teleport_unlock");
+    wait(1);
+    EXPECT_TRUE(shown("Rewards/entry1/Anim/Animation"));
+    const Element rewards = at("Rewards");
+    act([&] { rewards.setSize({at("Rewards/entry0").width() + 20, rewards.height()}); });
+    wait(0.1);
+    EXPECT_TRUE(shown("Rewards/entry0/Anim/Animation"));
+    EXPECT_FALSE(shown("Rewards/entry1/Anim/Animation"));
+}
+
 } // namespace

@@ -1,6 +1,10 @@
 #include "support/ScreenTest.h"
 
 #include "menus/host/Editing.h"
+#include "menus/host/Islands.h"
+#include "menus/host/Player.h"
+#include "menus/host/Text.h"
+#include "menus/toolkit/Placeholders.h"
 
 namespace {
 
@@ -131,6 +135,7 @@ TEST_F(PaintTest, StoredAmountsFollowTheHost)
 
 TEST_F(PaintTest, SellModePricesEveryTileInGreenCoins)
 {
+    world.island().currencyIcon = "island_coin";
     openMenu();
     tap("TabPathNative");
     tap("SellButton");
@@ -139,7 +144,92 @@ TEST_F(PaintTest, SellModePricesEveryTileInGreenCoins)
     EXPECT_EQ(at("Panel/paintTileItem1/Cost/Text").getString("text"), "5"); // a stored tile
     EXPECT_DOUBLE_EQ(at("Panel/paintTileItem1/Cost/Text").getFloat("red"), 0);
     EXPECT_DOUBLE_EQ(at("Panel/paintTileItem1/Cost/Text").getFloat("green"), 1);
-    EXPECT_EQ(at("Panel/paintTileItem1/Cost/Icon").getString("spriteName"), "coin");
+    EXPECT_EQ(at("Panel/paintTileItem1/Cost/Icon").getString("spriteName"), "island_coin");
+}
+
+// Outside the sell mode a tile shows its stock, or its diamond price, or its coin price in the island's own coin,
+// coloured as the island's currency.
+TEST_F(PaintTest, PricesWearTheIslandsCoinAndTheColourOfItsCurrency)
+{
+    for (const bool ethereal : {false, true}) {
+        SCOPED_TRACE(ethereal);
+        World fresh = wardrobeWorld();
+        fresh.island().kind = ethereal ? IslandKind::Ethereal : IslandKind::Ordinary;
+        fresh.island().currencyIcon = "island_coin";
+        fresh.paintTiles = {
+            {.structureId = EntityId{1}, .coinPrice = 30, .native = true},
+            {.structureId = EntityId{2}, .diamondPrice = 4, .coinPrice = 1, .native = true},
+            {.structureId = EntityId{3}, .storedAmount = 2, .diamondPrice = 9, .native = true},
+        };
+        restart(fresh);
+        openMenu();
+        tap("TabPathNative"); // by diamond price: the coin tile, then the two diamond tiles
+        const Player& player = host().player;
+        const Color wanted = player.currencyLook(ethereal ? Currency::Ethereal : Currency::Coins).textColor;
+        EXPECT_EQ(at("Panel/paintTileItem1/Cost/Text").getString("text"), "30");
+        EXPECT_EQ(at("Panel/paintTileItem1/Cost/Icon").getString("spriteName"), "island_coin");
+        EXPECT_DOUBLE_EQ(at("Panel/paintTileItem1/Cost/Text").getFloat("blue"), wanted.blue);
+        EXPECT_EQ(at("Panel/paintTileItem2/Cost/Text").getString("text"), "4");
+        EXPECT_EQ(at("Panel/paintTileItem2/Cost/Icon").getString("spriteName"), "diamond");
+        EXPECT_DOUBLE_EQ(at("Panel/paintTileItem2/Cost/Text").getFloat("green"),
+                         player.currencyLook(Currency::Diamonds).textColor.green);
+        EXPECT_FALSE(shown("Panel/paintTileItem3/Cost"));
+        EXPECT_EQ(at("Panel/paintTileItem3/Stored").getString("text"), "x2");
+    }
+}
+
+// A tile above the player's level is shown, disabled, with "?" for its price and the level that it needs; a tap on
+// another slot chooses that tile for the host.
+TEST_F(PaintTest, ALevelLockedTileCannotBeChosenAnotherCan)
+{
+    world.player.level = 4;
+    world.paintTiles = {
+        {.structureId = EntityId{1}, .coinPrice = 30, .requiredLevel = 5, .native = true},
+        {.structureId = EntityId{2}, .coinPrice = 40, .requiredLevel = 4, .native = true},
+    };
+    world.paintSelection = EntityId::None;
+    openMenu();
+    EXPECT_FALSE(canTap("PlaceButton"));
+    tap("TabPathNative");
+    EXPECT_FALSE(canTap("Panel/paintTileItem1"));
+    EXPECT_EQ(at("Panel/paintTileItem1/Cost/Text").getString("text"), "?");
+    EXPECT_EQ(at("Panel/paintTileItem1/Stored").getString("text"), "");
+    EXPECT_TRUE(shown("Panel/paintTileItem1/Locked"));
+    EXPECT_EQ(at("Panel/paintTileItem1/Locked").getString("text"),
+              replacePlaceholders(host().text.translate("NOTIFICATION_REQUIRES_LEVEL"), {{"XXX", 5}}));
+    EXPECT_FALSE(shown("Panel/paintTileItem2/Locked"));
+
+    tap("Panel/paintTileItem2");
+    EXPECT_EQ(host().editing.paintSelection(), EntityId{2});
+    EXPECT_TRUE(shown("Panel/paintTileItem2/Highlight"));
+    EXPECT_FALSE(shown("Panel/paintTileItem1/Highlight"));
+    EXPECT_TRUE(canTap("PlaceButton"));
+}
+
+// Layout data asks for the tab's tiles by name, and takes them through the callable that it passes.
+TEST_F(PaintTest, TheFilteredTilesAreGivenByName)
+{
+    world.paintTiles = {
+        {.structureId = EntityId{7}, .storedAmount = 1, .coinPrice = 20, .native = true},
+        {.structureId = EntityId{8}, .storedAmount = 3, .coinPrice = 10, .native = false},
+        {.structureId = EntityId{9}, .coinPrice = 5, .native = true},
+    };
+    openMenu();
+    const auto given = [&] {
+        std::vector<std::int64_t> ids;
+        const Handler receiver = [&](Arguments results) {
+            for (const Argument& result : results)
+                ids.push_back(result.asInteger());
+            return Value();
+        };
+        act([&] { at("paint_ui").run("getFilteredItems", receiver); });
+        return ids;
+    };
+    EXPECT_THAT(given(), testing::IsEmpty()); // no tab yet
+    tap("TabPathNative");
+    EXPECT_THAT(given(), ElementsAre(9, 7));
+    tap("TabPathStored");
+    EXPECT_THAT(given(), ElementsAre(8, 7));
 }
 
 TEST_F(PaintTest, ApplyAsksToPayOnlyWhileSomethingIsOwed)
@@ -173,19 +263,19 @@ TEST_F(PaintTest, TheFiltersTabShowsTheCheckBoxesInPlaceOfTheTiles)
 {
     openMenu();
     tap("TabPathFilters");
-    EXPECT_TRUE(shown("Panel/ShowGridBox/Tick"));
+    EXPECT_TRUE(shown("ShowGridBox/Tick"));
     EXPECT_FALSE(shown("Panel/paintTileItem1"));
     EXPECT_FALSE(shown("Panel/PageLabel"));
     // A tap on a box takes its tick away, and the next one gives it back; the other boxes keep theirs.
-    tap("Panel/ShowGridBox");
-    EXPECT_FALSE(shown("Panel/ShowGridBox/Tick"));
-    EXPECT_EQ(at("Panel/ShowGridBox").getInt("checked"), 0);
-    EXPECT_TRUE(shown("Panel/ShowMonstersBox/Tick"));
-    tap("Panel/ShowGridBox");
-    EXPECT_TRUE(shown("Panel/ShowGridBox/Tick"));
-    EXPECT_EQ(at("Panel/ShowGridBox").getInt("checked"), 1);
+    tap("ShowGridBox");
+    EXPECT_FALSE(shown("ShowGridBox/Tick"));
+    EXPECT_EQ(at("ShowGridBox").getInt("checked"), 0);
+    EXPECT_TRUE(shown("ShowMonstersBox/Tick"));
+    tap("ShowGridBox");
+    EXPECT_TRUE(shown("ShowGridBox/Tick"));
+    EXPECT_EQ(at("ShowGridBox").getInt("checked"), 1);
     tap("TabPathNative");
-    EXPECT_FALSE(shown("Panel/ShowGridBox/Tick"));
+    EXPECT_FALSE(shown("ShowGridBox/Tick"));
 }
 
 TEST_F(PaintTest, ATabChosenWhileTheMarketSlidesOutLeavesItHidden)

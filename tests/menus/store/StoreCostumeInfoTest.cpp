@@ -1,6 +1,7 @@
 #include "StoreTest.h"
 
 #include "menus/host/Islands.h"
+#include "menus/script/Registry.h"
 
 namespace {
 
@@ -232,6 +233,16 @@ TEST_F(StoreCostumeInfoTest, TheFadeReachesThePartsAndTouchesWaitAboveATenth)
     EXPECT_FALSE(at("InfoPane/CostumeInfo/CostumeInfoList/Touch").isEnabled());
     EXPECT_FALSE(shown("InfoPane/CostumeInfo/CostumeInfoList/entry0/Name"));
     EXPECT_FALSE(shown("InfoPane/CostumeInfo/CostumeInfoScrollBar/Sprite"));
+}
+
+// Layout data may name the pane's script by its class or by its module; both make the same pane.
+TEST_F(StoreCostumeInfoTest, ThePaneIsKnownByItsClassAndByItsModule)
+{
+    const ScriptClass* byClass = layer().registry().script("StoreCostumeInfo");
+    const ScriptClass* byModule = layer().registry().script("Store_CostumeInfo");
+    ASSERT_NE(byClass, nullptr);
+    ASSERT_NE(byModule, nullptr);
+    EXPECT_EQ(byClass->make, byModule->make);
 }
 
 } // namespace

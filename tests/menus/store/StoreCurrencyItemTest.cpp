@@ -118,4 +118,26 @@ TEST_F(StoreCurrencyItemTest, EachPackKeepsItsStateThroughHidingAndShowing)
     EXPECT_TRUE(at("currencyExchange/Touch").isEnabled());
 }
 
+// A pack whose only timer is its sale keeps its time left through the host's hide and show, as one whose
+// availability is timed does.
+TEST_F(StoreCurrencyItemTest, ASalesTimeLeftComesBackWithTheCell)
+{
+    ShelfItem pack{.item = {.title = "PACK", .purchaseType = Currency::Diamonds, .priceText = "$1.99"}};
+    pack.saleAmount = 20;
+    pack.saleDescription = "BONUS";
+    pack.item.timedSale = true;
+    shelf(StoreCategory::Currency) = {pack};
+    openStore(StoreCategory::Currency);
+    wait(1);
+    EXPECT_EQ(cell(0).getInt("displayTempAvailText"), 1);
+    EXPECT_TRUE(shown("storeItem0/TempAvailText/TimerText"));
+
+    act([&] { cell(0).run("hideItem"); });
+    EXPECT_FALSE(at("storeItem0/TempAvailText/TimerText").isVisible());
+    act([&] { cell(0).run("showItem"); });
+    wait(1);
+    EXPECT_TRUE(shown("storeItem0/TempAvailText/TimerText"));
+    EXPECT_TRUE(shown("storeItem0/saleTag/Sprite"));
+}
+
 } // namespace

@@ -201,6 +201,21 @@ TEST_F(StoreFrameTest, AReplacedBuildLeavesItsBarToStopPopulate)
     EXPECT_TRUE(find("storeItem5"));
 }
 
+// The host's own steps of a switch, the row scrolled back among them, are not the layer's and stay out of the trace.
+TEST_F(StoreFrameTest, TheHostsSwitchOfCategoryScrollsTheRowBackOutsideTheTrace)
+{
+    stock(StoreCategory::Structures, 10);
+    stock(StoreCategory::Decorations, 10);
+    openStore(StoreCategory::Structures);
+    wait(0.5);
+    const NodeId swiper = at("StoreItems").parent()["Swiper"].id();
+    act([&] { host().components.setScrollOffset(swiper, -50); });
+    clearTrace();
+    act([&] { showStoreCategory(standIn().backend, StoreCategory::Decorations); });
+    EXPECT_EQ(host().components.scrollOffset(swiper), 0);
+    EXPECT_THAT(trace("scroll"), IsEmpty());
+}
+
 // A cell that fails as it is locked.
 class BrokenCell : public menus::ElementScript {
 public:
@@ -274,6 +289,64 @@ TEST_F(StoreFrameTest, TheCountersFollowTheCategoryAndTheIsland)
     frame();
     for (const char* counter : {"DiamondCounter/Text", "FoodCounter/Text", "StarpowerCounter/Text", "XpBar/Sprite"})
         EXPECT_FALSE(shown(counter)) << counter;
+}
+
+// An error in the part of a build that runs inside populate reaches populate's caller with its own message.
+TEST_F(StoreFrameTest, AnErrorInTheFirstStepIsRaisedAgainToTheCaller)
+{
+    addLayouts(R"(<Template name="template_broken_cell" script="BrokenCell" width="108" height="156"/>)");
+    layer().registry().addScript<BrokenCell>("BrokenCell");
+    openStore(StoreCategory::CrossPromotion);
+    clearTrace();
+    std::string raised;
+    act([&] {
+        stock(StoreCategory::CrossPromotion, 2, 1);
+        shelf(StoreCategory::CrossPromotion)[1].item.templateName = "template_broken_cell";
+        for (const Element& old : at("StoreItems").children())
+            old.remove();
+        try {
+            at("StoreItems").run("populate");
+        } catch (const std::exception& error) {
+            raised = error.what();
+        }
+    });
+    EXPECT_EQ(raised, "a broken lock");
+    EXPECT_TRUE(find("storeItem1"));
+    EXPECT_FALSE(traced({"request storeItemsFinished"}));
+}
+
+// On the battle island the food counter counts medals, except in the currency category, and the battle level shows in
+// place of the player's level.
+TEST_F(StoreFrameTest, TheBattleIslandsCountersShowMedalsAndTheBattleLevel)
+{
+    world.islands[20].owned = true;
+    world.currentIsland = 20;
+    for (const auto& [category, medals] :
+         {std::pair{StoreCategory::Monsters, true}, {StoreCategory::Currency, false}}) {
+        openStore(category);
+        EXPECT_EQ(at("FoodCounter").getString("currency"), medals ? "medals" : "food");
+        EXPECT_TRUE(shown("XpBarBacking/Sprite"));
+        EXPECT_TRUE(shown("BattleXpBar/Sprite"));
+        EXPECT_FALSE(shown("XpBar/Sprite"));
+        EXPECT_FALSE(shown("ExtraCoinCounter/BackingSprite"));
+        EXPECT_EQ(at("DiamondCounter/BackingSprite").getInt("width"), static_cast<int>(100 * world.metrics.menuScaleX));
+    }
+}
+
+// While an item is selected a category change sets the counters and leaves every filter group hidden.
+TEST_F(StoreFrameTest, ACategoryChangeWithAnItemSelectedShowsNoFilters)
+{
+    openStore(StoreCategory::Monsters);
+    ASSERT_TRUE(shown("MonsterDoubleGeneFilter"));
+    act([&] {
+        world.store.selectedCell = "storeItem0";
+        world.storeCategory = StoreCategory::Decorations;
+    });
+    post(msg::MsgStoreCategoryChanged{});
+    frame();
+    EXPECT_FALSE(shown("MonsterDoubleGeneFilter"));
+    EXPECT_FALSE(shown("TreeFilter"));
+    EXPECT_TRUE(shown("DiamondCounter/Text"));
 }
 
 } // namespace

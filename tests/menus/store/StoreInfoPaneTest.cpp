@@ -286,4 +286,63 @@ TEST_F(StoreInfoPaneTest, OnADesktopTheBuyTapOpensTheStorePageAndTapsStayAllowed
     EXPECT_EQ(pane.purchase.clicked, 0);
 }
 
+// The event tab's button tries a theme that is not owned; once the theme is bought it keeps that action, which then
+// activates the theme and buys the island item, and the store gives way to the island.
+TEST_F(StoreInfoPaneTest, TheTrialButtonTriesAThemeAndActivatesItOnceOwned)
+{
+    world.islands[2].owned = true;
+    offerSeasonal(7, 60);
+    pickIsland(1);
+    tap("InfoPane/Tab3");
+    answer(true);
+    clearTrace();
+    tap("InfoPane/IslandThemeBuyButton");
+    EXPECT_TRUE(traced({"request activateThemeTrial 7"}));
+    EXPECT_THAT(trace("request purchaseTheme"), IsEmpty());
+    EXPECT_FALSE(canTap("InfoPane/IslandThemeBuyButton"));
+
+    act([&] { theme(7).owned = true; });
+    post(msg::MsgIslandThemePurchased{.theme_id = 7});
+    ASSERT_TRUE(canTap("InfoPane/IslandThemeBuyButton"));
+    clearTrace();
+    tap("InfoPane/IslandThemeBuyButton");
+    EXPECT_TRUE(traced({"request activateTheme 7", "request buySelectedStoreItem", "request showIslandWorld"}));
+}
+
+// A theme bought to be worn at once buys the island item too, and leaves the store only when that succeeds.
+TEST_F(StoreInfoPaneTest, AThemeBoughtToBeActivatedNowBuysTheItem)
+{
+    for (const bool refused : {false, true}) {
+        world = homeWorld();
+        world.islands[2].owned = true;
+        world.refusesPurchases = refused;
+        pickIsland(1);
+        clearTrace();
+        post(msg::MsgIslandThemePurchased{.theme_id = 2, .activateNow = true});
+        EXPECT_TRUE(traced({"request buySelectedStoreItem"})) << refused;
+        EXPECT_EQ(traced({"request showIslandWorld"}), !refused) << refused;
+    }
+}
+
+// An arrived placement shows its news flash and allows taps again; as the purchase is still waiting, a later failure of
+// the same placement raises the confirmation.
+TEST_F(StoreInfoPaneTest, AnArrivedPlacementShowsItsNewsFlashAndAllowsAnotherTap)
+{
+    world.islands[2].owned = true;
+    pickIsland(1);
+    tap("InfoPane/Tab2");
+    answer(true);
+    tap("InfoPane/IslandThemeBuyButton");
+    clearTrace();
+    post(msg::MsgPlacementInfo{.name = "island_theme_other"});
+    EXPECT_THAT(trace("request showNewsFlash"), IsEmpty());
+    post(msg::MsgPlacementInfo{.name = "island_theme_cold"});
+    EXPECT_TRUE(traced({"log NEWSFLASH", "request showNewsFlash island_theme_cold 0"}));
+
+    tap("InfoPane/IslandThemeBuyButton");
+    EXPECT_THAT(trace("request purchaseTheme"), ElementsAre("request purchaseTheme 2 island_theme_cold"));
+    post(msg::MsgPlacementImageFail{.name = "island_theme_cold"});
+    EXPECT_THAT(trace("confirm THEME_PACK_PURCHASE"), testing::SizeIs(1));
+}
+
 } // namespace

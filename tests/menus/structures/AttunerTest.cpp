@@ -144,14 +144,86 @@ TEST_F(AttunerTest, AnotherAttunedIslandResetsTheChoices)
 {
     openAttuner();
     tap("attuning/Island2/Island");
+    ASSERT_TRUE(isGrey(critter(2))); // the stock of B
     world.attunedIsland = 3;
     frame();
     EXPECT_FALSE(shown("attuning/SelectedCritter/Sprite"));
     EXPECT_FALSE(shown("attuning/critterEntry0/SelectedSprite"));
     EXPECT_FALSE(shown("attuning/Island2/Island/SelectedSprite"));
     EXPECT_FALSE(shown("attuning/SelectedIsland/Island/Gene"));
+    EXPECT_FALSE(shown("attuning/SelectedIsland/Island/Island/Sprite")); // no island is shown as chosen
     EXPECT_FALSE(shown("attuning/AttuneAnimation/Sprite"));
+    EXPECT_FALSE(isGrey(critter(2)));
     EXPECT_EQ(at("attuning/Cost/Text").getString("text"), "0");
+
+    // Shown again, the animations play their own names from the start.
+    clearTrace();
+    tap("attuning/critterEntry0");
+    tap("attuning/Island1/Island");
+    EXPECT_TRUE(shown("attuning/AttuneAnimation/Sprite"));
+    EXPECT_EQ(at("attuning/AttuneAnimation/Sprite").getString("animation"), "beam");
+    EXPECT_EQ(at("attuning/AttuneAnimationBottom/Sprite").getString("animation"), "sparks");
+    EXPECT_TRUE(traced({"animation attuning/TransitionNode/AttuneAnimation/Sprite reset"}));
+}
+
+// A shorter list after a reset leaves the frames beyond it without an island to choose.
+TEST_F(AttunerTest, FramesBeyondTheHostsListOfferNothing)
+{
+    openAttuner();
+    tap("attuning/Island3/Island");
+    world.attunerGenes.resize(2);
+    world.attunedIsland = 3;
+    frame();
+    EXPECT_TRUE(shown("attuning/Island2/Island/Sprite"));
+    EXPECT_FALSE(shown("attuning/Island3/Island/Sprite"));
+    EXPECT_TRUE(island(3).as<AttunerIslandEntry>().attunerGeneData.geneLetter.empty());
+    // Nothing is chosen any more, so nothing pulses the shared colourise.
+    const auto* colorize = static_cast<const RecordedProgram*>(host().shaders.find("ShaderColorize"));
+    ASSERT_TRUE(colorize);
+    const double factor = colorize->valueOf("u_Factor")[0];
+    frame(0.25);
+    EXPECT_EQ(colorize->valueOf("u_Factor")[0], factor);
+
+    // Layout data that still names such a cell chooses nothing.
+    clearTrace();
+    act([&] {
+        at("attuning").setInt("newSelectedIsland", static_cast<std::int64_t>(island(3).id()));
+        at("attuning").run("selectNewIsland");
+    });
+    EXPECT_THAT(trace("sound"), IsEmpty());
+    EXPECT_FALSE(shown("attuning/SelectedIsland/Island/Gene"));
+    tap("attuning/AttuneButton");
+    EXPECT_TRUE(traced({"notify ATTUNING_ERROR_SELECT_GENES"}));
+
+    // A longer list shows them again.
+    world.attunerGenes = synthesizerWorld().attunerGenes;
+    world.attunedIsland = 4;
+    frame();
+    EXPECT_TRUE(shown("attuning/Island3/Island/Sprite"));
+    EXPECT_EQ(island(3).as<AttunerIslandEntry>().attunerGeneData.geneLetter, "C");
+}
+
+// Three cells a row, centred in the frame, with the spacing between columns and between rows; testers' is wider.
+TEST_F(AttunerTest, TheCritterGridIsCentredInItsFrame)
+{
+    for (const bool tester : {false, true}) {
+        SCOPED_TRACE(tester);
+        world = synthesizerWorld();
+        world.build.qa = tester;
+        start();
+        openAttuner();
+        const double s = (tester ? 25 : 15) * world.metrics.menuScaleX;
+        const Rect frame = at("attuning/CritterList").rect();
+        const Rect cell = critter(0).rect();
+        for (int k = 0; k < 5; ++k) {
+            SCOPED_TRACE(k);
+            const Rect placed = critter(k).rect();
+            EXPECT_NEAR(placed.x - frame.x, (frame.width - 3 * cell.width - 2 * s) / 2 + (k % 3) * (cell.width + s),
+                        1e-6);
+            EXPECT_NEAR(placed.y - frame.y, (frame.height - 2 * cell.height - s) / 2 + (k / 3) * (cell.height + s),
+                        1e-6);
+        }
+    }
 }
 
 TEST_F(AttunerTest, AChosenCellPulsesTheSharedColourise)

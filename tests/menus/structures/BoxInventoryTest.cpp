@@ -97,11 +97,18 @@ TEST_F(BoxInventoryTest, AZapSizedEggTakesTheWideCellOnlyInTheBoxLayout)
     EXPECT_EQ(cell(1).getInt("actualWidth"), static_cast<int>(100 * metrics().windowScaleX));
     EXPECT_EQ(at("box_inventory/monsterEntry0/Bg").getString("spriteName"), "egg_slot_wide");
 
-    world.monsterTypes[boxType].zap = true;
-    restart(world);
-    openInventory();
-    EXPECT_EQ(at("box_inventory/EggList").getInt("isUnderling"), 1);
-    EXPECT_EQ(cell(0).getInt("actualWidth"), static_cast<int>(100 * metrics().windowScaleX));
+    // A zap monster and a seasonal type take the egg layout, which has no wide cells.
+    const World base = world;
+    for (void (*change)(MonsterType&) :
+         {+[](MonsterType& type) { type.zap = true; }, +[](MonsterType& type) { type.seasonal = true; }}) {
+        World fresh = base;
+        change(fresh.monsterTypes[boxType]);
+        restart(fresh);
+        openInventory();
+        EXPECT_EQ(at("box_inventory/EggList").getInt("isUnderling"), 1);
+        EXPECT_EQ(cell(0).getInt("actualWidth"), static_cast<int>(100 * metrics().windowScaleX));
+        EXPECT_NE(at("box_inventory/monsterEntry0/Bg").getString("spriteName"), "egg_slot_wide");
+    }
 }
 
 // A tap on an egg asks the host to place one of its kind, and the host's update shows it; a full cell takes none.
@@ -146,6 +153,12 @@ TEST_F(BoxInventoryTest, AnUpdateRecountsTheCellsAndTheEggsText)
     EXPECT_EQ(list().NumPossessed, 3);
     EXPECT_EQ(at("box_inventory/EggsRequired/Text").getString("text"), "5/5");
 
+    // A hidden eggs text is left as it stands.
+    at("box_inventory/EggsRequired/Text").setVisible(false);
+    box().box.eggs = 4;
+    post(msg::MsgShowUpdatedBoxedMonsters{});
+    EXPECT_EQ(at("box_inventory/EggsRequired/Text").getString("text"), "5/5");
+
     world.balances[Currency::EggWildcards] = 7;
     post(msg::MsgPlayerUpdated{});
     EXPECT_EQ(at("box_inventory/WildcardCounter/Text").getString("text"), "7");
@@ -186,7 +199,23 @@ TEST_F(BoxInventoryTest, TheFirstRowThatHoldsSetsThePowerupButton)
         {"evolving, celestial, locked", [](World& w) { w.monster("thornbill").box.state = BoxState::Active; }, 12,
          "button_ascension", "unlockCelestialPowerup"},
     };
-    for (const auto& row : rows) {
+    // The label, and what becomes of the attached tag: shown, hidden, or left as it is (-1), of each row in turn.
+    const struct {
+        std::string_view label;
+        int tag;
+    } looks[] = {{"CONTEXTBAR_PURCHASE_BOX_FILL_LABEL", 1},
+                 {"CONTEXTBAR_PURCHASE_BOX_FILL_LABEL", 1},
+                 {"WAKE_UP_CELESTIAL", 0},
+                 {"CONTEXTBAR_INCUBATE_LABEL", 0},
+                 {"WAKE_UP_UNDERLING", 0},
+                 {"CONTEXTBAR_POWERUP_LABEL", 0},
+                 {"CONTEXTBAR_POWERUP_LABEL", 0},
+                 {"EVOLVE_VEZORA", 0},
+                 {"CONTEXTBAR_AWAKEN_LABEL", 0},
+                 {"UNLOCK_UNDERLING_EVOLUTION", -1}};
+    static_assert(std::size(looks) == std::size(rows));
+    for (std::size_t index = 0; index < std::size(rows); ++index) {
+        const auto& row = rows[index];
         SCOPED_TRACE(row.name);
         World fresh = boxEggsWorld();
         fresh.monsterTypes[boxType].evolvable = true;
@@ -197,10 +226,15 @@ TEST_F(BoxInventoryTest, TheFirstRowThatHoldsSetsThePowerupButton)
         fresh.monster("thornbill").box.eggs = short_ ? 3 : 5;
         restart(fresh);
         openInventory();
+        const Element tag = at("btn_powerup/attachedTemplate");
+        const int before = looks[index].tag == 1 ? 0 : 1;
+        tag.setVisible(before);
         post(msg::MsgShowUpdatedBoxedMonsters{});
         const ButtonLook look = host().contexts.buttonLook("btn_powerup");
         EXPECT_EQ(look.image, row.image);
         EXPECT_EQ(look.handler, row.handler);
+        EXPECT_EQ(look.label, looks[index].label);
+        EXPECT_EQ(at("btn_powerup/attachedTemplate").isVisible(), looks[index].tag == -1 ? before : looks[index].tag);
     }
 }
 
@@ -220,6 +254,8 @@ TEST_F(BoxInventoryTest, TheLockedCelestialPowerupTakesTheEarlyAwakeningAwayOnce
     openInventory();
     ASSERT_THAT(shownButtons(), ElementsAre("btn_close", "btn_powerup", "early_waken"));
 
+    // The button goes by its id, whatever image the host's table gives it.
+    act([&] { host().contexts.setButtonImage("early_waken", "button_wake_early", ""); });
     post(msg::MsgShowUpdatedBoxedMonsters{});
     EXPECT_THAT(shownButtons(), ElementsAre("btn_close", "btn_powerup"));
     EXPECT_TRUE(find("btn_powerup/attachedTemplate"));

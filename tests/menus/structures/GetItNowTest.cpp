@@ -15,6 +15,8 @@ constexpr const char* popups[] = {"popup_get_it_now_attune", "popup_get_it_now_b
 TEST_F(GetItNowTest, EachSlidesInFromTheLeftAndTurnsBackWhenClosedWhileOpening)
 {
     const double width = world.metrics.screenWidth;
+    world.metrics.deviceScaleX = 2;
+    world.metrics.deviceScaleY = 3;
     for (const char* popup : popups) {
         SCOPED_TRACE(popup);
         start();
@@ -25,6 +27,12 @@ TEST_F(GetItNowTest, EachSlidesInFromTheLeftAndTurnsBackWhenClosedWhileOpening)
         frame(0.5); // counted in full
         EXPECT_EQ(offset(popup), 0);
         EXPECT_EQ(dimmer(popup), 0.5);
+        // The clip follows the panel, inside its frame and below its title, in pixels.
+        const Rect panel = at(std::string(popup) + "/bg").rect();
+        const double title = 50 * world.metrics.hudScale;
+        EXPECT_EQ(
+            engine().stage.layerClip("Clipping"),
+            (Rect{(panel.x + 10) * 2, (panel.y + title) * 3, (panel.width - 20) * 2, (panel.height - title - 10) * 3}));
 
         // Each frame places the panel first, and then moves on.
         close();

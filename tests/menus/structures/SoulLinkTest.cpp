@@ -72,8 +72,28 @@ TEST_F(SoulLinkTest, ASetsAnimationFollowsItsCountAndIsPlacedAgain)
     clearTrace();
     soul().sets[0].monsters.push_back(id("titan"));
     post(msg::MsgSoulLinkAdded{id("titan")});
+    EXPECT_TRUE(traced({"sound audio/sfx/menu_titansoul_link.wav"}));
     EXPECT_EQ(at("soul_link/CommonAnim/Sprite").getString("animation"), "soulink_common_04");
     EXPECT_TRUE(traced({"layout soul_link/bg/CommonAnim/Sprite"}));
+}
+
+// A set counts the rarity of its "setRarity", whatever its name; a number that names no rarity has no links, as the
+// set's slots show none.
+TEST_F(SoulLinkTest, ASetsCountAndAnimationFollowItsRarity)
+{
+    soul().sets[0].monsters = {id("mossback"), id("drizzle"), id("puffling")};
+    soul().sets[1].monsters = {id("rare_mossback")};
+    openSoulLinks();
+    for (const auto& [rarity, animation] :
+         {std::pair<int, std::string_view>{0, "soulink_common_03"}, {7, ""}, {-1, ""}, {1, "soulink_rare_01"}}) {
+        SCOPED_TRACE(rarity);
+        at("soul_link/Epic").setInt("setRarity", rarity);
+        post(msg::MsgSoulLinkRemoved{});
+        EXPECT_EQ(shown("soul_link/EpicAnim/Sprite"), !animation.empty());
+        if (!animation.empty()) {
+            EXPECT_EQ(at("soul_link/EpicAnim/Sprite").getString("animation"), animation);
+        }
+    }
 }
 
 TEST_F(SoulLinkTest, TheMetersWeighPowerAndLinksBeyondThePreviousLevel)
@@ -113,7 +133,9 @@ TEST_F(SoulLinkTest, ThePickerOffersTheRichestFirstAndKeepsTheHostsOrderForEqual
 {
     world.resourceRates[id("drizzle")] = 1'500; // as much as the puffling, which comes after it
     openSoulLinks();
+    clearTrace();
     tap(slotPath("Common", 2));
+    EXPECT_TRUE(traced({"sound audio/sfx/menu_slide.wav", "sound audio/sfx/menu_titansoul_open.wav"}));
     EXPECT_EQ(at("soul_link/MonsterSelectPopup/List/entry0").getInt("MonsterID"), raw(id("drizzle")));
     EXPECT_EQ(at("soul_link/MonsterSelectPopup/List/entry1").getInt("MonsterID"), raw(id("puffling")));
     EXPECT_EQ(at("soul_link/MonsterSelectPopup/Panel/Title").getString("text"), "COMMON_SOUL_LINK_SELECT_TITLE");
@@ -174,6 +196,7 @@ TEST_F(SoulLinkTest, AFilledSlotIsUnlinkedOnlyOnAYes)
     tap(slotPath("Common", 1));
     tap("titansoul_link_confirmation/Panel/Yes");
     EXPECT_TRUE(traced({"request removeSoulLink " + std::to_string(raw(id("mossback")))}));
+    EXPECT_THAT(trace("post"), IsEmpty()); // the answer is the host's own message
     wait(0.1);
     EXPECT_EQ(slotMonster("Common", 1), UserMonsterId::None);
     EXPECT_FALSE(shown("soul_link/CommonAnim/Sprite"));

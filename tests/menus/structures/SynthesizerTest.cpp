@@ -399,6 +399,14 @@ TEST_F(SynthesizerTest, TheGaugeFollowsTheRiskAndTheHelperItsBand)
         EXPECT_EQ(at("synthesizing/Tutorial/Text").getString("text"), row.text);
         EXPECT_EQ(at("synthesizing/Tutorial/Zare").getString("spriteName"), row.face);
     }
+
+    // A synthesizer that bears no instability at all holds a full combination at full risk.
+    world.maxInstability = 0;
+    for (const double instability : {0.0, 3.0}) {
+        act([&] { gauge.update(3, true, instability); });
+        EXPECT_EQ(gauge.risk(), 1) << instability;
+        EXPECT_EQ(program("ShaderSynthesizer")->valueOf("u_percent")[0], 1);
+    }
 }
 
 TEST_F(SynthesizerTest, TheGaugeTurnsHotAtNinetyPercentAndCoolsBelow)

@@ -93,6 +93,40 @@ TEST_F(ElementTransitionsTest, AFaderGathersInOrderAndForgetsWhatIsDestroyed)
     EXPECT_THAT(calls, ElementsAre("shown", "hidden"));
 }
 
+// Every application of the value reaches each gathered component's handler in list order, the steps of a delay too,
+// which apply the value again without moving it.
+TEST_F(ElementTransitionsTest, EachApplicationReachesEveryComponentAlsoDuringADelay)
+{
+    std::vector<Element> components;
+    std::vector<double> values;
+    ElementFader fader{.duration = 0.1,
+                       .delayOnShow = 0.05,
+                       .onUpdate = note("update"),
+                       .onUpdateComponent = [&](Element component, double value, ElementFader&) {
+                           components.push_back(component);
+                           values.push_back(value);
+                       }};
+    fader.Init(popup);
+    const std::vector<Element> gathered = *fader.components;
+    ASSERT_EQ(gathered.size(), 3u);
+    EXPECT_EQ(components, gathered);
+
+    const auto appliedSince = [&](const auto& step) {
+        components.clear();
+        values.clear();
+        step();
+        return values;
+    };
+    EXPECT_THAT(appliedSince([&] { fader.Show(); }), ElementsAre(0, 0, 0));
+    EXPECT_THAT(appliedSince([&] { fader.tick(0.033); }), ElementsAre(0, 0, 0));
+    EXPECT_THAT(appliedSince([&] { fader.tick(0.033); }), ElementsAre(0, 0, 0));
+    EXPECT_EQ(components, gathered);
+    EXPECT_THAT(calls, IsEmpty());
+    EXPECT_THAT(appliedSince([&] { fader.tick(0.033); }),
+                testing::AllOf(testing::SizeIs(3), testing::Each(testing::Gt(0))));
+    EXPECT_THAT(calls, ElementsAre("update"));
+}
+
 TEST_F(ElementTransitionsTest, AFaderTicksItselfWhileItLives)
 {
     auto fader = ElementFader::New(

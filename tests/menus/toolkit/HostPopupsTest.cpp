@@ -117,6 +117,28 @@ TEST_F(HostPopupsTest, TheCursorBlinksAndStandsBehindTrailingBlanks)
     EXPECT_NEAR((text.x + cursor.right() + 4) / 2, at("TextEntry").rect().center().x, 1);
 }
 
+// The generic entry leaves to its layout whether the entry text is translated; the monster-name entry marks it
+// untranslated, since a name is never a key. Without a limit the generic one keeps its 20 characters.
+TEST_F(HostPopupsTest, ASetUpTakesTheDefaultTextWholeAndKeepsItsLimit)
+{
+    for (const auto& [popupName, untranslated] :
+         {std::pair{"popup_text_entry", 0}, std::pair{"popup_monster_name", 1}}) {
+        SCOPED_TRACE(popupName);
+        start();
+        const Element popup = open(popupName);
+        at("TextEntry/Text").setInt("noTranslate", 0);
+        act([&] { popup.run("setup", "ID", "Title", "Words", "TWENTY_ONE_CHARACTERS"); });
+        EXPECT_EQ(typed(), "TWENTY_ONE_CHARACTERS");
+        EXPECT_EQ(at("TextEntry/Text").getInt("noTranslate"), untranslated);
+        EXPECT_EQ(at("TextEntry/Text").getInt("autoScale"), 1);
+    }
+
+    const Element popup = open("popup_text_entry");
+    act([&] { popup.run("setup", "ID", "Title", "Words", ""); });
+    type("abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(typed(), "abcdefghijklmnopqrst");
+}
+
 TEST_F(HostPopupsTest, TheTickThatRemovesTheTextEntryBlinksNoMore)
 {
     const Element popup = open("popup_text_entry");
@@ -128,6 +150,37 @@ TEST_F(HostPopupsTest, TheTickThatRemovesTheTextEntryBlinksNoMore)
         EXPECT_FALSE(popup);
         EXPECT_TRUE(cursor.isVisible());
     });
+}
+
+// A client's text request without the dimmer and the cursor: each miss is reported once, however many frames blink
+// and slide, and the request is still answered.
+TEST_F(HostPopupsTest, ATextEntryThatLacksItsCursorAndDimmerReportsEachOnce)
+{
+    replaceLayouts(R"(
+      <Popup name="popup_text_entry" script="PopupTextEntry">
+        <Element name="bg" anchor="center" width="320" height="190">
+          <Element name="TitleLabel"><Text name="Text"/></Element>
+          <Element name="Description"><Text name="Text"/></Element>
+          <Element name="TextEntry" width="270" height="32"><Text name="Text" noTranslate="1"/></Element>
+        </Element>
+      </Popup>)");
+    start();
+    openEntry("ab", 9);
+    for (int count = 0; count < 90; ++count)
+        frame(1.0 / 60);
+    type("cd");
+    key(Key::Backspace);
+    frame(0.6);
+    key(Key::Enter);
+    frame(1);
+    EXPECT_TRUE(traced({"remove popup_text_entry", "answer ID yes abc"}));
+
+    for (const std::string_view part : {"\"Cursor\"", "\"FadedBG\""}) {
+        SCOPED_TRACE(part);
+        EXPECT_EQ(std::erase_if(engine().trace.faults,
+                                [&](const std::string& fault) { return fault.find(part) != std::string::npos; }),
+                  1U);
+    }
 }
 
 TEST_F(HostPopupsTest, EachCollectAllSetUpShowsAndPlacesItsRows)

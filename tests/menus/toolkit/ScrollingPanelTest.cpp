@@ -160,6 +160,17 @@ TEST_F(ScrollingPanelTest, AnEntryGreysSwitchesAndFadesItsComponents)
     entry.setEnabled(true);
     EXPECT_EQ(programOf("entry0/bg/Chosen"), "");
 
+    // Layout data reads the clip rectangle by name, through the callable that it passes.
+    entry.setClipping(10, 20, 300, 150);
+    std::vector<double> clip;
+    const Handler receiver = [&](Arguments results) {
+        for (const Argument& result : results)
+            clip.push_back(result.asReal());
+        return Value();
+    };
+    at("entry0").run("getClipping", receiver);
+    EXPECT_THAT(clip, ElementsAre(10, 20, 300, 150));
+
     entry.setAlpha(0.1);
     EXPECT_FALSE(at("entry0/Touch").isEnabled());
     entry.setAlpha(0.11);

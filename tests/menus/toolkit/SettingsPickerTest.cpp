@@ -33,6 +33,21 @@ TEST_F(SettingsPickerTest, ChoosingTheCurrentLanguageAgainChangesNothing)
     EXPECT_THAT(trace("request"), IsEmpty());
 }
 
+TEST_F(SettingsPickerTest, AChoiceThatNamesNoRowIsIgnored)
+{
+    const Element picker = open("popup_select_language");
+    wait(0.5);
+    const std::string current = at("SMP_LIST").getString("CurrentSelectedEntry");
+    ASSERT_FALSE(current.empty());
+    act([&] {
+        at("SMP_LIST").setString("NewSelectedEntry", "entry99");
+        picker.run("ListSelectNewEntry");
+    });
+    EXPECT_EQ(at("SMP_LIST").getString("CurrentSelectedEntry"), current);
+    EXPECT_EQ(at("SMP_LIST/" + current + "/Sprite").getString("spriteName"), "button_yes");
+    EXPECT_EQ(at("BG").getString("NewSelectedLanguage"), "en");
+}
+
 TEST_F(SettingsPickerTest, PopulatingBringsALateRowIntoViewButShowReturnsToTheTop)
 {
     act([&] { host().text.setLanguage("ja"); });
@@ -107,6 +122,36 @@ TEST_F(SettingsPickerTest, OnlyAChosenSizeThatIsStillAllowedIsSetAndOnlyOnce)
         EXPECT_EQ(trace("request"), each.requests);
     }
     EXPECT_TRUE(std::dynamic_pointer_cast<ScreenResolutions>(layer().loadModule("screenResolutions")));
+}
+
+// A client's layout that lacks the marker: the miss is reported once, not every frame, and the picker still chooses
+// and applies.
+TEST_F(SettingsPickerTest, AMissingMarkerIsReportedOnceAndThePickerWorksWithoutIt)
+{
+    replaceLayouts(R"(
+      <Popup name="popup_select_language" script="SelectLanguageUI" layer="FrontPopUps">
+        <Element name="Fade" template="template_fader" duration="0.4"/>
+        <Element name="BG" script="BasicPanel" anchor="center" y="H" startY="=H * hud" endY="0" duration="0.4"
+                 width="260" height="260">
+          <on name="onDoneHide"><remove/></on>
+        </Element>
+        <Element name="SMP_LIST" relativeTo="BG" anchor="top" y="38" width="200" height="208">
+          <Touch name="Touch"/>
+          <Swipe name="Swiper"/>
+        </Element>
+        <Element name="SMP_SCROLLBAR" template="template_scroll_bar" relativeTo="SMP_LIST" height="208"/>
+      </Popup>)");
+    start();
+    show("popup_select_language");
+    wait(1);
+    EXPECT_EQ(
+        std::erase_if(engine().trace.faults,
+                      [](const std::string& fault) { return fault.find("SMP_SCROLLMARKER") != std::string::npos; }),
+        1U);
+
+    tap("SMP_LIST/entry1");
+    close();
+    EXPECT_THAT(trace("analytics"), ElementsAre("analytics set_language prev_lang=en new_lang=fr"));
 }
 
 } // namespace

@@ -232,6 +232,25 @@ TEST_F(ShadersTest, ABackdropBuildsItsProgramsAtItsSetUp)
     EXPECT_FALSE(findShader(host(), Shader::ColorHole));
 }
 
+// Backdrops of one kind share their hole, so one that is not set up yet still moves the hole that another one built.
+TEST_F(ShadersTest, ABackdropMovesTheSharedHoleBeforeItsSetUp)
+{
+    for (const auto& [kind, programs] :
+         {std::pair{"template_bg_color_hole", std::vector<std::string>{"ShaderColorHole"}},
+          std::pair{"template_bg_hole", std::vector<std::string>{"ShaderHole", "ShaderScrollingPatternWithHole"}}}) {
+        SCOPED_TRACE(kind);
+        start();
+        const std::string templateName = kind;
+        openLayout("<Element name=\"First\" template=\"" + templateName + "\"/><Element name=\"Second\" template=\"" +
+                   templateName + "\"/>");
+        at("First").run("Setup");
+        at("Second").run("SetHolePosition", 0.25, 0.75);
+        for (const std::string& program : programs)
+            EXPECT_EQ(valueOf(program, "u_HolePos"), (Values{0.25, 0.75})) << program;
+        EXPECT_EQ(at("Second").as<HoleBackdrop>().holeX, 0.25);
+    }
+}
+
 TEST_F(ShadersTest, TheHoleClosesInBothProgramsOnceItIsSetUp)
 {
     openLayout(R"(<Element name="Hole" template="template_bg_hole"/>)");

@@ -174,7 +174,10 @@ double BookOfMonsters::scaleFor(Box box) const
     }
     box.maxX = std::max(box.maxX, -box.minX);
     box.maxY = std::max(box.maxY, -box.minY);
-    return startScaleShare * std::min(collage_.SPACE_X / (2 * box.maxX), collage_.SPACE_Y / (2 * box.maxY));
+    const double scale =
+        startScaleShare * std::min(collage_.SPACE_X / (2 * box.maxX), collage_.SPACE_Y / (2 * box.maxY));
+    // Cells that all stand at the middle with images of no size leave nothing to fit: the natural size.
+    return std::isfinite(scale) && scale > 0 ? scale : 1;
 }
 
 void BookOfMonsters::finishBuild(int cells)

@@ -20,6 +20,25 @@ class BOMEntry;
 // counts it with a burst, flashes white, and ends itself so that the host can show its hatch or evolve popup.
 //
 // The paged book derives from it, and changes the steps that are virtual.
+//
+// The popup "book_o_monsters". Parts: on the root the sprite "flash"; "MonsterList", the cells' parent, with "Touch",
+// "Swiper" and "Zoomer"; "BackButton" and "IslandSelectButton", each with an "Overlay" and the template handler
+// "setInvisible", which the spotlight runs; "SelectedMonsterView", whose "selectedMonst" the cells write; and the
+// counters "CommonCount", "RareCount", "EpicCount" and "SeasonalCount", each with a "Text"; and in each cell the
+// "Sprite" of "CharacterImage" and of "Silhouette", whose "size" follows the zoom, and which the spotlight glows
+// and grows.
+// Variables from the opener, written on the root right after the push: "FromWorld" (1 from the island screen),
+// "SpotlightMonster", "SpotlightCostume", "SpotlightStartX", "SpotlightStartY" and "isCrucibleEvolve". It keeps
+// "NumMonsters" on the list.
+// Handlers that it installs: on the list "onInit" (the build); on the zoom "onInit", "onPostInit" and "finalizeZoom";
+// on the swipe "onPostInit", "onTick" and "updateScrollSize".
+// Templates it creates: "template_book_o_monsters_entry" (BOMEntry.h) for each species, as the list's children
+// "monsterEntry" and a number, with "List", "MonsterID" and "MonsterFlip"; it runs "Refresh" on the spotlight's cell.
+// Layout data: the info popups that a cell's tap opens enable the list's "Swiper" and "Zoomer" again as they close.
+// Of the host: the book island's species, positions and counts (`Book`), the species records, the island records, the
+// metrics and device margins, the map version; the programs ShaderDesaturate and ShaderColorize; a particle burst at
+// a counter; asks to show the HUD, for the hatch or evolve popup (`Book::showHatchPopup`, `showEvolvePopup`) and
+// switches the context as it goes ("ISLAND_MAP" and the carousel "island_select" on a carousel map).
 class BookOfMonsters : public ElementScript {
 public:
     explicit BookOfMonsters(Element self);

@@ -13,6 +13,22 @@ namespace menus {
 //
 // It takes the host's book filter, rarity and spotlight species once, as it builds, and puts the first two back to
 // none and common. The screen takes no touches until a moment after the build.
+//
+// The popup "book_o_monsters_paged". Its layout contract is the book's (BookOfMonsters.h), but for the counters, and
+// this. Parts: the page buttons "PreviousButton" and "NextButton", with the template handlers "show" and "hide" and a
+// child "Rarity" whose "spriteName" it writes; "IslandName" with its "Text"; "Collected", holding "CollectedCommons",
+// "CollectedRares" and "CollectedEpics" (a "Text" each, and the icon's "spriteName"); "CollectedSeasonals" and
+// "CollectedCostumes" (a "Text" each); these five answer the template handlers "Show" and "Hide", and
+// "CollectedLayoutHelper" answers "Refresh", which lays the shown counters out again. The filter buttons
+// "MonsterSingleGeneFilter", "MonsterDoubleGeneFilter", "MonsterTripleGeneFilter", "MonsterQuadGeneFilter",
+// "MonsterFiveGeneFilter" and "MonsterSpecialFilter" carry their filter in "filterName" and answer "select",
+// "deselect", "setVisible" and "setInvisible".
+// Layout data binds `PreviousPage` and `NextPage` to the page buttons and `onMonsterFilterSelected` (the button and its
+// filter) to the filter buttons. Each cell's BOMEntry gets its species' rarity and whether the filter hides it (its
+// fields `MonsterRarity` and `FilteredOut`, not variables), and it runs "Refresh" on each cell as a page shows.
+// Of the host, beyond the book's: touch input off and on (`Components::setTouchInput`), the book filter, rarity and
+// spotlight, the species by rarity, gene counts and keywords, seasonal and costume counts, the island's name; plays
+// "audio/sfx/menu_click.wav" on a page step.
 class BookOfMonstersPaged : public BookOfMonsters {
 public:
     using BookOfMonsters::BookOfMonsters;

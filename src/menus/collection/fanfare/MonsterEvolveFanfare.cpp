@@ -3,7 +3,6 @@
 #include "menus/host/Audio.h"
 #include "menus/host/Components.h"
 #include "menus/host/Log.h"
-#include "menus/host/Text.h"
 #include "menus/toolkit/Backdrop.h"
 
 #include <array>
@@ -84,13 +83,13 @@ void MonsterEvolveFanfare::setupFlags()
     flags_ = host().fanfares.attachCrucibleFlags(sprite.id(), self().getInt("FlagInd"));
     sprite.setVisible(false);
 
-    const Text& text = host().text;
     self()["PostNotificationTop"]["Text"].setText("FLAG_FANFARE_TITLE");
     setName("FLAG_NAME", COLOR_TABLE[0].hex);
+    // The key itself, which the text element translates; the monster's class is a text already composed.
     const Element description = self()["PostNotificationClass"]["Text"];
     description.setVisible(true);
-    description.set({{"multiline", 1}, {"size", 0.25 * screen.hudScale}, {"autoScale", 1}});
-    description.setText(text.translate("FLAG_FANFARE_DESC"));
+    description.set({{"multiline", 1}, {"size", 0.25 * screen.hudScale}, {"autoScale", 1}, {"noTranslate", 0}});
+    description.setText("FLAG_FANFARE_DESC");
     description.setVisible(false);
     self()["PostNotificationElements"]["Text"].setText("EVOLVE_FANFARE_FLAGS_UNLOCKED");
     showGenes(true);

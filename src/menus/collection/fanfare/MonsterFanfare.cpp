@@ -201,7 +201,9 @@ void MonsterFanfare::finishMonster(const MonsterType& type) const
     const Entity* entity = entityOf(type);
     setName(entity ? entity->nameKey : "", nameColor(type).hex);
     const Text& text = host().text;
-    self()["PostNotificationClass"]["Text"].setText(
+    const Element classText = self()["PostNotificationClass"]["Text"];
+    classText.setInt("noTranslate", 1);
+    classText.setText(
         replacePlaceholders(text.translate("HATCH_FANFARE_CLASS"), {{"${CLASS}", text.translate(type.classKey)}}));
 }
 

@@ -44,6 +44,27 @@ struct FanfareStage {
 // the monster on a celebration backdrop with its name, class and genes, and a tap after the reveal hands the monster
 // over, through a second flash. Each fanfare says what its thing looks like as it cracks, what the reveal's end
 // brings and where the monster goes.
+//
+// Layout contract of both fanfares. Parts: on the root the sprite "flash"; "MainPanel", a BasicPanel whose "Show" it
+// runs; "Fade" with its "Touch" (a tap continues); "EggImage" with "Sprite" (the egg's or amber's animation), "Touch",
+// "Glow" and "TapParticles"; "MonsterAnim" with "Sprite" and "Particles"; "SkipButton" with "Touch" (the template
+// handler "disable"); "Arrow" with "Sprite"; "PreNotification", "PostNotificationTop",
+// "PostNotificationMonsterName", "PostNotificationClass" and "ContinueLabel", each with a "Text";
+// "PostNotificationElements" with "Text" and the gene row "Genes"; "NewLabel" with "Sprite", "Text" and "Touch"; the
+// backdrop "BGGradient" and "BGPattern" and the borders "BorderTop" and "BorderBottom", each with a "Sprite".
+// Variables from layout data: the offsets of "MonsterAnim", the start of its slide.
+// Handlers that it installs: "Refresh" and "Tap" on the egg's sprite, "play" on "TapParticles", "onTouchUp" on the
+// touches of "EggImage", "Fade", "NewLabel" and "SkipButton", and "onPostInit" on "BGPattern"'s sprite.
+// Template handlers that it runs: "setVisible", "setInvisible" and "updateAlpha" on the members of its view groups;
+// "populate" on the gene row "Genes" (MonsterHatchFanfare.h and MonsterEvolveFanfare.h say what they write on it
+// first), which it then centres beside the row's "Text".
+// Templates it creates: the gene row's "template_gene" icons.
+// Of the host: the monster records, island tests, the optional fanfare background (`FanfareBackgrounds`), image remaps
+// and costumes on animations (`Components`, `Costumes`), the monster's voice, the programs ShaderColorize and
+// ShaderScrollingPattern, random numbers; plays "audio/sfx/monster_level_up.wav" and "audio/sfx/happy_hearts.wav". At
+// the hand-over it sets the book island, switches to "BLANK", pushes "book_o_monsters" or "book_o_monsters_paged" and
+// writes the book's spotlight variables on it (BookOfMonsters.h), and turns off the "Touch" and "Swiper" of the
+// book's "MonsterList".
 class MonsterFanfare : public ElementScript {
 public:
     MonsterFanfare(Element self, FanfareStage);

@@ -10,8 +10,25 @@ namespace menus {
 // the monsters of the current island, the structures and the decorations. Once every cell is out the grid eases back
 // to its top and the player may scroll it and tap the cells.
 //
-// The host writes "moniker" (empty for none) and then runs "buildEntries". The grid "UnlockedEntities" and its swipe
-// component "Swiper" answer to handlers that this script installs.
+// The popup "popup_levelup". The host writes "moniker" (empty for none) and then runs "buildEntries". The grid
+// "UnlockedEntities" and its swipe component "Swiper" answer to handlers that this script installs.
+//
+// Parts: the panel "bg", which slides in, with its "Touch"; the grid "UnlockedEntities" with its "Swiper"; the clip's
+// top and bottom "FadeSprite" and "BotFadeSprite"; "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker", "Touch"),
+// whose "setVisible" and "setInvisible" it installs; "OkayButton" ("Touch") and "ContinueLabel" ("Text"). No dimmer.
+// Variables from layout data: the marker's "yOffset", the bookend of its track. It keeps "scrollOffset" on the
+// marker, and drives the swipe's "mode" and "enableMouseScroll".
+// Templates it creates: "template_levelupUnlock", the grid's children "unlock" and a number, with "ItemTitle",
+// "AnimationFile", "AnimationName", "CostumeId", "IsMonster", "IsStructure", "IsMoniker" and "ID" written before its
+// initialisation; its script has the parts "Anim" ("Sprite"), "BattleQuestIcon" ("Sprite"), "NameFrame" ("Text") and
+// its own "Touch", and the handlers "setVisible", "setInvisible" and "reenableTouch". The moniker's cell comes from
+// "template_levelupUnlockMoniker" instead, with the same variables and handlers.
+// Handlers that it installs: on the grid "onInit", "populate" and "deleteEntries"; on its swipe "onPostInit",
+// "refresh", "onTick" and "setScrollOffsetToMarker"; on the marker "onInit", and on the bar and the marker
+// "setVisible" and "setInvisible", which it runs itself as the cells come out.
+// Of the host: the islands, monsters, structures and decorations that the level unlocks, with their names and
+// animations; the metrics; the "Clipping" layer's clip; particles and sounds; switches to "BLANK" as it opens and to
+// the island's default context as it goes.
 class LevelupMenu : public ElementScript {
 public:
     using ElementScript::ElementScript;

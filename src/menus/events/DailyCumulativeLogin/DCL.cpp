@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <numbers>
 #include <span>
+#include <utility>
 
 namespace menus {
 
@@ -319,15 +320,33 @@ void DCL::gotMsgUpdatePlayerDailyCumulativeLogin(const msg::MsgUpdatePlayerDaily
     if (!answer.success) {
         root.remove();
         host().dialogs.notify("PROBLEM_CLAIMING_REWARD");
-    } else if (answer.completed) {
-        panel.PlayRevealEffect([this] { rewards().ShowCompletion(); });
-    } else if (!answer.rewards.empty()) {
-        std::vector<Reward> list = answer.rewards;
-        panel.PlayRevealEffect([this, list = std::move(list)] { rewards().Show(list, false); });
-    } else {
-        RefreshState();
-        panel.populate();
+    } else if (answer.completed || !answer.rewards.empty()) {
+        // An answer that comes while a piece is still flying joins that reveal, so that the overlay shows what each
+        // answer gave.
+        if (answer.completed)
+            revealCompletes_ = true;
+        else
+            revealed_.insert(revealed_.end(), answer.rewards.begin(), answer.rewards.end());
+        if (!std::exchange(revealPending_, true))
+            panel.PlayRevealEffect([this] { revealEnded(); });
+    } else if (!revealPending_) {
+        // A rebuild would hide the flying piece and bring the buttons back under it; after an answer's reveal the
+        // overlay's return to the calendar rebuilds anyway.
+        panel.afterReveal([this] {
+            RefreshState();
+            self()["MainPanel"].as<DCLPanel>().populate();
+        });
     }
+}
+
+void DCL::revealEnded()
+{
+    revealPending_ = false;
+    std::vector<Reward> list = std::exchange(revealed_, {});
+    if (std::exchange(revealCompletes_, false))
+        rewards().ShowCompletion(std::move(list));
+    else
+        rewards().Show(std::move(list), false);
 }
 
 void DCL::gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission& answer)
@@ -390,22 +409,31 @@ void DCL::Rewards::Show(std::vector<Reward> list, bool completion)
         Hide();
 }
 
-void DCL::Rewards::ShowCompletion()
+void DCL::Rewards::ShowCompletion(std::vector<Reward> earlier)
 {
-    if (const Structure* awakener = popup.host().structures.awakener())
-        Show({{.type = LootType::Structure, .id = static_cast<int>(awakener->entity), .amount = 1}}, true);
+    const Structure* awakener = popup.host().structures.awakener();
+    if (!awakener) {
+        if (!earlier.empty())
+            Show(std::move(earlier), false);
+        return;
+    }
+    earlier.push_back({.type = LootType::Structure, .id = static_cast<int>(awakener->entity), .amount = 1});
+    Show(std::move(earlier), true);
 }
 
 void DCL::Rewards::Hide()
 {
     RewardsOverlay* shownOn = overlay();
     if (!isCompletion) {
+        // Back to the calendar: its state and board are rebuilt while the band leaves, before the label goes.
         if (shownOn)
-            shownOn->Hide();
+            shownOn->HideBand();
         popup.RefreshState();
         const Element panel = popup.self()["MainPanel"];
         if (auto* board = panel.needScript<DCLPanel>())
             board->populate();
+        if (shownOn)
+            shownOn->HideContinueLabel();
         const Element view = popup.self()["ViewButton"];
         view["Sprite"].setVisible(true);
         view["Touch"].setEnabled(true);
@@ -630,6 +658,10 @@ void DCLPanel::setupBackground(int calendarId)
 
 void DCLPanel::PlayRevealEffect(Callback<void()> done)
 {
+    if (isRevealing()) {
+        afterReveal(std::move(done));
+        return;
+    }
     revealDone_ = std::move(done);
     const std::optional<Rect> piece =
         targetNode.empty() ? std::nullopt : host().components.layerRect(boardSprite().id(), targetNode);
@@ -679,6 +711,18 @@ void DCLPanel::PlayRevealEffect(Callback<void()> done)
     timers.ShadowTween->activate();
     timers.Spiral->Tick(0);
     timers.ShadowTween->Tick(0);
+}
+
+void DCLPanel::afterReveal(Callback<void()> then)
+{
+    if (!isRevealing()) {
+        then();
+        return;
+    }
+    revealDone_ = [earlier = std::move(revealDone_), then = std::move(then)] {
+        earlier();
+        then();
+    };
 }
 
 void DCLPanel::pieceArrived(const std::string& layer)

@@ -19,6 +19,26 @@ class RewardsOverlay;
 // After the last piece the overlay closes the popup and wakes the island.
 //
 // While it exists it is published as `dcl_popup`, through which the catch-up popup hides its buttons.
+//
+// The popup "daily_cumulative_login". Parts: the dimmer "Fade"; "MainPanel" (below), holding "CloseButton",
+// "HelpButton", "CatchUpButton" and "CollectButton" (with "Touch"), each answering "setVisible" and "setInvisible";
+// the board "Layout" (the animation sprites "Sprite", "Reveal" and "Shadow"); "TitleFrame" ("Sprite"), "TitleText",
+// "NextCollectMessage", "NextCollectFrame" ("Sprite"), "CompletedMessage" and "CompletedMessageDetails" (texts);
+// "Tooltip"; and "Decorations" ("Deco01", "Deco02", "Deco03", and "MotesLeft" and "MotesRight" with "Particles"). On
+// the root also the rewards overlay "Rewards", "ViewButton" ("Sprite", "Touch") and "QA_TestPanel", which outside QA
+// and debug builds it removes; where it stays, it carries DCLTestPanel, with "Up", "Down" and "Info" (a "Touch" each,
+// whose "onTouchUp" it installs, and "Info"'s "Label"). Layout data binds the close button to "onClose" and may run
+// "DoPuzzleTest". "MainPanel", "Layout" and "Rewards" must carry their scripts (DCLPanel, DCLBoard, RewardsOverlay),
+// which the popup reaches directly.
+// Templates it creates: "template_daily_cumulative_login_number", a day's number on the board, named after the
+// piece's layer and "_number", whose text "Number" it writes, sizes and colours (a "special" or "final" layer draws
+// it larger); the overlay's reward tiles ("template_daily_cumulative_login_reward"), and on an evolution day the tile
+// "template_daily_cumulative_login_reward_evo" first.
+// Of the host: the player's calendar, the calendar records, the island's awakener, server time, the program
+// ShaderOutline, quests, texts and time texts, notifications; subscribes to
+// "game::msg::MsgUpdatePlayerDailyCumulativeLogin" and "game::msg::MsgConfirmationSubmission"; asks to collect
+// (`Calendar::collect`) and, after the last piece, wakes the island. Plays "audio/sfx/menu_slide.wav",
+// "audio/sfx/colossalcalendar_unlockpiece.wav" and "audio/sfx/colossalcalendar_complete.wav".
 class DCL final : public ElementScript {
 public:
     using ElementScript::ElementScript;
@@ -55,7 +75,13 @@ public:
     Rewards& rewards();
 
 private:
+    void revealEnded();
+
     std::shared_ptr<Rewards> rewards_;
+    // What the answers of the running reveal gave, shown together when it ends.
+    std::vector<Reward> revealed_;
+    bool revealCompletes_ = false;
+    bool revealPending_ = false; // from an answer's reveal until its end shows the overlay
 };
 
 // The calendar's evolution day falls on every quarter of its rewards: with N rewards and r collected, r mod (N / 4) is
@@ -68,8 +94,9 @@ struct DCL::Rewards {
     // Each is a show of the reveal overlay: the calendar's look, its own tiles, the evolution tile first on an
     // evolution day.
     void Show(std::vector<Reward> list, bool completion);
-    // The awakener itself, after the last piece; nothing without an awakener.
-    void ShowCompletion();
+    // The awakener itself, after the last piece, behind the rewards of an answer that came during its reveal;
+    // without an awakener only those rewards, and nothing when there are none.
+    void ShowCompletion(std::vector<Reward> earlier = {});
     void Hide();
 
     // Null where the layout lacks it.
@@ -97,7 +124,13 @@ public:
     void onDoneHide();
     void populate();
     void setupBackground(int calendarId);
+    // A reveal asked for while a piece flies joins that flight: the piece flies once, and each handler runs when it
+    // has landed, in the order asked.
     void PlayRevealEffect(Callback<void()> done);
+    // Runs `then` once the running reveal has ended, at once when none runs.
+    void afterReveal(Callback<void()> then);
+    // From the start of a reveal until its completion handlers run.
+    bool isRevealing() const { return static_cast<bool>(revealDone_); }
 
     std::string targetNode; // empty for none
     bool isFinalPiece = false;

@@ -20,6 +20,13 @@ public:
 };
 
 // Sells one early collect for diamonds: the price rises by one with every catch-up day used.
+//
+// The popup "daily_cumulative_login_catchup". Parts: the dimmer "Fade" and the panel "BG", holding "CloseButton"
+// (layout data binds it to "onClose"), "Contents" ("Text") and "CatchUp" with "BuyButton" (its "Touch", whose
+// "onTouchUp" it installs) and "BuyPrice" ("Text"). The panel is moved by its offsets; the dimmer is a BasicFader.
+// Of the host: the player's calendar, the catch-up cost and days, the awakener and its island's name, server time;
+// asks `Calendar::collect` with the price; hides the buttons of the calendar popup `dcl_popup`. Plays
+// "audio/sfx/menu_slide.wav".
 class DCLCatchup final : public ElementScript {
 public:
     using ElementScript::ElementScript;

@@ -33,7 +33,7 @@ void rebake(ContextBar& bar, std::string_view)
 void unlink(ContextBar& bar, std::string_view confirmation)
 {
     if (const UserMonster* monster = bar.selection().monster()) {
-        bar.pendingUnlink = confirmation;
+        bar.pendingUnlink = {.confirmation = std::string(confirmation), .monster = monster->id};
         bar.host().monsters.removeSoulLink(monster->id);
     }
 }
@@ -81,10 +81,15 @@ void restoreCollectButton(ContextBar& bar)
                               .attachedTemplate = "template_collectinfo"});
 }
 
-// Resumes the action that had to wait for the link to go.
+// Resumes the action that had to wait for the link to go, while its monster is still the one selected.
 void gotMsgSoulLinkRemoved(ContextBar& bar, const msg::MsgSoulLinkRemoved&)
 {
-    const std::string pending = std::exchange(bar.pendingUnlink, {});
+    const ContextBar::PendingUnlink unlinked = std::exchange(bar.pendingUnlink, {});
+    const UserMonster* selected = bar.selection().monster();
+    if (!selected || selected->id != unlinked.monster)
+        return;
+
+    const std::string_view pending = unlinked.confirmation;
     if (pending == "CONFIRM_SOUL_UNLINK_SELL" && bar.isIn("MONSTER_INFO")) {
         bar.self().run("sell_object");
     } else if (pending == "CONFIRM_SOUL_UNLINK_STORAGE") {

@@ -44,15 +44,19 @@ constexpr std::string_view buttonSheet = "xml_resources/buttons01.xml";
 constexpr std::string_view fadeImage = "gfx/fade_sprite";
 constexpr double autoScaleFactor = 0.01;
 
-void setUpLabel(Element text, std::string_view content, double size)
+// Every label is auto-scaled; the stats label leaves the factor of that scaling to its layout.
+enum class ScaleFactor { Small, Layouts };
+
+void setUpLabel(Element text, std::string_view content, double size, ScaleFactor factor = ScaleFactor::Small)
 {
     text.set({{"multiline", 0},
               {"font", text.host().text.textFont()},
               {"size", size},
               {"hAlign", "center"},
               {"text", content},
-              {"autoScale", 1},
-              {"autoScaleFactor", autoScaleFactor}});
+              {"autoScale", 1}});
+    if (factor == ScaleFactor::Small)
+        text.setFloat("autoScaleFactor", autoScaleFactor);
 }
 
 void setUpFade(Element sprite, double scaleX, double rotation = 0)
@@ -215,7 +219,7 @@ void SharedObjectInfo::setUpComponents()
     const Element stats = self()["StatsButton"];
     stats.after("onInit", [stats, scale] {
         const std::string label = stats.host().text.translate("STATS_LABEL");
-        setUpLabel(stats["Label"], label, 0.3 * scale.hudScale);
+        setUpLabel(stats["Label"], label, 0.3 * scale.hudScale, ScaleFactor::Layouts);
         stats["Label"].set(
             {{"multiline", label.find_first_of(" \t\n\r\f\v") != std::string::npos}, {"layer", layerBar}});
     });

@@ -15,6 +15,44 @@ namespace menus {
 // and stepped by hand on each frame that the panel moves, so that no collection makes the slide stutter.
 //
 // Any handler may find nothing selected, for the object may be sold while its panel still closes.
+//
+// Parts: the dimmer "FadedBG" (a BasicFader, with "Touch"); the image frame "ImageFrame" (a BasicPanel), holding
+// "Animation" ("Sprite"), the title button "ImageTitle" ("Text", "Sprite", "Touch") and the countdown
+// "TimeRemainingText" ("AvailableUntil", "TimerText"); the info frame "InfoFrame" ("Sprite", "Swiper", "Touch"), with
+// the bio "InfoContent" ("Text"), "ScrollBar" ("Sprite") and "ScrollMarker" ("Marker", "Touch"); the soft edges
+// "FadeSprite", "BotFadeSprite", "LeftFadeSprite" and "RightFadeSprite" ("Sprite"), whose top and bottom bound the
+// "Clipping" layer while the panel moves; "BlackCover" ("Sprite"); the stat rows' parent "StatsList"; and the tab
+// buttons "BioButton" and "StatsButton" ("Label", "Touch"), beside the variant's third.
+// Variables from layout data: the marker's "yOffset", the bookend of its track; the sizes of the bio text and its box;
+// the "height" of the top fade's "Sprite", which a structure without time left grows. It keeps "currentView" (0 bio,
+// 1 stats, 2 the third tab) on the root, "scrollSize" on "InfoFrame", "scrollOffset" on the marker and "NumStats" on
+// "StatsList".
+// Handlers that it installs: "refresh" and "setScrollOffsetToMarker" on the info frame's "Swiper"; "onTouchDrag" on
+// the marker's "Touch"; "onTouchDown", "onTouchRelease" and "onTouchUp" on the title's "Touch"; after the template's
+// own, "onTouchUp" and "onTouchRelease" on each tab button's "Touch", and "setInvisible" on "BioButton" (which then
+// hides its "Label"); "onInit" on "Animation" and "PlayMe" beside it; "onDoneHide" on the dimmer; "setVisible",
+// "setInvisible", "onPostInit" and "onTick" on "TimeRemainingText"; the stats handlers of Contents.h; and, after the
+// layout's own, "onInit" on each part that it sets up (the sprites and texts above, the bar, marker and tab buttons).
+// Template handlers that it runs: "enable" and "disable" on the tab buttons (drawn lit and dimmed), whose own touch
+// handlers give the press animation; "Show" and "Hide" on the image frame, which must carry the script BasicPanel
+// (the panel calls its Init and sets its transition directly), and "Hide" on the dimmer; the variant's show and hide
+// of its third tab; on the stat rows "statEntry1" and on, "repopulate" as "populateStatsArr" finds one built, and
+// "setVisible" and "setInvisible" as the stats tab shows and hides; and "populateMonsterStats" on "StatsList" when
+// the monster changes ("gotMsgMonsterUpdated"), which the layout must answer.
+// Layout data: subscribes "ImageTitle" to "game::msg::MsgRequestNameMonster" with "gotMsgRequestNameMonster", and
+// runs the stats handler that fits the object: "populateStatsArr" with its templates' names, "populateCastleStats",
+// "populateTitansoulStats", "populateMineStats", "populateBakeryStats", "populateFuzerStats",
+// "populateBreedingStats" or "populateNurseryStats".
+// Templates it creates: the gene row's "template_gene" icons in the image frame, or, for a castle of a monster, one
+// "template_elementicon" named "geneItem0"; the stat rows under "StatsList" from the templates that the layout names,
+// or for a castle "template_stat_bedsused", "template_stat_maxbeds", "template_stat_islandlikes",
+// "template_stat_islandrank" and, on the ethereal atelier island, "template_stat_critters"; and in "InfoFrame", the
+// time row "leftStat" from "template_minetime", "template_bakerytime", "template_fuzertime",
+// "template_breedingtime" or "template_nurserytime" while its process has time left.
+// Of the host: the selection and its records (kind, monster, type, structure, name, animation), island and monster
+// tests, costumes, the saved tab (`InfoPanels`), the bar's height, the metrics, text and its font, time strings, the
+// rename request, the script memory; asks to hide the bar, pushes no popup, and switches to the return context as it
+// goes. Plays "audio/sfx/menu_slide.wav".
 class SharedObjectInfo : public ElementScript {
 public:
     // The panel's variable "currentView".

@@ -45,12 +45,8 @@ class IslandService final : public Serves<Islands> {
 public:
     using Serves::Serves;
 
-    const Island& current() const override { return withMapPrice(world.island()); }
-    const Island* find(IslandId id) const override
-    {
-        Island* island = findIn(world.islands, id);
-        return island ? &withMapPrice(*island) : nullptr;
-    }
+    const Island& current() const override { return world.island(); }
+    const Island* find(IslandId id) const override { return findIn(world.islands, id); }
     void endFirstTimeTutorial(IslandId id) override { request("endFirstTimeTutorial", id); }
     void showFirstVisitPopup(IslandId id) override { request("showFirstVisitPopup", id); }
     void clearFirstVisit(IslandId id) override
@@ -88,15 +84,6 @@ public:
     }
 
 private:
-    // The record as the host lends it: its map price is the world's where one is set apart, else its own price.
-    Island& withMapPrice(Island& island) const
-    {
-        const MapPrice* apart = findIn(world.islandMapPrices, island.id);
-        island.mapCost = apart ? apart->cost : island.cost;
-        island.mapCostType = apart ? apart->costType : island.currency;
-        return island;
-    }
-
     // The host's codes of the structure types; the stand-in knows a few.
     static int structureTypeOf(EntityKind kind)
     {

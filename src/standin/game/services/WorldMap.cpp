@@ -77,16 +77,11 @@ public:
     {
         request("focusMapNode", island, node, animate, buyable);
         const double endsAt = engine.trace.now + (animate ? world.mapScene.focusDelay : 0);
-        const std::uint64_t focus = ++focuses_;
-        backend.nextFrame([this, endsAt, focus] { endFocusAt(endsAt, focus); });
+        backend.nextFrame([this, endsAt] { endFocusAt(endsAt); });
     }
 
     std::vector<std::string> pointsOfInterest() const override { return world.mapScene.pointsOfInterest; }
-    void focusOnPointOfInterest(std::string_view name) override
-    {
-        request("focusMapPointOfInterest", name);
-        ++focuses_;
-    }
+    void focusOnPointOfInterest(std::string_view name) override { request("focusMapPointOfInterest", name); }
     void deselectPointOfInterest() override
     {
         request("deselectMapPointOfInterest");
@@ -99,13 +94,12 @@ public:
     }
 
 private:
-    // A later focus, or a focus on a point of interest, takes the place of one that is still moving.
-    void endFocusAt(double endsAt, std::uint64_t focus)
+    // Every focus on a node reports its end, also one that a later focus has overtaken: the camera's report names no
+    // node, so the menu takes it for whichever island it has selected by then.
+    void endFocusAt(double endsAt)
     {
-        if (focus != focuses_)
-            return;
         if (engine.trace.now < endsAt) {
-            backend.nextFrame([this, endsAt, focus] { endFocusAt(endsAt, focus); });
+            backend.nextFrame([this, endsAt] { endFocusAt(endsAt); });
             return;
         }
         runOnMenu("OnDoneFocus");
@@ -124,7 +118,6 @@ private:
 
     Point focusOffset_;
     double minimizeXOffset_ = 0;
-    std::uint64_t focuses_ = 0;
     std::map<std::string, double, std::less<>> pulses_;
 };
 

@@ -108,6 +108,9 @@ void addBattleIsland(World& world)
     world.islands[battleIsland].owned = true;
     world.player.avatar = {.type = 1, .info = "robin"};
 
+    // The fighters stand on the battle island.
+    const IslandId from = world.currentIsland;
+    world.currentIsland = battleIsland;
     UserMonster& fighter = world.addMonster("fighter", MonsterTypeId{3}, "BATTLE_MONSTER");
     fighter.level = 9;
     fighter.maxBattleLevel = 30;
@@ -119,7 +122,7 @@ void addBattleIsland(World& world)
     scrapper.training = true;
     scrapper.trainingSecondsLeft = 600;
     world.battleMonsters = {fighter.id, brawler.id, scrapper.id};
-    world.islands[battleIsland].monstersStanding = 3; // these three
+    world.currentIsland = from;
     addCampaigns(world, fighter.id);
     addVersusSeason(world, fighter.id);
 

@@ -7,14 +7,17 @@ namespace standin {
 World mapWorld()
 {
     World world = homeWorld();
+    // The island map lists the islands' own prices.
     const auto price = [&](IslandId id, std::int64_t cost, int level) {
         Island& island = world.islands[id];
         island.cost = cost;
+        island.mapCost = cost;
+        island.mapCostType = island.currency;
         island.unlockLevel = level;
     };
     for (IslandId id = 3; id <= 25; ++id)
         price(id, 2'500 * id, id);
-    world.islands[3].cost = 0;
+    price(3, 0, 3);
     world.islands[4].onSale = true;
     world.islands[4].saleCost = 6'000;
     world.islands[20].unlockLevel = 15;

@@ -48,7 +48,6 @@ World structuresWorld()
     World world = homeWorld();
     world.island().warehouseCapacity = 20;
     world.island().hotelBeds = 6;
-    world.island().monstersStanding = 2;
 
     for (const Placed& placed : structures)
         world.addStructure(std::string(placed.label), placed.kind, std::string(placed.context));

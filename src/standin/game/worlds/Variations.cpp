@@ -1,5 +1,6 @@
 // What random play and the tests change in any world: the host's optional services, its shaders, the lists and records
-// that a screen may find empty or missing, and the answers that refuse the player or keep them waiting.
+// that a screen may find empty or missing, the answers at the ends of their types, and the answers that refuse the
+// player or keep them waiting.
 
 #include "standin/game/SampleWorlds.h"
 
@@ -93,6 +94,149 @@ void dropRecords(World& world)
     dropEverySecond(world.resourceRates);
 }
 
+// 0 and -1 by turns, so that a world holds both ends of a count or an id.
+class Edges {
+public:
+    int next() { return (zero_ = !zero_) ? 0 : -1; }
+
+private:
+    bool zero_ = false;
+};
+
+void battleEdges(World& world, Edges& edge)
+{
+    for (Campaign& campaign : world.campaigns) {
+        // Below -1 too: a count that a host computes may come out lower than "none".
+        campaign.seasonTiers = edge.next() - (campaign.versus ? 1 : 0);
+        campaign.maxTrainingLevel = edge.next();
+        campaign.reward.reset();
+        for (CampaignBattle& battle : campaign.battles)
+            battle.team_size = edge.next();
+        for (VersusTier& tier : campaign.tiers) {
+            tier.stars = edge.next();
+            tier.champions = edge.next();
+            tier.maxTeamSize = edge.next();
+            tier.maxBeds = edge.next();
+            tier.reward.reset();
+        }
+    }
+    world.versusPlayer.reset();
+    world.totalVersusAttempts = 0;
+    world.selectedCampaign = -1;
+    world.maxTrainingLevel = 0;
+    world.gym = {.monsters = -1, .capacity = 0, .capacities = {0, -1}};
+    for (auto& [campaign, progress] : world.campaignProgress)
+        progress = edge.next();
+}
+
+void playerEdges(World& world, Edges& edge)
+{
+    world.player.displayName.clear();
+    world.player.level = 0;
+    world.player.battleLevel = -1;
+    world.unlockLevels = {.map = -1, .keyGifting = 0, .torches = -1};
+    world.monsterRules.maxLevel = 0;
+    world.monsterRules.nexusLevel = -1;
+    world.monsterRules.maxRareUnderlingsOfType = 0;
+    world.costumeRates = {.buyNowMultiplier = 0, .medalsPerDiamond = 0, .coinsPerMedal = 0, .shardsPerMedal = 0};
+    for (auto& [id, monster] : world.monsters) {
+        monster.name.clear();
+        monster.level = edge.next();
+        monster.timesFed = edge.next();
+        monster.happiness = edge.next();
+        monster.soulLinkCount = edge.next();
+    }
+    for (auto& [category, items] : world.store.items) {
+        for (ShelfItem& item : items) {
+            item.item.requiredLevel = edge.next();
+            item.maxAmount = edge.next();
+            item.currentAmount = edge.next();
+        }
+    }
+    for (auto& [id, costume] : world.costumes) {
+        costume.nameKey.clear();
+        costume.unlockLevel = edge.next();
+    }
+    for (auto& [id, soul] : world.titansouls) {
+        soul.power = edge.next();
+        soul.level = edge.next();
+        soul.completion = 0;
+    }
+    for (SongLevel& song : world.songLevels) {
+        song.level = edge.next();
+        song.power = 0;
+        song.minLinks = edge.next();
+    }
+}
+
+void islandEdges(World& world, Edges& edge)
+{
+    for (auto& [id, island] : world.islands) {
+        island.nameKey.clear();
+        island.descriptionKey.clear();
+        island.warehouseCapacity = edge.next();
+        island.hotelBeds = edge.next();
+        island.hotelMonsters = edge.next();
+        island.monstersStanding = edge.next();
+    }
+    for (auto& [id, entry] : world.book)
+        entry.position = {};
+    world.freeBeds = -1;
+    world.availableBakeries = 0;
+    world.hudPromotionId = -1;
+    for (auto& [id, promotion] : world.hudPromotions)
+        promotion.maxActivations = edge.next();
+    world.mapScene.focusDelay = 0;
+}
+
+void structureEdges(World& world, Edges& edge)
+{
+    world.maxInstability = 0;
+    world.synthesisChanceVariable = 0;
+    for (auto& [genes, percent] : world.synthesisBasePercent)
+        percent = 0;
+    for (auto& [genes, required] : world.crittersRequired)
+        required = edge.next();
+    world.crucible.heatLevels = 0;
+    world.crucible.heat = -1;
+    world.crucible.minimumEvolveLevel = -1;
+    world.crucibleFlagArt.height = 0;
+    for (CrucibleOffer& offer : world.crucibleOffers) {
+        offer.guaranteedFrom = edge.next();
+        offer.heat = {.minimum = 0, .maximum = -1};
+        offer.keysPerHeat = 0;
+    }
+    world.nucleusMaxSets = -1;
+    for (auto& [genes, size] : world.nucleusSetSizes)
+        size = edge.next();
+    for (auto& [kind, count] : world.nucleusCounts)
+        count = edge.next();
+    world.catchUpMaxDays = -1;
+    world.dailyLogin.rewardIndex = -1;
+    world.dailyLogin.catchUpDaysUsed = -1;
+    world.dailyLogin.catchUpDays = -1;
+    world.maxMainQuests = 0;
+    for (auto& [id, quest] : world.quests) {
+        quest.quest.markersTotal = edge.next();
+        quest.quest.priority = edge.next();
+        quest.handlers.reset();
+    }
+    world.memoryGame.level = 0;
+    world.memoryGame.mismatchesAllowed = 0;
+    for (MemoryGameLevel& level : world.memoryGame.levels)
+        level.cardScale = 0;
+}
+
+// Counts, ids, levels and indices at 0 and -1, the divisors at 0, the texts empty and the optional records absent.
+void answerAtTheEdges(World& world)
+{
+    Edges edge;
+    battleEdges(world, edge);
+    playerEdges(world, edge);
+    islandEdges(world, edge);
+    structureEdges(world, edge);
+}
+
 constexpr WorldVariation variations[] = {
     {"without-optional-services", "the host offers none of its optional services",
      [](World& world) { offerOptionalServices(world, false); }},
@@ -108,6 +252,9 @@ constexpr WorldVariation variations[] = {
     {"slow-host", "battles take 3 s to load, new versus attempts never come, and map focuses take 2 s", keepWaiting},
     {"empty-lists", "the store, the goals, the book, the campaigns and the other lists are empty", emptyLists},
     {"missing-records", "half the species, entities, themes and costumes have no record", dropRecords},
+    {"edge-answers",
+     "counts, ids, levels and indices are 0 or -1, the divisors 0, the texts empty and the optional records absent",
+     answerAtTheEdges},
     {"qa-build", "the client is a tester's build", [](World& world) { world.build.qa = true; }},
     {"admin", "the client is an administrator's", [](World& world) { world.build.admin = true; }},
 };

@@ -367,6 +367,278 @@ TEST_F(CalendarTest, ACloseRequestDuringTheRewardsEndsOnlyTheOverlay)
     EXPECT_FALSE(find(popup));
 }
 
+// A second answer while the first one's piece still flies joins that reveal: the overlay shows what both gave, and a
+// completion shows the awakener behind the earlier rewards.
+TEST_F(CalendarTest, AnAnswerDuringARevealAddsItsRewardsToThatReveal)
+{
+    const Reward coins{.type = LootType::Coins, .amount = 100};
+    const Reward diamonds{.type = LootType::Diamonds, .amount = 5};
+    for (const bool completion : {false, true}) {
+        SCOPED_TRACE(completion);
+        start();
+        openCalendar();
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true, .rewards = {coins}});
+        wait(1);
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true, .completed = completion, .rewards = {diamonds}});
+        wait(4.6);
+        ASSERT_TRUE(overlay().isShowing);
+        EXPECT_EQ(overlay().items.size(), 2u);
+        EXPECT_TRUE(tile(1));
+        EXPECT_EQ(at(std::string(popup) + "/Rewards/ClaimInfo/Text").isVisible(), completion);
+        close();
+        frame();
+    }
+}
+
+// The testers' reveal and an answer's reveal share the one flight, whichever starts first: the answer's rewards reach
+// the overlay when the piece has landed, and the test still says when it is done.
+TEST_F(CalendarTest, ATestRevealAndAnAnswersRevealShareOneFlight)
+{
+    const auto answer = [&] {
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true,
+                                                      .rewards = {{.type = LootType::Coins, .amount = 100}}});
+    };
+    const auto test = [&] { act([&] { at(popup).run("DoPuzzleTest"); }); };
+    for (const bool testFirst : {false, true}) {
+        SCOPED_TRACE(testFirst);
+        start();
+        openCalendar();
+        testFirst ? test() : answer();
+        wait(1);
+        testFirst ? answer() : test();
+        wait(4.4);
+        EXPECT_FALSE(overlay().isShowing);
+        wait(0.2);
+        ASSERT_TRUE(overlay().isShowing);
+        EXPECT_TRUE(tile(0));
+        EXPECT_EQ(trace("log done!").size(), 1u);
+        close();
+        frame();
+    }
+}
+
+// An answer without rewards while a piece flies leaves the flight and the hidden buttons alone: the board is rebuilt
+// when the overlay of the answer's reveal returns to the calendar, or when a test reveal has landed.
+TEST_F(CalendarTest, AnAnswerWithoutRewardsDuringARevealRebuildsTheBoardAfterIt)
+{
+    for (const bool testReveal : {false, true}) {
+        SCOPED_TRACE(testReveal);
+        restart(activitiesWorld());
+        openCalendar();
+        if (testReveal)
+            act([&] { at(popup).run("DoPuzzleTest"); });
+        else
+            tap(std::string(popup) + "/MainPanel/CollectButton");
+        wait(1);
+        // The host has moved on by a day, as after a collect.
+        world.dailyLogin.rewardIndex = 7;
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true});
+        frame();
+        EXPECT_TRUE(panel("Layout/Reveal").isVisible());
+        EXPECT_EQ(mainPanel().targetNode, "piece_07");
+        EXPECT_EQ(buttonShown("CollectButton"), testReveal);
+        EXPECT_EQ(buttonShown("CloseButton"), testReveal);
+
+        wait(4.6);
+        EXPECT_FALSE(panel("Layout/Reveal").isVisible());
+        EXPECT_EQ(overlay().isShowing, !testReveal);
+        if (!testReveal) {
+            EXPECT_EQ(mainPanel().targetNode, "piece_07");
+            wait(2);
+            tap(std::string(popup) + "/Rewards/Fade");
+        }
+        EXPECT_EQ(mainPanel().targetNode, "piece_08");
+        EXPECT_TRUE(buttonShown("CloseButton"));
+        close();
+        frame();
+    }
+}
+
+// Without a piece to move (none chosen, or one that the board's animation lacks) the answer reaches the overlay at
+// once.
+TEST_F(CalendarTest, ARevealWithoutItsPieceGoesStraightToTheOverlay)
+{
+    for (const std::string_view piece : {"", "piece_lost"}) {
+        SCOPED_TRACE(piece);
+        start();
+        openCalendar();
+        act([&] { mainPanel().targetNode = piece; });
+        post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true,
+                                                      .rewards = {{.type = LootType::Coins, .amount = 100}}});
+        EXPECT_TRUE(overlay().isShowing);
+        EXPECT_FALSE(panel("Layout/Reveal").isVisible());
+        EXPECT_TRUE(tile(0));
+        close();
+        frame();
+    }
+}
+
+// Every show brings the continue label in a second after the closing tap is accepted, also a show after a hide.
+TEST_F(CalendarTest, TheContinueLabelWaitsItsSecondAtEveryShow)
+{
+    openCalendar();
+    const Element label = at(std::string(popup) + "/Rewards/ContinueLabel/Text");
+    for (int show = 0; show < 2; ++show) {
+        SCOPED_TRACE(show);
+        act([&] { at(popup).as<DCL>().rewards().Show({{.type = LootType::Coins, .amount = 100}}, false); });
+        wait(2.9);
+        EXPECT_DOUBLE_EQ(label.getFloat("alpha"), 0);
+        wait(1.2);
+        EXPECT_DOUBLE_EQ(label.getFloat("alpha"), 1);
+        tap(std::string(popup) + "/Rewards/Fade");
+        wait(1.1);
+        EXPECT_DOUBLE_EQ(label.getFloat("alpha"), 0);
+    }
+}
+
+// View mode leaves only the board and its decorations; leaving it rebuilds the state, countdown and catch-up included.
+TEST_F(CalendarTest, ViewModeShowsOnlyTheBoardUntilItIsLeft)
+{
+    restart(activitiesWorld(), [](World& changed) {
+        dueIn(changed, 60'000);
+        changed.dailyLogin.catchUpDays = changed.dailyLogin.catchUpDaysUsed + 1;
+    });
+    openCalendar();
+    const std::string view = std::string(popup) + "/ViewButton";
+    EXPECT_EQ(at(view + "/Sprite").getString("spriteName"), "button_hide_hud");
+    tap(view);
+    EXPECT_EQ(at(view + "/Sprite").getString("spriteName"), "button_show_hud");
+    for (const char* hidden : {"CollectButton", "CloseButton", "HelpButton", "CatchUpButton"})
+        EXPECT_FALSE(buttonShown(hidden)) << hidden;
+    for (const char* hidden : {"TitleFrame/Sprite", "TitleText/Text", "NextCollectMessage/Text",
+                               "NextCollectFrame/Sprite", "CompletedMessage/Text", "CompletedMessageDetails/Text"})
+        EXPECT_FALSE(panel(hidden).isVisible()) << hidden;
+    EXPECT_TRUE(board().isVisible());
+    wait(1);
+    EXPECT_FALSE(panel("NextCollectMessage/Text").isVisible());
+
+    tap(view);
+    EXPECT_EQ(at(view + "/Sprite").getString("spriteName"), "button_hide_hud");
+    EXPECT_TRUE(buttonShown("CatchUpButton"));
+    EXPECT_TRUE(buttonShown("CloseButton"));
+    EXPECT_TRUE(panel("NextCollectMessage/Text").isVisible());
+    EXPECT_FALSE(buttonShown("CollectButton"));
+}
+
+// A day's number stands on its piece's middle, shifted by the calendar's offset for that piece and scaled with the
+// board; its look follows the piece's name.
+TEST_F(CalendarTest, DayNumbersStandOnTheirPiecesInTheirStyle)
+{
+    World changed = activitiesWorld();
+    auto& layers = changed.animationLayers["xml_bin/calendar_01"];
+    auto special = layers.extract("piece_10");
+    special.key() = "piece_special_10";
+    layers.insert(std::move(special));
+    changed.calendars[1].rewardLayers[9] = "piece_special_10";
+    restart(changed);
+    openCalendar();
+    const double hud = world.metrics.hudScale;
+    const Point scale = board().scale();
+    struct Case {
+        const char* layer;
+        Point shift; // the plant calendar's
+        Color color;
+        double size;
+        const char* day;
+    };
+    const Case cases[] = {
+        {"piece_08", {0, 8}, {0.45, 0.45, 0.45}, 0.25 * hud, "8"},
+        {"piece_special_10", {0, 0}, {0.34, 0.72, 0}, 0.375 * hud, "10"},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.layer);
+        const Rect piece = world.animationLayers.at("xml_bin/calendar_01").at(each.layer);
+        const Element label = number(each.layer);
+        ASSERT_TRUE(label);
+        EXPECT_DOUBLE_EQ(label.getFloat("xOffset"), (piece.x + each.shift.x + piece.width / 2) * scale.x);
+        EXPECT_DOUBLE_EQ(label.getFloat("yOffset"), (piece.y + each.shift.y + piece.height / 2) * scale.y);
+        const Element text = label["Number"];
+        EXPECT_EQ(text.getString("text"), each.day);
+        EXPECT_EQ(text.color(), each.color);
+        EXPECT_DOUBLE_EQ(text.getFloat("size"), each.size);
+        EXPECT_EQ(programOf(std::string(popup) + "/MainPanel/Layout/" + each.layer + "_number/Number"), "");
+    }
+}
+
+// The calendar's overlay: its own backdrop and additive pattern, the market's claim note, and a row of its own tiles
+// about the middle, each tile's icon flight starting at its centre.
+TEST_F(CalendarTest, TheRewardsOverlayShowsItsTilesInACentredRowOnItsOwnBackdrop)
+{
+    openCalendar();
+    const std::string rewards = std::string(popup) + "/Rewards";
+    EXPECT_EQ(at(rewards + "/RewardsBG/Sprite").getString("spriteName"), "gfx/menu/gradient_bg_colosseye");
+    const Element pattern = at(rewards + "/RewardsBG/Pattern");
+    EXPECT_EQ(pattern.getString("spriteName"), "gfx/menu/bg_symbols_colosseye");
+    EXPECT_EQ(pattern.getInt("additive"), 1);
+
+    act([&] {
+        at(popup).as<DCL>().rewards().Show(
+            {{.type = LootType::Coins, .amount = 100}, {.type = LootType::Costume, .id = 301, .amount = 1}}, false);
+    });
+    wait(1);
+    EXPECT_DOUBLE_EQ(pattern.getFloat("alpha"), 0.8);
+    EXPECT_DOUBLE_EQ(at(rewards + "/RewardsBG/Sprite").getFloat("alpha"), 1);
+    const Element note = at(rewards + "/ClaimInfo/Text");
+    EXPECT_TRUE(note.isVisible());
+    EXPECT_EQ(note.getString("text"), "CLAIM_REWARDS_FROM_MARKET");
+    EXPECT_THAT(trace("sound audio/sfx/level_up_player.wav"), IsEmpty());
+
+    const Element first = tile(0);
+    const Element second = tile(1);
+    ASSERT_TRUE(first && second);
+    const double total = first.width() + second.width();
+    EXPECT_NEAR(first.getFloat("xOffset"), -total / 2, 1);
+    EXPECT_NEAR(second.getFloat("xOffset"), -total / 2 + first.width(), 1);
+    EXPECT_NEAR(first.getFloat("yOffset"), -16 * world.metrics.hudScale, 1e-9);
+    EXPECT_NEAR(first.rect().right(), second.x(), 1);
+    const Rect box = second.rect();
+    EXPECT_DOUBLE_EQ(second["RewardParticle"].getFloat("xOffset"), box.x + box.width / 2);
+    EXPECT_DOUBLE_EQ(second["RewardParticle"].getFloat("yOffset"), box.y + box.height / 2);
+}
+
+// The evolution tile's earlier stage covers the new one for a second, then fades out over two, under the overlay's own
+// fade.
+TEST_F(CalendarTest, TheEvolutionTilesEarlierStageFadesOutAfterASecond)
+{
+    restart(activitiesWorld(), [](World& changed) { changed.dailyLogin.rewardIndex = 7; });
+    openCalendar();
+    act([&] { at(popup).as<DCL>().rewards().Show({{.type = LootType::Coins, .amount = 100}}, false); });
+    const Element earlier = tile(0)["AnimPre"]["Sprite"];
+    const Element later = tile(0)["AnimPost"]["Sprite"];
+    EXPECT_EQ(earlier.offset(), (Point{0, 36 * world.metrics.menuScaleX}));
+    wait(0.9);
+    EXPECT_DOUBLE_EQ(earlier.getFloat("alpha"), 1);
+    EXPECT_DOUBLE_EQ(later.getFloat("alpha"), 1);
+    wait(1.1);
+    EXPECT_GT(earlier.getFloat("alpha"), 0);
+    EXPECT_LT(earlier.getFloat("alpha"), 1);
+    wait(1.1);
+    EXPECT_DOUBLE_EQ(earlier.getFloat("alpha"), 0);
+    EXPECT_DOUBLE_EQ(later.getFloat("alpha"), 1);
+}
+
+// The first visit says so; the testers' panel stays only in QA and debug builds.
+TEST_F(CalendarTest, TheFirstVisitIsAnnouncedAndTheTestPanelStaysOnlyForTesters)
+{
+    struct Case {
+        bool qa;
+        bool debug;
+        bool firstVisit;
+    };
+    for (const Case& each : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+        SCOPED_TRACE(testing::Message() << each.qa << each.debug);
+        restart(activitiesWorld(), nullptr);
+        world.build.qa = each.qa;
+        world.build.debug = each.debug;
+        if (each.firstVisit)
+            world.quests[QuestId{900}] = {.quest = {.id = QuestId{900}, .name = "FIRST_COLOSSAL_CALENDAR_VISIT"}};
+        openCalendar();
+        EXPECT_EQ(bool(find(std::string(popup) + "/QA_TestPanel")), each.qa || each.debug);
+        EXPECT_EQ(trace("notify FIRST_COLOSSAL_CALENDAR_VISIT").size(), each.firstVisit ? 1u : 0u);
+        close();
+    }
+}
+
 TEST_F(CalendarTest, TheTestPanelStepsThroughCalendarsThatExist)
 {
     world.build.qa = true;

@@ -1,16 +1,67 @@
 #pragma once
 
-// Do-nothing answers for the concerns of the host that the island's bar can do without: the components, the dialogs,
-// and every platform and game interface but the log. Each method answers nothing: no record, no text, 0 or false; a
-// request is dropped. A real client replaces them one concern at a time with its own, as its screens come to need them.
+// Do-nothing answers for the concerns of the host, for a client that has not written its own yet. Each answers what
+// its interface's contract says for "nothing": no record, 0, false or "", a request dropped; where the contract says
+// more, it keeps that (an unknown key is its own text, an upper-cased text is upper case, a random number lies within
+// its ends). A client replaces them one concern at a time with its own, or derives from one and overrides the methods
+// that its screens come to need. The menu system's own concerns (the tree, the popups, the bus, the scheduler, the
+// contexts) and the log are not here: nothing runs without real ones. The layer never includes this file.
 
-#include "menus/Menus.h"
+#include "menus/host/Analytics.h"
+#include "menus/host/Audio.h"
+#include "menus/host/BattleIsland.h"
+#include "menus/host/Battles.h"
+#include "menus/host/Book.h"
+#include "menus/host/Buffs.h"
+#include "menus/host/Calendar.h"
+#include "menus/host/Camera.h"
+#include "menus/host/Clock.h"
+#include "menus/host/CollectAll.h"
+#include "menus/host/Components.h"
+#include "menus/host/Costumes.h"
+#include "menus/host/Cutscenes.h"
+#include "menus/host/Device.h"
+#include "menus/host/Dialogs.h"
+#include "menus/host/Editing.h"
+#include "menus/host/Entities.h"
+#include "menus/host/EyeController.h"
+#include "menus/host/Fanfares.h"
+#include "menus/host/Hud.h"
+#include "menus/host/InfoPanels.h"
+#include "menus/host/Islands.h"
+#include "menus/host/MiniGames.h"
+#include "menus/host/Monsters.h"
+#include "menus/host/Particles.h"
+#include "menus/host/Placements.h"
+#include "menus/host/Player.h"
+#include "menus/host/Processes.h"
+#include "menus/host/Quests.h"
+#include "menus/host/Random.h"
+#include "menus/host/Screens.h"
+#include "menus/host/ScriptMemory.h"
+#include "menus/host/Selection.h"
+#include "menus/host/Settings.h"
+#include "menus/host/Shaders.h"
+#include "menus/host/Social.h"
+#include "menus/host/Store.h"
+#include "menus/host/Structures.h"
+#include "menus/host/Text.h"
+#include "menus/host/Themes.h"
+#include "menus/host/Visits.h"
+#include "menus/host/WorldMap.h"
 
-namespace client {
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
 
-using namespace menus;
+namespace menus::quiet {
 
-// The empty record that a query answers by reference.
+// The record made by default, lent for the program's life, that a query answers by reference.
 template<class Record>
 const Record& none()
 {
@@ -18,66 +69,67 @@ const Record& none()
     return empty;
 }
 
-class QuietMemoryGame final : public menus::MemoryGame {
+class MemoryGame : public menus::MemoryGame {
 public:
     double cardScale() const override { return {}; }
     int cardCount() const override { return {}; }
-    Point cardPosition(int card) const override { return {}; }
+    Point cardPosition(int) const override { return {}; }
     int level() const override { return {}; }
     int levelCount() const override { return {}; }
     bool limitsMismatches() const override { return {}; }
     int mismatchCount() const override { return {}; }
-    std::string_view cardImage(int card) const override { return {}; }
-    bool cardFadesOut(int card) const override { return {}; }
-    std::int64_t cardAmount(int card) const override { return {}; }
+    std::string_view cardImage(int) const override { return {}; }
+    bool cardFadesOut(int) const override { return {}; }
+    std::int64_t cardAmount(int) const override { return -1; }
     std::string_view prizeSprite() const override { return {}; }
-    void playCardSound(int card) override {}
+    void playCardSound(int) override {}
     void playRewardParticle(const ParticleEffect&) override {}
-    void cardSelected(NodeId cardImage) override {}
+    void cardSelected(NodeId) override {}
     void resetPendingPair() override {}
     void endLevelSequenceDone() override {}
 };
 
-class QuietShaderProgram final : public menus::ShaderProgram {
+class ShaderProgram : public menus::ShaderProgram {
 public:
     void declare(const UniformDeclaration&) override {}
-    bool link() override { return {}; }
-    void setFloat(std::string_view uniform, double) override {}
-    void setInteger(std::string_view uniform, int) override {}
-    void setVector2(std::string_view uniform, double x, double y) override {}
-    void setVector3(std::string_view uniform, double x, double y, double z) override {}
-    void setVector4(std::string_view uniform, double x, double y, double z, double w) override {}
-    void setColor(std::string_view uniform, Color, double alpha) override {}
+    // There is nothing to fail.
+    bool link() override { return true; }
+    void setFloat(std::string_view, double) override {}
+    void setInteger(std::string_view, int) override {}
+    void setVector2(std::string_view, double, double) override {}
+    void setVector3(std::string_view, double, double, double) override {}
+    void setVector4(std::string_view, double, double, double, double) override {}
+    void setColor(std::string_view, Color, double) override {}
 };
 
-class QuietAnalytics final : public menus::Analytics {
+class Analytics : public menus::Analytics {
 public:
-    void send(std::string_view event, std::initializer_list<AnalyticsField> fields) override {}
+    void send(std::string_view, std::initializer_list<AnalyticsField>) override {}
 };
 
-class QuietAudio final : public menus::Audio {
+class Audio : public menus::Audio {
 public:
-    void playSound(std::string_view path) override {}
-    void playMusic(std::string_view path) override {}
+    void playSound(std::string_view) override {}
+    void playMusic(std::string_view) override {}
     double musicPosition() const override { return {}; }
     double musicDuration() const override { return {}; }
-    void seekMusic(double position) override {}
-    void fadeMusic(double level, double seconds) override {}
-    void fadeMidi(double level, double seconds) override {}
+    void seekMusic(double) override {}
+    void fadeMusic(double, double) override {}
+    void fadeMidi(double, double) override {}
     void stopMidi() override {}
     void stopMusic() override {}
 };
 
-class QuietBattleIsland final : public menus::BattleIsland {
+class BattleIsland : public menus::BattleIsland {
 public:
     std::span<const Campaign> campaigns() const override { return {}; }
-    const Campaign* campaign(int id) const override { return nullptr; }
-    bool isLocked(int campaignId) const override { return {}; }
-    bool isTimed(int campaignId) const override { return {}; }
-    bool isPostActive(int campaignId) const override { return {}; }
-    bool isActive(int campaignId) const override { return {}; }
-    double secondsLeft(int campaignId) const override { return {}; }
-    bool meetsCampaign(int campaignId, UserMonsterId) const override { return {}; }
+    const Campaign* campaign(int) const override { return nullptr; }
+    bool isLocked(int) const override { return {}; }
+    bool isTimed(int) const override { return {}; }
+    bool isPostActive(int) const override { return {}; }
+    bool isActive(int) const override { return {}; }
+    double secondsLeft(int) const override { return {}; }
+    bool meetsCampaign(int, UserMonsterId) const override { return {}; }
     bool meetsSlot(const SlotRequirement*, UserMonsterId) const override { return {}; }
     int maxTrainingLevel() const override { return {}; }
     const Gym& gym() const override { return none<Gym>(); }
@@ -88,37 +140,37 @@ public:
     void unmute() override {}
 };
 
-class QuietBattles final : public menus::Battles {
+class Battles : public menus::Battles {
 public:
     const BattleStatus& status() const override { return none<BattleStatus>(); }
-    bool hasVersusData(int campaignId) const override { return {}; }
-    ActionLook actionLook(int action) const override { return {}; }
+    bool hasVersusData(int) const override { return {}; }
+    ActionLook actionLook(int) const override { return {}; }
     void refreshCampaignStatus() override {}
-    int progress(int campaignId) const override { return {}; }
-    bool isCompleted(int campaignId) const override { return {}; }
+    int progress(int) const override { return {}; }
+    bool isCompleted(int) const override { return {}; }
     int selectedCampaignId() const override { return {}; }
-    void selectCampaign(int campaignId) override {}
+    void selectCampaign(int) override {}
     void clearNewCampaign() override {}
     const VersusPlayer* versusPlayer() const override { return nullptr; }
     int totalAttempts() const override { return {}; }
     void updateVersusStatus() override {}
-    void refillAttempts(int campaignId, bool flag) override {}
+    void refillAttempts(int, bool) override {}
     std::optional<SeasonReward> takeSeasonReward() override { return {}; }
-    std::span<const UserMonsterId> loadout(int campaignId) const override { return {}; }
+    std::span<const UserMonsterId> loadout(int) const override { return {}; }
     std::span<const UserMonsterId> availableMonsters() const override { return {}; }
-    void setPreferredSlot(BattleKind, int slot, UserMonsterId) override {}
-    void setBattleSlot(int slot, UserMonsterId) override {}
-    void startCampaignBattle(int campaignId, int battle) override {}
-    void startVersusBattle(int campaignId) override {}
+    void setPreferredSlot(BattleKind, int, UserMonsterId) override {}
+    void setBattleSlot(int, UserMonsterId) override {}
+    void startCampaignBattle(int, int) override {}
+    void startVersusBattle(int) override {}
     void startFriendBattle() override {}
     const BattleSettings& battleSettings() const override { return none<BattleSettings>(); }
     int runningCampaignId() const override { return {}; }
     bool isBattleReady() const override { return {}; }
-    void finishBattle(bool won) override {}
+    void finishBattle(bool) override {}
     void sendToBattleView(const msg::MsgBattleAction&) override {}
 };
 
-class QuietBook final : public menus::Book {
+class Book : public menus::Book {
 public:
     void setIsland(IslandId) override {}
     IslandId island() const override { return {}; }
@@ -131,18 +183,18 @@ public:
     bool isAvailable(MonsterTypeId, BookForm) const override { return {}; }
     bool isLimited(MonsterTypeId, BookForm) const override { return {}; }
     double secondsAvailable(MonsterTypeId) const override { return {}; }
-    BookCount count(Rarity, bool withSeasonals) const override { return {}; }
+    BookCount count(Rarity, bool) const override { return {}; }
     BookCount seasonalCount(std::optional<Rarity>) const override { return {}; }
     BookCount costumeCount(Rarity) const override { return {}; }
     bool showsSeasonalCount() const override { return {}; }
     std::string_view islandNameKey(IslandKind) const override { return {}; }
-    BookPrices prices(EntityId, bool withSale) const override { return {}; }
+    BookPrices prices(EntityId, bool) const override { return {}; }
     bool showsBoxMonsterButton() const override { return {}; }
     BookFilter filter() const override { return {}; }
     void setFilter(BookFilter) override {}
     Rarity rarity() const override { return {}; }
     void setRarity(Rarity) override {}
-    MonsterTypeId spotlight() const override { return {}; }
+    MonsterTypeId spotlight() const override { return noSpotlight; }
     void setSpotlight(MonsterTypeId) override {}
     void playSound(MonsterTypeId) override {}
     void showHatchPopup(MonsterTypeId, CostumeId) override {}
@@ -150,87 +202,85 @@ public:
     std::string_view eggHoldingContext() const override { return {}; }
 };
 
-class QuietBuffs final : public menus::Buffs {
+class Buffs : public menus::Buffs {
 public:
     const BuffEvent* event(BuffKind) const override { return nullptr; }
 };
 
-class QuietCalendar final : public menus::Calendar {
+class Calendar : public menus::Calendar {
 public:
     const DailyLoginState& dailyLogin() const override { return none<DailyLoginState>(); }
-    const LoginCalendar* find(int id) const override { return nullptr; }
+    const LoginCalendar* find(int) const override { return nullptr; }
     const LoginCalendar* ofIsland(IslandId) const override { return nullptr; }
-    std::string awakenerClosedAnimation(int calendarId, int rewardIndex) const override { return {}; }
-    void collect(std::int64_t diamondPrice) override {}
-    void resetForQa(int calendarId, int rewardIndex) override {}
+    std::string awakenerClosedAnimation(int, int) const override { return {}; }
+    void collect(std::int64_t) override {}
+    void resetForQa(int, int) override {}
     std::int64_t catchUpBaseCost() const override { return {}; }
     int catchUpMaxDays() const override { return {}; }
 };
 
-class QuietCamera final : public menus::Camera {
+class Camera : public menus::Camera {
 public:
     CameraView view() const override { return {}; }
-    void moveTo(CameraView, double seconds) override {}
-    void moveToStructure(UserStructureId, double zoom, double seconds) override {}
-    void moveToSelection(double zoom, double seconds) override {}
-    void shake(double magnitude, double damping, double seconds) override {}
+    void moveTo(CameraView, double) override {}
+    void moveToStructure(UserStructureId, double, double) override {}
+    void moveToSelection(double, double) override {}
+    void shake(double, double, double) override {}
     void applyDefaultSettings() override {}
     Rect gridView() const override { return {}; }
 };
 
-class QuietClock final : public menus::Clock {
+class Clock : public menus::Clock {
 public:
     std::int64_t serverMilliseconds() const override { return {}; }
     std::int64_t wallMilliseconds() override { return {}; }
     double processorSeconds() const override { return {}; }
 };
 
-class QuietCollectAll final : public menus::CollectAll {
+class CollectAll : public menus::CollectAll {
 public:
     const CollectAllStatus& status() const override { return none<CollectAllStatus>(); }
     void requestConfirmation() override {}
     void markBounceSeen() override {}
 };
 
-class QuietComponents final : public menus::Components {
+class Components : public menus::Components {
 public:
-    void attachProgram(NodeId drawn, ShaderProgram*) override {}
-    void listenToTouches(NodeId swipeOrZoom, NodeId element) override {}
-    void setScrollSize(NodeId swipe, double size) override {}
-    double scrollOffset(NodeId swipe) const override { return {}; }
-    void setScrollOffset(NodeId swipe, double offset) override {}
-    void setScrollArea(NodeId swipe, Size) override {}
-    Point scrollPosition(NodeId swipe) const override { return {}; }
-    void setScrollPosition(NodeId swipe, Point offsets) override {}
-    double zoom(NodeId zoom) const override { return {}; }
-    void setZoom(NodeId zoom, double factor) override {}
-    Point zoomPoint(NodeId zoom) const override { return {}; }
-    void setTouchInput(bool on) override {}
-    void remapLayer(NodeId animation, std::string_view layer, std::string_view image) override {}
-    void remapImage(NodeId animation, std::string_view original, std::string_view image) override {}
-    void remapImage(NodeId animation, std::string_view original, std::string_view sheet,
-                    std::string_view frame) override
-    {}
-    void setLayerProgram(NodeId animation, std::string_view layer, ShaderProgram*) override {}
-    Point layerPosition(NodeId animation, std::string_view layer) const override { return {}; }
-    double nodeRotation(NodeId animation, std::string_view node) const override { return {}; }
-    void resetAnimation(NodeId animation) override {}
-    std::optional<Rect> layerRect(NodeId animation, std::string_view layer) const override { return {}; }
-    void setAnimationTime(NodeId animation, double seconds) override {}
+    void attachProgram(NodeId, menus::ShaderProgram*) override {}
+    void listenToTouches(NodeId, NodeId) override {}
+    void setScrollSize(NodeId, double) override {}
+    double scrollOffset(NodeId) const override { return {}; }
+    void setScrollOffset(NodeId, double) override {}
+    void setScrollArea(NodeId, Size) override {}
+    Point scrollPosition(NodeId) const override { return {}; }
+    void setScrollPosition(NodeId, Point) override {}
+    double zoom(NodeId) const override { return {}; }
+    void setZoom(NodeId, double) override {}
+    Point zoomPoint(NodeId) const override { return {}; }
+    void setTouchInput(bool) override {}
+    void remapLayer(NodeId, std::string_view, std::string_view) override {}
+    void remapImage(NodeId, std::string_view, std::string_view) override {}
+    void remapImage(NodeId, std::string_view, std::string_view, std::string_view) override {}
+    void setLayerProgram(NodeId, std::string_view, menus::ShaderProgram*) override {}
+    Point layerPosition(NodeId, std::string_view) const override { return {}; }
+    double nodeRotation(NodeId, std::string_view) const override { return {}; }
+    void resetAnimation(NodeId) override {}
+    std::optional<Rect> layerRect(NodeId, std::string_view) const override { return {}; }
+    void setAnimationTime(NodeId, double) override {}
 };
 
-class QuietCostumes final : public menus::Costumes {
+class Costumes : public menus::Costumes {
 public:
     const Costume* find(CostumeId) const override { return nullptr; }
     std::vector<CostumeId> ofMonster(UserMonsterId) const override { return {}; }
-    void apply(CostumeId, NodeId animation) override {}
+    void apply(CostumeId, NodeId) override {}
     int credits(CostumeId) const override { return {}; }
     double buyNowMultiplier() const override { return {}; }
-    double medalsToDiamonds(std::int64_t medals) const override { return {}; }
-    double medalsToCoins(std::int64_t medals) const override { return {}; }
+    double medalsToDiamonds(std::int64_t) const override { return {}; }
+    double medalsToCoins(std::int64_t) const override { return {}; }
     bool isBought(CostumeId, UserMonsterId) const override { return {}; }
     void equip(CostumeId, UserMonsterId) override {}
-    void buyFor(CostumeId, UserMonsterId, bool fromStore) override {}
+    void buyFor(CostumeId, UserMonsterId, bool) override {}
     void buyWithMonster(MonsterTypeId, CostumeId) override {}
     bool isOnSale(CostumeId) const override { return {}; }
     double saleSecondsLeft(CostumeId) const override { return {}; }
@@ -241,16 +291,16 @@ public:
     std::vector<CostumeId> takeTeleportUnlock() override { return {}; }
 };
 
-class QuietCutscenes final : public menus::Cutscenes {
+class Cutscenes : public menus::Cutscenes {
 public:
     void start() override {}
     void end() override {}
-    void showBorders(double height, double seconds) override {}
-    void hideBorders(double seconds) override {}
-    void setGameObjectsAlpha(double alpha) override {}
+    void showBorders(double, double) override {}
+    void hideBorders(double) override {}
+    void setGameObjectsAlpha(double) override {}
 };
 
-class QuietDevice final : public menus::Device {
+class Device : public menus::Device {
 public:
     const DeviceInfo& info() const override { return none<DeviceInfo>(); }
     std::string clipboardText() const override { return {}; }
@@ -258,23 +308,23 @@ public:
     bool isCurrentWindowSize(WindowSize) const override { return {}; }
     bool isWindowSizeEnabled(WindowSize) const override { return {}; }
     void setWindowSize(WindowSize) override {}
-    void checkPermission(std::string_view name, std::string_view popup) override {}
+    void checkPermission(std::string_view, std::string_view) override {}
     void checkNotificationSettings() override {}
 };
 
-class QuietDialogs final : public menus::Dialogs {
+class Dialogs : public menus::Dialogs {
 public:
-    void notify(std::string_view text) override {}
-    void notify(std::string_view text, std::string_view tag) override {}
+    void notify(std::string_view) override {}
+    void notify(std::string_view, std::string_view) override {}
     void confirm(const Confirmation&) override {}
     void promptSpeedUp(const SpeedUpPrompt&) override {}
     void showBusy() override {}
-    void answerConfirmation(std::string_view id, bool choice) override {}
-    void answerConfirmation(std::string_view id, bool choice, std::string_view textId) override {}
-    void answerTextEntry(std::string_view id, std::string_view text, bool choice) override {}
+    void answerConfirmation(std::string_view, bool) override {}
+    void answerConfirmation(std::string_view, bool, std::string_view) override {}
+    void answerTextEntry(std::string_view, std::string_view, bool) override {}
 };
 
-class QuietEditing final : public menus::Editing {
+class Editing : public menus::Editing {
 public:
     EditState state() const override { return {}; }
     bool startMove() override { return {}; }
@@ -290,7 +340,7 @@ public:
     void setPaintSelection(EntityId) override {}
     std::vector<PaintTile> paintTiles() const override { return {}; }
     void refreshPaintCounters() override {}
-    void setPaintState(std::string_view mode) override {}
+    void setPaintState(std::string_view) override {}
     void store() override {}
     void showNoWarehouseError() override {}
     bool hasBedsForHotelMonster() const override { return {}; }
@@ -301,42 +351,42 @@ public:
     void sellStoredDecoration() override {}
 };
 
-class QuietEntities final : public menus::Entities {
+class Entities : public menus::Entities {
 public:
     const Entity* find(EntityId) const override { return nullptr; }
 };
 
-class QuietEyeController final : public menus::EyeController {
+class EyeController : public menus::EyeController {
 public:
     void setLocked(bool) override {}
     void setState(EyeState) override {}
 };
 
-class QuietFanfares final : public menus::Fanfares {
+class Fanfares : public menus::Fanfares {
 public:
     void markEggViewed() override {}
     void markCrucibleMonsterViewed() override {}
     CrucibleFlagArt crucibleFlagArt() const override { return {}; }
-    FlagAttachmentId attachCrucibleFlags(NodeId animation, int flagIndicator) override { return {}; }
-    void playCrucibleFlagOpening(FlagAttachmentId, int flagIndicator) override {}
+    FlagAttachmentId attachCrucibleFlags(NodeId, int) override { return {}; }
+    void playCrucibleFlagOpening(FlagAttachmentId, int) override {}
     void finishFlagFanfare() override {}
 };
 
-class QuietHud final : public menus::Hud {
+class Hud : public menus::Hud {
 public:
     int promotionId() const override { return {}; }
-    const HudPromotion* promotion(int id) const override { return nullptr; }
+    const HudPromotion* promotion(int) const override { return nullptr; }
     bool isPaintMode() const override { return {}; }
     void show() override {}
 };
 
-class QuietInfoPanels final : public menus::InfoPanels {
+class InfoPanels : public menus::InfoPanels {
 public:
     InfoTab savedTab() const override { return {}; }
     void saveTab(InfoTab) override {}
 };
 
-class QuietIslands final : public menus::Islands {
+class Islands : public menus::Islands {
 public:
     const Island& current() const override { return none<Island>(); }
     const Island* find(IslandId) const override { return nullptr; }
@@ -346,43 +396,43 @@ public:
     void clearFirstVisit(IslandId) override {}
     void showFirstVisitPopup(IslandId) override {}
     int freeBeds() const override { return {}; }
-    std::vector<IslandId> order(bool mirror, Order) const override { return {}; }
+    std::vector<IslandId> order(bool, Order) const override { return {}; }
     bool hasPreviousIslands(IslandId) const override { return {}; }
     bool canUnlock(IslandId) const override { return {}; }
     bool canAfford(IslandId) const override { return {}; }
     const IslandReadiness* readiness(IslandId) const override { return nullptr; }
-    bool hasStructureOfType(IslandId, int structureType) const override { return {}; }
-    void confirmPurchase(IslandId, std::int64_t cost, Currency) override {}
+    bool hasStructureOfType(IslandId, int) const override { return {}; }
+    void confirmPurchase(IslandId, std::int64_t, Currency) override {}
     void activateFromMap(IslandId) override {}
-    std::int64_t firstStructureOfType(int structureType) const override { return {}; }
+    std::int64_t firstStructureOfType(int) const override { return {}; }
     std::int64_t firstObjectOfEntity(EntityId) const override { return {}; }
     std::int64_t firstStructureOfEntity(EntityId) const override { return {}; }
 };
 
-class QuietMiniGames final : public menus::MiniGames {
+class MiniGames : public menus::MiniGames {
 public:
     const MiniGameStatus& status() const override { return none<MiniGameStatus>(); }
     void startMemoryGame() override {}
-    MemoryGame& memoryGame() override { return memoryGame_; }
-    void showScratchGame(std::string_view game) override {}
+    menus::MemoryGame& memoryGame() override { return memoryGame_; }
+    void showScratchGame(std::string_view) override {}
     void setScratchDismissed(bool) override {}
     void offerFreeScratch() override {}
-    void testScratchGame(std::string_view game) override {}
+    void testScratchGame(std::string_view) override {}
     void requestSpinIndicator() override {}
     void requestScratchIndicator() override {}
 
 private:
-    QuietMemoryGame memoryGame_;
+    MemoryGame memoryGame_;
 };
 
-class QuietMonsters final : public menus::Monsters {
+class Monsters : public menus::Monsters {
 public:
     const MonsterType* type(MonsterTypeId) const override { return nullptr; }
     const MonsterType* typeOfEntity(EntityId) const override { return nullptr; }
     MonsterTypeId goldEpicVezodoBase() const override { return {}; }
     const UserMonster* find(UserMonsterId) const override { return nullptr; }
     std::span<const MonsterTypeId> bookPage(IslandId) const override { return {}; }
-    std::string_view geneName(char code) const override { return {}; }
+    std::string_view geneName(char) const override { return {}; }
     const MonsterRules& rules() const override { return none<MonsterRules>(); }
     std::span<const UserMonsterId> breedingCandidates() const override { return {}; }
     int count() const override { return {}; }
@@ -394,11 +444,11 @@ public:
     bool hasCostumeEvent(UserMonsterId) const override { return {}; }
     TransposeCost transposeCost(UserMonsterId) const override { return {}; }
     std::string soulLinkRemovalText(UserMonsterId) const override { return {}; }
-    std::vector<UserMonsterId> withGeneCount(int genes) const override { return {}; }
+    std::vector<UserMonsterId> withGeneCount(int) const override { return {}; }
     std::vector<UserMonsterId> ofType(MonsterTypeId) const override { return {}; }
     MonsterTypeId islandVersion(MonsterTypeId) const override { return {}; }
     void unmute(UserMonsterId) override {}
-    void playSelectSound(MonsterTypeId, int variant) override {}
+    void playSelectSound(MonsterTypeId, int) override {}
     void removeSoulLink(UserMonsterId) override {}
     void addSoulLink(UserMonsterId) override {}
     std::vector<UserMonsterId> soulLinkCandidates(Rarity) const override { return {}; }
@@ -411,57 +461,57 @@ public:
     void notifyMaxEvolutions(MonsterTypeId) override {}
 };
 
-class QuietParticles final : public menus::Particles {
+class Particles : public menus::Particles {
 public:
     void play(const ParticleEffect&) override {}
 };
 
-class QuietPlacements final : public menus::Placements {
+class Placements : public menus::Placements {
 public:
-    void loadNewsFlash(std::string_view id) override {}
-    void loadNewsFlash(std::string_view id, bool, int, int) override {}
-    void showPlacement(std::string_view placement, bool, bool) override {}
+    void loadNewsFlash(std::string_view) override {}
+    void loadNewsFlash(std::string_view, bool, int, int) override {}
+    void showPlacement(std::string_view, bool, bool) override {}
 };
 
-class QuietPlayer final : public menus::Player {
+class Player : public menus::Player {
 public:
     const PlayerProfile& profile() const override { return none<PlayerProfile>(); }
     const TutorialGates& tutorial() const override { return none<TutorialGates>(); }
     const UnlockLevels& unlockLevels() const override { return none<UnlockLevels>(); }
     std::int64_t balance(Currency) const override { return {}; }
     const CurrencyLook& currencyLook(Currency) const override { return none<CurrencyLook>(); }
-    std::optional<Currency> currencyOfKind(std::string_view kind) const override { return {}; }
+    std::optional<Currency> currencyOfKind(std::string_view) const override { return {}; }
     std::int64_t inventoryAmount(EntityId) const override { return {}; }
     const LevelUnlocks& levelUnlocks() const override { return none<LevelUnlocks>(); }
     void setAvatar(const Avatar&) override {}
     void clearAvatarPortraits() override {}
     std::span<const int> avatarPortraits() const override { return {}; }
-    void setEmailToBind(std::string_view address) override {}
+    void setEmailToBind(std::string_view) override {}
     void logOut() override {}
 };
 
-class QuietProcesses final : public menus::Processes {
+class Processes : public menus::Processes {
 public:
     double secondsLeft(Process) const override { return {}; }
     bool isFinished(Process) const override { return {}; }
-    std::int64_t diamondPrice(double seconds) const override { return {}; }
+    std::int64_t diamondPrice(double) const override { return {}; }
     std::string eggImage() const override { return {}; }
     void finish(Process) override {}
     void finishTraining(UserMonsterId, bool) override {}
     void removeBreeding() override {}
 };
 
-class QuietQuests final : public menus::Quests {
+class Quests : public menus::Quests {
 public:
-    const std::vector<QuestId>* list(int number) const override { return nullptr; }
+    const std::vector<QuestId>* list(int) const override { return nullptr; }
     const Quest* find(QuestId) const override { return nullptr; }
     bool isVisible(const Quest&) const override { return {}; }
     int maxMainQuests() const override { return {}; }
-    std::int64_t property(QuestId, std::string_view index, std::string_view name) const override { return {}; }
-    QuestId idOfName(std::string_view rowName) const override { return {}; }
-    bool holds(std::string_view questName) const override { return {}; }
+    std::int64_t property(QuestId, std::string_view, std::string_view) const override { return {}; }
+    QuestId idOfName(std::string_view) const override { return {}; }
+    bool holds(std::string_view) const override { return {}; }
     bool adminViewMode() const override { return {}; }
-    void setLastGoalTab(std::string_view tab) override {}
+    void setLastGoalTab(std::string_view) override {}
     void updateBadges() override {}
     void markRead(QuestId) override {}
     void commitRead() override {}
@@ -471,14 +521,15 @@ public:
     double tribalSecondsLeft() const override { return {}; }
 };
 
-class QuietRandom final : public menus::Random {
+// Always the lowest that is asked for.
+class Random : public menus::Random {
 public:
     void seed(std::int64_t) override {}
-    double uniform() override { return {}; }
-    int between(int lowest, int highest) override { return {}; }
+    double uniform() override { return 0; }
+    int between(int lowest, int) override { return lowest; }
 };
 
-class QuietScreens final : public menus::Screens {
+class Screens : public menus::Screens {
 public:
     void showIslandWorld(const WorldLoad&) override {}
     void showWorldMap(MapMode) override {}
@@ -487,15 +538,15 @@ public:
     void showComposer() override {}
 };
 
-class QuietScriptMemory final : public menus::ScriptMemory {
+class ScriptMemory : public menus::ScriptMemory {
 public:
     void stopCollection() override {}
     void restartCollection() override {}
-    void stepCollection(int size) override {}
+    void stepCollection(int) override {}
     void collectAll() override {}
 };
 
-class QuietSelection final : public menus::Selection {
+class Selection : public menus::Selection {
 public:
     const Entity* entity() const override { return nullptr; }
     const UserMonster* monster() const override { return nullptr; }
@@ -504,7 +555,7 @@ public:
     const UserMonster* gymMonster() const override { return nullptr; }
     std::string objectName() const override { return {}; }
     std::string dipsterAnimation() const override { return {}; }
-    void selectObject(std::int64_t islandObjectId) override {}
+    void selectObject(std::int64_t) override {}
     void deselect() override {}
     void upgrade() override {}
     void sell() override {}
@@ -521,11 +572,11 @@ public:
     void boxMonster() override {}
     void removeFromGoldIsland() override {}
     void askForName(const NameEntry&) override {}
-    std::string randomName(std::string_view typed) const override { return {}; }
-    void rename(std::string_view name) override {}
+    std::string randomName(std::string_view) const override { return {}; }
+    void rename(std::string_view) override {}
     bool activateBox() override { return {}; }
     void buyMissingEggs() override {}
-    void placeBoxEgg(MonsterTypeId egg) override {}
+    void placeBoxEgg(MonsterTypeId) override {}
     void feedTribal(Currency) override {}
     void updateTribalAdmin() override {}
     void selectOwnTribalMonster() override {}
@@ -538,30 +589,36 @@ public:
     void setWarehouseItemId(std::string_view) override {}
 };
 
-class QuietSettings final : public menus::Settings {
+class Settings : public menus::Settings {
 public:
-    std::string get(std::string_view key) const override { return {}; }
-    void set(std::string_view key, std::string_view value) override {}
+    std::string get(std::string_view) const override { return {}; }
+    void set(std::string_view, std::string_view) override {}
 };
 
-class QuietShaders final : public menus::Shaders {
+// A registry that keeps what it is given, so that a program is built once and found again by its name.
+class Shaders : public menus::Shaders {
 public:
-    ShaderProgram* find(std::string_view name) override { return nullptr; }
-    std::unique_ptr<ShaderProgram> create(std::string_view vertexSource, std::string_view fragmentSource) override
+    menus::ShaderProgram* find(std::string_view name) override
     {
-        return std::make_unique<QuietShaderProgram>();
+        const auto found = programs_.find(name);
+        return found != programs_.end() ? found->second.get() : nullptr;
     }
-    ShaderProgram& add(std::string_view name, std::unique_ptr<ShaderProgram> linked) override
+    std::unique_ptr<menus::ShaderProgram> create(std::string_view, std::string_view) override
     {
-        programs_.push_back(linked ? std::move(linked) : std::make_unique<QuietShaderProgram>());
-        return *programs_.back();
+        return std::make_unique<ShaderProgram>();
+    }
+    menus::ShaderProgram& add(std::string_view name, std::unique_ptr<menus::ShaderProgram> linked) override
+    {
+        std::unique_ptr<menus::ShaderProgram>& kept = programs_[std::string(name)];
+        kept = linked ? std::move(linked) : std::make_unique<ShaderProgram>();
+        return *kept;
     }
 
 private:
-    std::vector<std::unique_ptr<ShaderProgram>> programs_;
+    std::map<std::string, std::unique_ptr<menus::ShaderProgram>, std::less<>> programs_;
 };
 
-class QuietSocial final : public menus::Social {
+class Social : public menus::Social {
 public:
     bool hasNewMail() const override { return {}; }
     void hideMailIndicator() override {}
@@ -575,68 +632,65 @@ public:
     void showRankSeason(RankSeason) override {}
 };
 
-class QuietStore final : public menus::Store {
+class Store : public menus::Store {
 public:
     void setPurchaseEntity(EntityId) override {}
     bool isAvailableOnCurrentIsland(EntityId) const override { return {}; }
-    void showEntity(EntityId, std::string_view filter) override {}
+    void showEntity(EntityId, std::string_view) override {}
     std::optional<StoreCategory> category() const override { return {}; }
     int itemCount() const override { return {}; }
     int lockedCount() const override { return {}; }
-    const StoreItemRecord* item(int index) const override { return nullptr; }
+    const StoreItemRecord* item(int) const override { return nullptr; }
     const std::string& filter() const override { return none<std::string>(); }
     void setFilter(std::string_view) override {}
     const StoreRowLayout& rowLayout() const override { return none<StoreRowLayout>(); }
     bool hasBuyback() const override { return {}; }
     const StoreExchangeTerms& exchangeTerms() const override { return none<StoreExchangeTerms>(); }
-    bool canBuyAnother(int index) const override { return {}; }
-    int maxAmount(int index) const override { return {}; }
-    int currentAmount(int index) const override { return {}; }
-    std::int64_t saleAmount(int index) const override { return {}; }
-    std::string saleDescription(int index) const override { return {}; }
-    double secondsLeft(int index, StoreTimer) const override { return {}; }
-    void setFilterStart(std::string_view filter, double xOffset) override {}
+    bool canBuyAnother(int) const override { return {}; }
+    int maxAmount(int) const override { return {}; }
+    int currentAmount(int) const override { return {}; }
+    std::int64_t saleAmount(int) const override { return {}; }
+    std::string saleDescription(int) const override { return {}; }
+    double secondsLeft(int, StoreTimer) const override { return {}; }
+    void setFilterStart(std::string_view, double) override {}
     void itemsFinished() override {}
-    void updateScrollSize(NodeId row) override {}
-    void select(std::string_view cellName) override {}
+    void updateScrollSize(NodeId) override {}
+    void select(std::string_view) override {}
     NodeId selectedCell() const override { return {}; }
-    void reportExpired(std::string_view cellName) override {}
-    const StoreOffer* offer(int id) const override { return nullptr; }
-    void buy(int offerId) override {}
+    void reportExpired(std::string_view) override {}
+    const StoreOffer* offer(int) const override { return nullptr; }
+    void buy(int) override {}
     const StorePromotion* comboPromotion() const override { return nullptr; }
-    const StorePromotion* promotion(std::string_view name) const override { return nullptr; }
-    std::int64_t componentValue(std::string_view item, std::string_view component) const override { return {}; }
-    std::string componentPriceText(std::string_view item, std::string_view component) const override { return {}; }
-    std::vector<Reward> componentRewards(std::string_view item, std::string_view component) const override
-    {
-        return {};
-    }
-    std::string comboTitle(std::string_view item) const override { return {}; }
-    std::string comboDescription(std::string_view item) const override { return {}; }
-    bool checkAffordable(std::int64_t amount, Currency) override { return {}; }
+    const StorePromotion* promotion(std::string_view) const override { return nullptr; }
+    std::int64_t componentValue(std::string_view, std::string_view) const override { return {}; }
+    std::string componentPriceText(std::string_view, std::string_view) const override { return {}; }
+    std::vector<Reward> componentRewards(std::string_view, std::string_view) const override { return {}; }
+    std::string comboTitle(std::string_view) const override { return {}; }
+    std::string comboDescription(std::string_view) const override { return {}; }
+    bool checkAffordable(std::int64_t, Currency) override { return {}; }
     bool nurseryHasRoom() const override { return {}; }
-    void setSelectedTitle(std::string_view title) override {}
-    void setSelectedAnimation(std::string_view animation) override {}
-    void showSelectedLock(bool shown) override {}
-    void setSelectedLockedLook(bool on, std::string_view text) override {}
-    void setSelectedAvailability(std::string_view key, std::string_view time, bool shown) override {}
+    void setSelectedTitle(std::string_view) override {}
+    void setSelectedAnimation(std::string_view) override {}
+    void showSelectedLock(bool) override {}
+    void setSelectedLockedLook(bool, std::string_view) override {}
+    void setSelectedAvailability(std::string_view, std::string_view, bool) override {}
     void hideSelectedCost() override {}
     bool buySelected() override { return {}; }
 };
 
-class QuietStructures final : public menus::Structures {
+class Structures : public menus::Structures {
 public:
     const Structure* find(UserStructureId) const override { return nullptr; }
     const Structure* awakener() const override { return nullptr; }
-    void setAwakeStatus(UserStructureId awakener, int status) override {}
+    void setAwakeStatus(UserStructureId, int) override {}
     const Structure* fuzer() const override { return nullptr; }
-    std::optional<MonsterTypeId> nurseryEgg(int index) const override { return {}; }
-    void applyTorchState(UserStructureId, NodeId animation) override {}
-    void applyBuddyTint(UserStructureId, NodeId animation) override {}
+    std::optional<MonsterTypeId> nurseryEgg(int) const override { return {}; }
+    void applyTorchState(UserStructureId, NodeId) override {}
+    void applyBuddyTint(UserStructureId, NodeId) override {}
     void rebake() override {}
     int availableBakeries() const override { return {}; }
     std::int64_t rebakePrice() const override { return {}; }
-    void setTimeWarp(bool on) override {}
+    void setTimeWarp(bool) override {}
     void saveWarpSpeed() override {}
     const CrucibleState& crucible() const override { return none<CrucibleState>(); }
     std::string checkCrucible() const override { return {}; }
@@ -645,45 +699,45 @@ public:
     std::vector<UserMonsterId> crucibleMonsters() const override { return {}; }
     bool crucibleCanEvolve(MonsterTypeId) const override { return {}; }
     CrucibleHeatRange crucibleHeatRange(UserMonsterId) const override { return {}; }
-    std::int64_t heatRelicCost(int heat, bool salePrice) const override { return {}; }
-    std::int64_t crucibleKeyCost(UserMonsterId, int heat) const override { return {}; }
-    bool crucibleGuarantees(UserMonsterId, int heat) const override { return {}; }
-    bool startCrucibleEvolution(UserMonsterId, int heat) override { return {}; }
-    bool crucibleFlagActive(int flag) const override { return {}; }
-    bool crucibleGeneFlagged(MonsterTypeId, int gene) const override { return {}; }
+    std::int64_t heatRelicCost(int, bool) const override { return {}; }
+    std::int64_t crucibleKeyCost(UserMonsterId, int) const override { return {}; }
+    bool crucibleGuarantees(UserMonsterId, int) const override { return {}; }
+    bool startCrucibleEvolution(UserMonsterId, int) override { return {}; }
+    bool crucibleFlagActive(int) const override { return {}; }
+    bool crucibleGeneFlagged(MonsterTypeId, int) const override { return {}; }
     Rarity nucleusHighestRarity() const override { return {}; }
-    int nucleusCount(int genes, Rarity) const override { return {}; }
-    int nucleusSetSize(int genes) const override { return {}; }
+    int nucleusCount(int, Rarity) const override { return {}; }
+    int nucleusSetSize(int) const override { return {}; }
     int nucleusMaxSets() const override { return {}; }
-    std::vector<LootType> nucleusRewardTypes(int sets) const override { return {}; }
+    std::vector<LootType> nucleusRewardTypes(int) const override { return {}; }
     void collectNucleusReward() override {}
     bool canRepeatSynthesis() const override { return {}; }
     std::string_view critterGenes() const override { return {}; }
-    int critters(std::string_view gene) const override { return {}; }
+    int critters(std::string_view) const override { return {}; }
     int allCritters() const override { return {}; }
-    std::string critterImage(std::string_view gene) const override { return {}; }
-    std::vector<AttunerGene> attunerGenes(bool flag) const override { return {}; }
-    const AttunerGene* attunerGene(std::string_view gene) const override { return nullptr; }
-    std::int64_t attunePrice(std::string_view gene) const override { return {}; }
+    std::string critterImage(std::string_view) const override { return {}; }
+    std::vector<AttunerGene> attunerGenes(bool) const override { return {}; }
+    const AttunerGene* attunerGene(std::string_view) const override { return nullptr; }
+    std::int64_t attunePrice(std::string_view) const override { return {}; }
     IslandId attunedIsland() const override { return {}; }
     std::string attunerDefaultGene() const override { return {}; }
     void clearAttunerDefaultGene() override {}
-    void startAttuning(std::string_view fromGene, std::string_view toGene) override {}
+    void startAttuning(std::string_view, std::string_view) override {}
     double maxInstability() const override { return {}; }
-    double synthesisBasePercent(int genes) const override { return {}; }
+    double synthesisBasePercent(int) const override { return {}; }
     double synthesisChanceVariable() const override { return {}; }
-    std::int64_t synthesisCost(int genes) const override { return {}; }
-    int crittersRequired(int genes) const override { return {}; }
+    std::int64_t synthesisCost(int) const override { return {}; }
+    int crittersRequired(int) const override { return {}; }
     double fiveGeneCooldown() const override { return {}; }
-    std::vector<MonsterTypeId> creatableMonsters(std::string_view genes, int count) const override { return {}; }
-    bool canCreateMonster(std::string_view genes, int count, bool allGenes) const override { return {}; }
+    std::vector<MonsterTypeId> creatableMonsters(std::string_view, int) const override { return {}; }
+    bool canCreateMonster(std::string_view, int, bool) const override { return {}; }
     LastSynthesis lastSynthesis() const override { return {}; }
-    bool hasCrittersFor(std::string_view genes, UserMonsterId) const override { return {}; }
-    void startSynthesis(std::string_view genes, UserMonsterId) override {}
+    bool hasCrittersFor(std::string_view, UserMonsterId) const override { return {}; }
+    void startSynthesis(std::string_view, UserMonsterId) override {}
     void testBreeding() override {}
     void testCostumeBreeding() override {}
     void testCrucibleEvolution() override {}
-    void testSynthesis(std::string_view genes, UserMonsterId, bool mercy) override {}
+    void testSynthesis(std::string_view, UserMonsterId, bool) override {}
     void testNucleus() override {}
     const StructureOffers& offers() const override { return none<StructureOffers>(); }
     void fuzeBuddies() override {}
@@ -695,28 +749,70 @@ public:
     void setTorchFlag(bool) override {}
     void breed() override {}
     void reopenBreedingMenu() override {}
-    void breed(UserMonsterId left, UserMonsterId right) override {}
+    void breed(UserMonsterId, UserMonsterId) override {}
     void markBreedingPromotionShown() override {}
 };
 
-class QuietText final : public menus::Text {
+// One language without translations: a key is its own text, upper case is ASCII's, and an amount has no separators.
+// The player may type any character but the control ones, and text is counted in whole UTF-8 characters.
+class Text : public menus::Text {
 public:
-    std::string translate(std::string_view key) const override { return {}; }
-    std::string toUpper(std::string_view text) const override { return {}; }
-    std::string withSeparators(std::int64_t amount) const override { return {}; }
-    std::string timeLeft(double seconds) const override { return {}; }
-    bool isValidInput(char32_t character) const override { return {}; }
-    int countCharacters(std::string_view text) const override { return {}; }
-    void removeLastCharacter(std::string& text) const override {}
-    void appendInput(std::string& text, std::string_view input, int limit) const override {}
+    std::string translate(std::string_view key) const override { return std::string(key); }
+    std::string toUpper(std::string_view text) const override
+    {
+        std::string upper(text);
+        for (char& character : upper) {
+            if (character >= 'a' && character <= 'z')
+                character = static_cast<char>(character - 'a' + 'A');
+        }
+        return upper;
+    }
+    std::string withSeparators(std::int64_t amount) const override { return std::to_string(amount); }
+    std::string timeLeft(double) const override { return {}; }
+
+    bool isValidInput(char32_t character) const override { return character >= U' ' && character != U'\x7f'; }
+    int countCharacters(std::string_view text) const override
+    {
+        int count = 0;
+        for (const char byte : text)
+            count += isContinuation(byte) ? 0 : 1;
+        return count;
+    }
+    void removeLastCharacter(std::string& text) const override
+    {
+        while (!text.empty() && isContinuation(text.back()))
+            text.pop_back();
+        if (!text.empty())
+            text.pop_back();
+    }
+    void appendInput(std::string& text, std::string_view input, int limit) const override
+    {
+        int count = countCharacters(text);
+        for (std::size_t start = 0; start < input.size() && count < limit;) {
+            std::size_t end = start + 1;
+            while (end < input.size() && isContinuation(input[end]))
+                ++end;
+            const std::string_view character = input.substr(start, end - start);
+            // Only the one-byte characters can be control characters.
+            if (character.size() > 1 || isValidInput(static_cast<unsigned char>(character[0]))) {
+                text += character;
+                ++count;
+            }
+            start = end;
+        }
+    }
+
     std::string_view textFont() const override { return {}; }
     std::string_view titleFont() const override { return {}; }
     std::string_view language() const override { return {}; }
     std::span<const std::string> supportedLanguages() const override { return {}; }
-    void setLanguage(std::string_view code) override {}
+    void setLanguage(std::string_view) override {}
+
+private:
+    static bool isContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 };
 
-class QuietThemes final : public menus::Themes {
+class Themes : public menus::Themes {
 public:
     const Theme* find(ThemeId) const override { return nullptr; }
     std::vector<ThemeId> ofIsland(IslandId, ThemeFilter) const override { return {}; }
@@ -724,15 +820,15 @@ public:
     bool isActiveOn(ThemeId, IslandId) const override { return {}; }
     void activate(ThemeId) override {}
     void activateTrial(ThemeId) override {}
-    void requestPurchase(ThemeId, std::string_view placement) override {}
-    std::string packPriceText(std::string_view packKind, ThemeId) const override { return {}; }
-    std::int64_t packContentId(std::string_view packKind, ThemeId) const override { return {}; }
-    void showContentStorePage(std::int64_t contentId) override {}
+    void requestPurchase(ThemeId, std::string_view) override {}
+    std::string packPriceText(std::string_view, ThemeId) const override { return {}; }
+    std::int64_t packContentId(std::string_view, ThemeId) const override { return {}; }
+    void showContentStorePage(std::int64_t) override {}
     bool themesTabOpened() const override { return {}; }
     void setThemesTabOpened() override {}
 };
 
-class QuietVisits final : public menus::Visits {
+class Visits : public menus::Visits {
 public:
     const VisitedIsland* current() const override { return nullptr; }
     void visitRandom() override {}
@@ -740,11 +836,11 @@ public:
     void visitTopTribe(RankStep) override {}
     void visitFriendIsland(IslandId) override {}
     void returnToTopIslands() override {}
-    void rate(bool like) override {}
+    void rate(bool) override {}
     void joinTribe() override {}
 };
 
-class QuietWorldMap final : public menus::WorldMap {
+class WorldMap : public menus::WorldMap {
 public:
     int version() const override { return {}; }
     NodeId menu() const override { return {}; }
@@ -760,67 +856,65 @@ public:
     void minimizeStarted() override {}
     void minimizeEnded() override {}
     void setMinimized(bool) override {}
-    void setMirrorMode(bool mirror, bool animate) override {}
+    void setMirrorMode(bool, bool) override {}
     void setMotionSickMode(bool) override {}
     void setNodePin(const NodePin&) override {}
-    void setNodeSelectedImage(std::string_view node, std::string_view sheet, std::string_view sprite,
-                              Point offset) override
-    {}
-    void addTorchSticker(std::string_view node, std::string_view image, Point offset, bool lit) override {}
+    void setNodeSelectedImage(std::string_view, std::string_view, std::string_view, Point) override {}
+    void addTorchSticker(std::string_view, std::string_view, Point, bool) override {}
     void clearNodeGraphics() override {}
     void showPins() override {}
     void hidePins() override {}
-    void focusOnNode(IslandId, std::string_view node, bool animate, bool buyable) override {}
+    void focusOnNode(IslandId, std::string_view, bool, bool) override {}
     std::vector<std::string> pointsOfInterest() const override { return {}; }
-    void focusOnPointOfInterest(std::string_view name) override {}
+    void focusOnPointOfInterest(std::string_view) override {}
     void deselectPointOfInterest() override {}
-    void setPulseFade(std::string_view key, double alpha) override {}
+    void setPulseFade(std::string_view, double) override {}
 };
 
 // One of each, to lend to the Host.
-struct QuietServices {
-    QuietComponents components;
-    QuietDialogs dialogs;
-    QuietAnalytics analytics;
-    QuietAudio audio;
-    QuietClock clock;
-    QuietDevice device;
-    QuietParticles particles;
-    QuietRandom random;
-    QuietScriptMemory memory;
-    QuietSettings settings;
-    QuietShaders shaders;
-    QuietText text;
-    QuietBattleIsland battleIsland;
-    QuietBattles battles;
-    QuietBook book;
-    QuietBuffs buffs;
-    QuietCalendar calendar;
-    QuietCamera camera;
-    QuietCollectAll collectAll;
-    QuietCostumes costumes;
-    QuietCutscenes cutscenes;
-    QuietEditing editing;
-    QuietEntities entities;
-    QuietEyeController eyeController;
-    QuietFanfares fanfares;
-    QuietHud hud;
-    QuietInfoPanels infoPanels;
-    QuietIslands islands;
-    QuietMiniGames miniGames;
-    QuietMonsters monsters;
-    QuietPlacements placements;
-    QuietPlayer player;
-    QuietProcesses processes;
-    QuietQuests quests;
-    QuietScreens screens;
-    QuietSelection selection;
-    QuietSocial social;
-    QuietStore store;
-    QuietStructures structures;
-    QuietThemes themes;
-    QuietVisits visits;
-    QuietWorldMap worldMap;
+struct Services {
+    Components components;
+    Dialogs dialogs;
+    Analytics analytics;
+    Audio audio;
+    Clock clock;
+    Device device;
+    Particles particles;
+    Random random;
+    ScriptMemory memory;
+    Settings settings;
+    Shaders shaders;
+    Text text;
+    BattleIsland battleIsland;
+    Battles battles;
+    Book book;
+    Buffs buffs;
+    Calendar calendar;
+    Camera camera;
+    CollectAll collectAll;
+    Costumes costumes;
+    Cutscenes cutscenes;
+    Editing editing;
+    Entities entities;
+    EyeController eyeController;
+    Fanfares fanfares;
+    Hud hud;
+    InfoPanels infoPanels;
+    Islands islands;
+    MiniGames miniGames;
+    Monsters monsters;
+    Placements placements;
+    Player player;
+    Processes processes;
+    Quests quests;
+    Screens screens;
+    Selection selection;
+    Social social;
+    Store store;
+    Structures structures;
+    Themes themes;
+    Visits visits;
+    WorldMap worldMap;
 };
 
-} // namespace client
+} // namespace menus::quiet
