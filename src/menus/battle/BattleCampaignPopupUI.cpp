@@ -114,7 +114,11 @@ void BattleCampaignPopupUI::queuePop()
         self().setInt("showingExpiredInfo", 0);
     } else {
         list().run("clear");
-        Offset::Hide(frame());
+        // The frame's slide removes the popup; without the frame it goes at once.
+        if (const Element slid = frame())
+            Offset::Hide(slid);
+        else
+            self().root().remove();
     }
 }
 

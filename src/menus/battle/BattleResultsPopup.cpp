@@ -49,8 +49,11 @@ void BattleResultsPopup::hide()
 {
     if (form_.slideSound)
         host().audio.playSound(slideSound);
-    if (const Element bg = panel())
+    // The panel's slide removes the popup; a panel that cannot slide leaves the popup to go at once.
+    if (const Element bg = panel(); bg.hasHandler("Hide"))
         bg.run("Hide");
+    else
+        self().root().remove();
 }
 
 void BattleResultsPopup::gotMsgBattleError(const msg::MsgBattleError& message)

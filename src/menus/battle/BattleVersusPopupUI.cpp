@@ -271,7 +271,7 @@ void BattleVersusPopupUI::queuePop()
         }
         return;
     }
-    Offset::Hide(frame());
+    hideFrame();
 }
 
 // The friend form leaves in one go, whatever is open; only the frame's slide removes it.
@@ -279,7 +279,16 @@ void BattleVersusPopupUI::closeWhole()
 {
     fade_.Hide();
     pane().run("hide");
-    Offset::Hide(frame());
+    hideFrame();
+}
+
+// The frame's slide removes the popup; without the frame it goes at once.
+void BattleVersusPopupUI::hideFrame()
+{
+    if (const Element slid = frame())
+        Offset::Hide(slid);
+    else
+        self().root().remove();
 }
 
 // --- The cards ---

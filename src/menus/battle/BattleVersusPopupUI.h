@@ -62,6 +62,7 @@ public:
 
 protected:
     Element frame() const { return self()["Frame"]; }
+    void hideFrame();
     Element seasonCard() const { return self()["SeasonCard"]; }
     Element championCard() const { return self().find("ChampionCard"); }
     Element pane() const { return self()["InfoPane"]; }

@@ -20,9 +20,9 @@ void BuffCollect::describe(HandlerTable& handlers)
     handlers.add("Hide", &BuffCollect::Hide);
 }
 
-RewardsOverlay& BuffCollect::overlay() const
+RewardsOverlay* BuffCollect::overlay() const
 {
-    return self()["Rewards"].as<RewardsOverlay>();
+    return self().find("Rewards").script<RewardsOverlay>();
 }
 
 void BuffCollect::onInit()
@@ -30,33 +30,41 @@ void BuffCollect::onInit()
     popup = self();
     self().setInt("BuffId", 0);
 
-    RewardsOverlay& adapted = overlay();
+    RewardsOverlay* found = self()["Rewards"].needScript<RewardsOverlay>();
+    if (!found)
+        return;
+    RewardsOverlay& adapted = *found;
     adapted.look = {.backdrop = "gfx/menu/gradient_bg_titansoul",
                     .pattern = "gfx/menu/bg_symbols_titansoul",
                     .additivePattern = true,
                     .patternMaxFade = 0.2,
                     .hasClaimNote = false};
     adapted.showSound.clear();
-    adapted.onShowStart = [this](std::span<const Reward>) { overlay().Cleanup(); };
+    adapted.onShowStart = [this](std::span<const Reward>) { overlay()->Cleanup(); };
     adapted.makeTiles = [this](std::span<const Reward> rewards) {
-        overlay().items.clear();
-        addRewardTiles(overlay(), rewards);
+        overlay()->items.clear();
+        addRewardTiles(*overlay(), rewards);
     };
     adapted.onTap = [this] {
         self()["Rewards"]["Fade"]["Touch"].setEnabled(false);
-        overlay().Hide();
+        overlay()->Hide();
     };
     adapted.onFadedOut = [this] { popup.remove(); };
 }
 
 void BuffCollect::queuePop()
 {
-    if (overlay().isShowing) {
-        overlay().Hide();
+    if (RewardsOverlay* shown = overlay(); shown && shown->isShowing) {
+        shown->Hide();
         return;
     }
-    // Before a Show there is no overlay to end: the popup goes once its dimmer has faded.
-    handle(self()["Fade"], "onDoneHide", [this] { popup.remove(); });
+    // Before a Show there is no overlay to end: the popup goes once its dimmer has faded, or at once without one.
+    const Element dimmer = self().find("Fade");
+    if (!dimmer.script<BasicFader>()) {
+        popup.remove();
+        return;
+    }
+    handle(dimmer, "onDoneHide", [this] { popup.remove(); });
     Hide();
 }
 
@@ -66,7 +74,8 @@ void BuffCollect::Show()
         dimmer->Show();
     host().audio.playSound(slideSound);
     const Reward buff{.type = LootType::Buff, .id = self().getInt("BuffId"), .amount = 1};
-    overlay().Show(std::span(&buff, 1));
+    if (RewardsOverlay* shownOn = overlay())
+        shownOn->Show(std::span(&buff, 1));
 }
 
 void BuffCollect::Hide()

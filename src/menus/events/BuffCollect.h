@@ -29,7 +29,8 @@ public:
     Element popup;
 
 private:
-    RewardsOverlay& overlay() const;
+    // Null where the layout lacks it.
+    RewardsOverlay* overlay() const;
 };
 
 } // namespace menus

@@ -128,7 +128,9 @@ void Goals::onTick(double seconds)
 void Goals::queuePop()
 {
     motion_ = Motion::Closing;
-    list().stopPopulate();
+    // The popup closes whatever its layout lacks; the list was told of at its opening.
+    if (auto* entries = self().find("GoalEntries").script<GoalEntries>())
+        entries->stopPopulate();
     MenuElementPositionOffsetTransition::Hide(self());
     fader_.Hide();
 }

@@ -45,9 +45,11 @@ void BuffWidget::populate()
     for (const BuffEntry* entry : buffs) {
         const double x = index == 0 ? 0 : row.width + spacing_;
         const Element icon = self().create("template_buff", {"entry", index++});
-        Buff& buff = icon.as<Buff>();
-        buff.entry = entry;
-        buff.size = iconSize_;
+        // An icon without its script keeps its place in the row, and shows what its layout draws.
+        if (Buff* buff = icon.needScript<Buff>()) {
+            buff->entry = entry;
+            buff->size = iconSize_;
+        }
         icon.place({.offset = {x, 0}, .anchors = anchor::left});
         icon.launch();
         row = {x + icon.width(), icon.height()};

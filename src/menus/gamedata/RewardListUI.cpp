@@ -43,7 +43,8 @@ void RewardListUI::populate(std::optional<std::span<const Reward>> rewards, cons
         self(), static_cast<int>(list.size()), [&](int position, const std::string& name) {
             const Element tile = self().create(DCLReward::templateName, name);
             tile.setFloat("scale", self().getFloat("scale"));
-            tile.as<DCLReward>().Init(list[static_cast<std::size_t>(position)], position + 1, options);
+            if (DCLReward* reward = tile.needScript<DCLReward>())
+                reward->Init(list[static_cast<std::size_t>(position)], position + 1, options);
             tiles_.push_back(tile);
             return tile;
         });

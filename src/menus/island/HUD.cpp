@@ -90,7 +90,8 @@ void HUD::hideHUD()
     part("IslandTitleBG")["Sprite"].setVisible(false);
     part("IslandTitleBG")["Touch"].setEnabled(false);
     part("IslandLabel")["Text"].setVisible(false);
-    activityCenter().as<ActivityCenter>().Hide();
+    if (auto* centre = activityCenter().needScript<ActivityCenter>())
+        centre->Hide();
 }
 
 // The promotion comes back only when it is still live.
@@ -103,10 +104,11 @@ void HUD::showHUD()
     part("DailyCurrencyPackButton").run("updateState");
     part("FlexCounters").run("showHUD");
 
-    PromoButton& promotion = part("PromoButton").as<PromoButton>();
-    promotion.setupPromo();
-    if (promotion.isLive())
-        promotion.Show();
+    if (PromoButton* promotion = part("PromoButton").needScript<PromoButton>()) {
+        promotion->setupPromo();
+        if (promotion->isLive())
+            promotion->Show();
+    }
 }
 
 void HUD::disableButtons()
@@ -130,7 +132,8 @@ void HUD::enableSpinGame()
     runOn({"XpBar", "BattleXpBar", "ActivityButton"}, "hide");
     activityCenter()["Panel"]["BattleButton"].run("hide");
     runOn({"RankButton", "GoalsButton", "DailyCurrencyPackButton", "ViewButton"}, "hide");
-    activityCenter().as<ActivityCenter>().Hide();
+    if (auto* centre = activityCenter().needScript<ActivityCenter>())
+        centre->Hide();
     hidePromotion();
 
     part("TitleBG")["Sprite"].setVisible(false);
@@ -162,7 +165,8 @@ void HUD::setCounterTouches(bool enabled) const
 
 void HUD::hidePromotion() const
 {
-    part("PromoButton").as<PromoButton>().Hide();
+    if (PromoButton* promotion = part("PromoButton").needScript<PromoButton>())
+        promotion->Hide();
 }
 
 } // namespace menus

@@ -296,7 +296,8 @@ void MapBase::onPostInit()
 
     self()[isMirrorMode ? "IslandList" : "MirrorIslandList"].setOffset({-m.screenWidth, 0});
     if (isMirrorMode)
-        tickables.find<FadeTransition>("ParticleFadeTransition")->Show();
+        if (auto* timer = tickables.find<FadeTransition>("ParticleFadeTransition"))
+            timer->Show();
     self()["TopHUD"].setFloat("xOffset", 0);
 
     const auto collect = [&](const std::vector<IslandId>& order, std::vector<IslandId>& seasonal,

@@ -181,11 +181,15 @@ void MapModes::ToggleMinimize()
     OffsetTransition* slide = map_.currentList().OffsetTransition;
     OffsetTransition* bottom = map_.tickables.find<OffsetTransition>("BottomHUDTransition");
     double takenFrom = 0, takenTo = 0, focusTarget = 0, roomFrom = 0, roomTo = 0;
+    // Either slide is missing where the layout lacks what it moves; the rest goes on without it.
     if (restoring) {
-        slide->onDoneShow = nullptr;
-        slide->Show();
+        if (slide) {
+            slide->onDoneShow = nullptr;
+            slide->Show();
+        }
         map_.self()["MinimizeButton"]["Sprite"].setString("spriteName", "button_hide_hud");
-        bottom->Show();
+        if (bottom)
+            bottom->Show();
         map_.isMinimized = false;
         takenFrom = metrics.deviceMarginX;
         takenTo = room;
@@ -193,10 +197,13 @@ void MapModes::ToggleMinimize()
         roomFrom = 0;
         roomTo = room;
     } else {
-        slide->onDoneHide = nullptr;
-        slide->Hide();
+        if (slide) {
+            slide->onDoneHide = nullptr;
+            slide->Hide();
+        }
         map_.self()["MinimizeButton"]["Sprite"].setString("spriteName", "button_show_hud");
-        bottom->Hide();
+        if (bottom)
+            bottom->Hide();
         map_.isMinimized = true;
         takenFrom = room;
         takenTo = metrics.deviceMarginX;
@@ -252,18 +259,20 @@ void MapModes::ToggleMotionSickMode()
 
 void MapModes::showOverlay(std::string_view name, bool shown) const
 {
-    FadeTransition& fade = *map_.tickables.find<FadeTransition>(std::string(name) + "FadeTransition");
-    if (shown)
-        fade.Show();
-    else
-        fade.Hide();
+    if (auto* fade = map_.tickables.find<FadeTransition>(std::string(name) + "FadeTransition")) {
+        if (shown)
+            fade->Show();
+        else
+            fade->Hide();
+    }
     map_.self()[Name(name)]["Touch"].setEnabled(shown);
 }
 
 void MapModes::ShowOptions()
 {
     const Host& host = map_.host();
-    map_.tickables.find<OffsetTransition>("OptionsPanelOffsetTransition")->Show();
+    if (auto* timer = map_.tickables.find<OffsetTransition>("OptionsPanelOffsetTransition"))
+        timer->Show();
     map_.showingOptions = true;
     RefreshButtons();
     host.contexts.switchTo("MAP_OPTIONS");
@@ -282,7 +291,8 @@ void MapModes::ShowOptions()
 void MapModes::HideOptions()
 {
     const Host& host = map_.host();
-    map_.tickables.find<OffsetTransition>("OptionsPanelOffsetTransition")->Hide();
+    if (auto* timer = map_.tickables.find<OffsetTransition>("OptionsPanelOffsetTransition"))
+        timer->Hide();
     map_.showingOptions = false;
     if (map_.sortingMode)
         ToggleSortingMode();
@@ -362,7 +372,8 @@ void MapModes::RefreshButtons()
                 [this] {
                     if (map_.isMinimized)
                         ToggleMinimize();
-                    map_.tickables.find<FadeTransition>("OptionsOverlayFadeTransition")->Hide();
+                    if (auto* timer = map_.tickables.find<FadeTransition>("OptionsOverlayFadeTransition"))
+                        timer->Hide();
                     map_.self()["OptionsOverlay"]["Touch"].setEnabled(false);
                     ToggleSortingMode();
                 });

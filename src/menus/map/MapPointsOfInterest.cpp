@@ -43,7 +43,8 @@ void MapPointsOfInterest::SelectPointOfInterest(std::string_view name, std::stri
         writeTexts(title, body);
         texts.Show();
     }
-    map_.tickables.find<FadeTransition>("PoiBackdropFadeTransition")->Show();
+    if (auto* timer = map_.tickables.find<FadeTransition>("PoiBackdropFadeTransition"))
+        timer->Show();
     selectedPointOfInterest = stored;
 }
 
@@ -52,7 +53,8 @@ void MapPointsOfInterest::UnselectPointOfInterest()
     FadeTransition& texts = *map_.tickables.find<FadeTransition>("PoiTextFadeTransition");
     texts.onDoneHide = [this](FadeTransition&) { selectedPointOfInterest.reset(); };
     texts.Hide();
-    map_.tickables.find<FadeTransition>("PoiBackdropFadeTransition")->Hide();
+    if (auto* timer = map_.tickables.find<FadeTransition>("PoiBackdropFadeTransition"))
+        timer->Hide();
     if (!selectedPointOfInterest)
         return;
     // The stored name keeps the first characters, so the key of the pulse is found from it.

@@ -175,10 +175,13 @@ void MapSelection::ShowIslandInfo(IslandId id)
     const Island* island = host.islands.find(id);
     title["Text"].setText(island ? island->nameKey : "");
     title.setSize({std::max(titleMinWidth * scale, title["Text"].width() + titlePadding * scale), title.height()});
-    map_.tickables.find<OffsetTransition>("IslandNameOffsetTransition")->Show();
-    map_.tickables.find<FadeTransition>("IslandInfoFadeTransition")->Show();
+    if (auto* timer = map_.tickables.find<OffsetTransition>("IslandNameOffsetTransition"))
+        timer->Show();
+    if (auto* timer = map_.tickables.find<FadeTransition>("IslandInfoFadeTransition"))
+        timer->Show();
     for (const char* arrow : {"LeftButton", "RightButton"}) {
-        map_.tickables.find<FadeTransition>(std::string(arrow) + "FadeTransition")->Show();
+        if (auto* timer = map_.tickables.find<FadeTransition>(std::string(arrow) + "FadeTransition"))
+            timer->Show();
         main()[arrow]["Touch"].setEnabled(true);
     }
 
@@ -280,7 +283,9 @@ void MapSelection::showCounts(IslandId id)
     info()["CollectedLayoutHelper"].run("Refresh");
     listed_.push_back({});
     listed_.push_back(collected);
-    map_.tickables.find<TweenerPingPong>("CollectedAlert")->targets = std::move(pulsing);
+    // The pulse is missing where the map's setup stopped short of it.
+    if (auto* alert = map_.tickables.find<TweenerPingPong>("CollectedAlert"))
+        alert->targets = std::move(pulsing);
 }
 
 bool MapSelection::hasLimited(std::string_view kind, IslandId id)
@@ -407,12 +412,15 @@ void MapSelection::HideIslandInfo()
 {
     if (map_.islandInfoHidden)
         return;
-    map_.tickables.find<OffsetTransition>("IslandNameOffsetTransition")->Hide();
+    if (auto* timer = map_.tickables.find<OffsetTransition>("IslandNameOffsetTransition"))
+        timer->Hide();
     for (const char* arrow : {"LeftButton", "RightButton"}) {
-        map_.tickables.find<FadeTransition>(std::string(arrow) + "FadeTransition")->Hide();
+        if (auto* timer = map_.tickables.find<FadeTransition>(std::string(arrow) + "FadeTransition"))
+            timer->Hide();
         main()[arrow]["Touch"].setEnabled(false);
     }
-    map_.tickables.find<FadeTransition>("ActivateButtonFadeTransition")->Hide();
+    if (auto* timer = map_.tickables.find<FadeTransition>("ActivateButtonFadeTransition"))
+        timer->Hide();
     main()["ActivateButton"]["Touch"].setEnabled(false);
 
     FadeTransition& panel = *map_.tickables.find<FadeTransition>("IslandInfoFadeTransition");
@@ -434,7 +442,8 @@ void MapSelection::HideIslandInfo()
 void MapSelection::hideSeasonalCard()
 {
     seasonalShowing = false;
-    map_.tickables.find<OffsetTransition>("SeasonalInfoOffsetTransition")->Hide();
+    if (auto* timer = map_.tickables.find<OffsetTransition>("SeasonalInfoOffsetTransition"))
+        timer->Hide();
 }
 
 // A card that shows is the selected island's: a second report of the same focus leaves it where it stands.
@@ -459,7 +468,8 @@ void MapSelection::ShowSeasonalInfo(IslandId id)
         const Theme* record = host.themes.find(theme->id);
         card["LocalizedTitle"].setText(record ? record->nameKey : "");
     }
-    map_.tickables.find<OffsetTransition>("SeasonalInfoOffsetTransition")->Show();
+    if (auto* timer = map_.tickables.find<OffsetTransition>("SeasonalInfoOffsetTransition"))
+        timer->Show();
     seasonalShowing = true;
 }
 

@@ -380,9 +380,23 @@ ElementScript* Element::anyScript() const
     return runtime_ ? runtime_->script(id_) : nullptr;
 }
 
+namespace {
+
+std::string missingScriptMessage(Element element)
+{
+    return "The element \"" + pathOf(element) + "\" lacks the script that it needs";
+}
+
+} // namespace
+
 void Element::throwMissingScript() const
 {
-    throw std::logic_error("The element \"" + pathOf(*this) + "\" lacks the script that it needs");
+    throw std::logic_error(missingScriptMessage(*this));
+}
+
+void Element::logMissingScript() const
+{
+    host().log.error(missingScriptMessage(*this));
 }
 
 } // namespace menus

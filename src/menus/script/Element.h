@@ -197,6 +197,17 @@ public:
     {
         return dynamic_cast<Script*>(anyScript());
     }
+    // For a script that layout data should give, where the caller can skip its step without it: without it, this
+    // logs what is missing, as `as` would, and gives null. An empty handle gives null unlogged: the look-up that
+    // gave it has told of the miss.
+    template<class Script>
+    Script* needScript() const
+    {
+        Script* found = script<Script>();
+        if (!found && *this)
+            logMissingScript();
+        return found;
+    }
     // For a script that must be there: without it, this throws and so ends the host's callback.
     template<class Script>
     Script& as() const
@@ -215,6 +226,7 @@ private:
     void chain(Name, Handler first, Handler second) const;
     ElementScript* anyScript() const;
     [[noreturn]] void throwMissingScript() const;
+    void logMissingScript() const;
 
     Runtime* runtime_ = nullptr;
     NodeId id_ = NodeId::None;

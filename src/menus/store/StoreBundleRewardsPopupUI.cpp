@@ -49,13 +49,16 @@ void StoreBundleRewardsPopupUI::queuePop()
 
 void StoreBundleRewardsPopupUI::Setup(std::span<const Reward> contents)
 {
-    self()["Contents"].as<RewardListUI>().populate(contents, {.variation = RewardVariation::Monster});
+    // The popup shows and closes whichever of the strip and the overlay its layout lacks.
+    if (auto* list = self()["Contents"].needScript<RewardListUI>())
+        list->populate(contents, {.variation = RewardVariation::Monster});
     Show(contents);
 }
 
 void StoreBundleRewardsPopupUI::Show(std::span<const Reward> contents)
 {
-    self()["Rewards"].as<RewardsOverlay>().Show(contents);
+    if (auto* overlay = self()["Rewards"].needScript<RewardsOverlay>())
+        overlay->Show(contents);
     FadeTransition.Show();
     host().audio.playSound(slideSound);
 }
@@ -63,7 +66,8 @@ void StoreBundleRewardsPopupUI::Show(std::span<const Reward> contents)
 void StoreBundleRewardsPopupUI::Hide()
 {
     host().audio.playSound(slideSound);
-    self()["Rewards"].as<RewardsOverlay>().Hide();
+    if (auto* overlay = self().find("Rewards").script<RewardsOverlay>())
+        overlay->Hide();
     FadeTransition.Hide();
 }
 

@@ -193,6 +193,13 @@ void StoreUI::stopPopulate(std::optional<bool> fade)
     build_.stop();
 }
 
+// Like the bar's showing and hiding, its progress is skipped where the layout lacks it.
+void StoreUI::updateLoadingBar(double progress)
+{
+    if (auto* bar = self().find("LoadingBar").script<template_load_overlay>())
+        bar->updateLoader(progress);
+}
+
 void StoreUI::setLoadingBar(bool visible, bool fade)
 {
     if (auto* bar = self()["LoadingBar"].script<template_load_overlay>())
@@ -261,12 +268,12 @@ Task StoreUI::build(Element row)
             if ((n - i) * perCell > estimateWindowMs) {
                 barShown = true;
                 setLoadingBar(true, true);
-                self()["LoadingBar"].as<template_load_overlay>().updateLoader(progress);
+                updateLoadingBar(progress);
                 co_await Task::Wait();
             }
             windowStart = host.clock.wallMilliseconds();
         } else if (barShown && elapsed >= barStepMs) {
-            self()["LoadingBar"].as<template_load_overlay>().updateLoader(progress);
+            updateLoadingBar(progress);
             co_await Task::Wait();
             windowStart = host.clock.wallMilliseconds();
         }

@@ -73,6 +73,7 @@ private:
     void placeAfter(Element cell, Element row, Element previous, double priority);
     void launchCell(Element cell);
     void setLoadingBar(bool visible, bool fade);
+    void updateLoadingBar(double progress);
     void hideAllFilterGroups();
     void showCounters(bool visible);
 

@@ -145,6 +145,8 @@ double AspectRatio(const Metrics& metrics)
 
 void DoCelebrateEffect(Element element, const CelebrateOptions& options)
 {
+    if (!element)
+        return;
     const Host& host = element.host();
     if (options.playSound)
         host.audio.playSound("audio/sfx/level_up_player.wav");

@@ -40,6 +40,12 @@ void RisingPopup::rise() const
 
 void RisingPopup::descend() const
 {
+    // Without its panel nothing would slide to the end, so the popup goes at once.
+    if (!panel_) {
+        dimmer_.run(hideDimmer_);
+        slide_.onDoneHide(panel_);
+        return;
+    }
     slide::Hide(panel_);
     dimmer_.run(hideDimmer_);
     playSlideSound();

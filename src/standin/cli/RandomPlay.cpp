@@ -4,6 +4,7 @@
 #include "standin/game/SampleWorlds.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <unistd.h>
 
@@ -27,14 +28,18 @@ constexpr int stepsToAnOffer = 6;
 constexpr const char* keystrokes[] = {"key Escape",    "key Enter", "key Backspace",
                                       "key Control V", "key M",     "type a\u00e9"};
 
-// A screen's root holds the context bar; a host enters a screen rather than opening it over another.
+} // namespace
+
 bool isScreen(const Blueprint& blueprint)
 {
     return blueprint.script == "ContextBar" || std::any_of(blueprint.parts.begin(), blueprint.parts.end(),
                                                            [](const Blueprint& part) { return isScreen(part); });
 }
 
-} // namespace
+bool isOpenedByItsCell(std::string_view popup)
+{
+    return std::find(std::begin(openedByTheirCell), std::end(openedByTheirCell), popup) != std::end(openedByTheirCell);
+}
 
 void RandomPlay::play(int steps)
 {
@@ -55,6 +60,12 @@ void RandomPlay::play(int steps)
         alarm(0);
         watch();
     }
+}
+
+void RandomPlay::playHere(int steps)
+{
+    stepsLeftInWorld_ = std::numeric_limits<int>::max();
+    play(steps);
 }
 
 // Some worlds are changed in one or two ways that a host or its data may differ.
@@ -204,8 +215,7 @@ std::string RandomPlay::someLayout()
     if (below(2) == 0)
         return "host context " + oneOf(layouts.contexts).first;
     const auto& [popup, blueprint] = oneOf(layouts.popups);
-    if (isScreen(*blueprint) ||
-        std::find(std::begin(openedByTheirCell), std::end(openedByTheirCell), popup) != std::end(openedByTheirCell))
+    if (isScreen(*blueprint) || isOpenedByItsCell(popup))
         return oneOf(pauses);
     return "host push " + popup;
 }

@@ -9,6 +9,11 @@
 
 namespace standin {
 
+// A screen's root holds the context bar; a host enters a screen rather than opening it over another.
+bool isScreen(const Blueprint&);
+// A popup that a host never opens bare: the store's service opens it as the player picks its cell.
+bool isOpenedByItsCell(std::string_view popup);
+
 // Plays at random over the sample worlds. Every step is a scenario command, so a failure can be played again.
 class RandomPlay {
 public:
@@ -19,6 +24,8 @@ public:
 
     // Throws Failure.
     void play(int steps);
+    // The same, in the world that the session has chosen, without ever choosing another.
+    void playHere(int steps);
     // The commands since the last choice of a world, the one under way included.
     const std::string& scenario() const { return scenario_; }
     // How many of the contexts and popups that the layouts define were reached, and which were not.

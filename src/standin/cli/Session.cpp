@@ -162,8 +162,11 @@ const Session::Command Session::commands[] = {
      [](Session& session, Words& words) { session.doAsHost(words); }},
     {"expect", "...", "fail unless it holds (see below)",
      [](Session& session, Words& words) { session.expect(words); }},
-    {"allow", "TEXT", "let faults that contain the text pass",
-     [](Session& session, Words& words) { session.allowedFaults_.push_back(words.rest()); }},
+    {"allow", "TEXT", "let faults that contain the text, quotes and all, pass",
+     [](Session& session, Words& words) {
+         words.rest();
+         session.allowedFaults_.push_back(session.arguments_);
+     }},
     {"tree", "[PATH]", "print the elements and their variables",
      [](Session& session, Words& words) { session.printTree(words); }},
     {"snapshot", "NAME", "draw the screen as NAME.svg",
@@ -218,6 +221,9 @@ void Session::execute(std::string_view line)
 
     Words words(line);
     const std::string name = words.text();
+    const std::string_view rest = line.substr(start + name.size());
+    arguments_ = rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size()));
+    arguments_.erase(arguments_.find_last_not_of(" \t\r") + 1);
     const auto command = std::find_if(std::begin(commands), std::end(commands),
                                       [&](const Command& known) { return known.name == name; });
     if (command == std::end(commands))

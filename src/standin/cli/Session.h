@@ -51,6 +51,7 @@ private:
     std::ostream& output_;
     const HostActions actions_ = allHostActions();
     std::vector<std::string> allowedFaults_;
+    std::string arguments_; // the command's, as the line has them
     World world_;
     std::unique_ptr<StandIn> host_;
     std::size_t unmatched_ = 0; // the first trace line that the next expectation may match

@@ -1,4 +1,5 @@
 #include "standin/cli/RandomPlay.h"
+#include "standin/cli/Sweep.h"
 
 #include <csignal>
 #include <filesystem>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr std::string_view usage = R"(Usage: standin-host [OPTION...] [SCENARIO]
        standin-host [OPTION...] --random SEED STEPS
+       standin-host [OPTION...] --sweep [--every N] [--steps N] [--jobs N] [--only TEXT]
 
 Runs the menu layer on a stand-in host. It plays a scenario file, or the same commands from standard
 input. Each command is echoed after ">", and each trace line gives the time, a kind and the details:
@@ -37,6 +39,17 @@ Options:
   --screen WIDTH HEIGHT  play on a screen of this size (default: 1136 640)
   --layouts FOLDER       read the layouts from there
   --random SEED STEPS    play at random; a failure prints a scenario that plays it again
+  --sweep                for every part of every popup and template (an element, a component, a
+                         script= or an <on>), read the layouts without it, take the road to its
+                         screen that the scenarios or random play know, play random steps there and
+                         ask to close it; it fails on a crash, a hang, undefined behaviour, a fault
+                         that the missing part does not explain, or a popup that stays up. A
+                         failure prints the part and a scenario that plays it again
+  --every N              sweep one part in N (default: all)
+  --steps N              random steps on each screen (default: 200)
+  --jobs N               parts played side by side (default: 1)
+  --only TEXT            sweep the parts whose id or screen contains the text
+  --without PART         read the layouts without the part that a sweep's failure names
   --with VARIATION       in random play, change every world so, beside the variations drawn
   --help                 print this
 
@@ -50,7 +63,16 @@ struct CommandLine {
     int steps = 0;
     std::string variation; // that every world of random play carries
     bool help = false;
+    std::optional<SweepOptions> sweep;
+    std::string without;
 };
+
+SweepOptions& sweepOf(CommandLine& line)
+{
+    if (!line.sweep)
+        throw Failure("--every, --steps, --jobs and --only follow --sweep");
+    return *line.sweep;
+}
 
 CommandLine readCommandLine(Words words)
 {
@@ -68,6 +90,18 @@ CommandLine readCommandLine(Words words)
             } catch (const Failure& failure) {
                 throw Failure(std::string("--screen: ") + failure.what());
             }
+        } else if (words.take("--sweep")) {
+            line.sweep.emplace();
+        } else if (words.take("--every")) {
+            sweepOf(line).every = static_cast<std::size_t>(std::max(words.integer(), 1));
+        } else if (words.take("--steps")) {
+            sweepOf(line).steps = static_cast<int>(std::max(words.integer(), 0));
+        } else if (words.take("--jobs")) {
+            sweepOf(line).jobs = static_cast<int>(std::max(words.integer(), 1));
+        } else if (words.take("--only")) {
+            sweepOf(line).only = words.text();
+        } else if (words.take("--without")) {
+            line.without = words.text();
         } else if (words.take("--random")) {
             line.seed = words.integer();
             line.steps = words.integer();
@@ -138,7 +172,16 @@ void run(const CommandLine& line)
         return Session::printLanguage(std::cout);
     }
 
-    const Layouts layouts = Layouts::load(line.layouts);
+    if (line.sweep) {
+        SweepOptions options = *line.sweep;
+        options.layouts = line.layouts;
+        if (sweep(options, std::cout) > 0)
+            throw Failure("The sweep failed");
+        return;
+    }
+
+    const Layouts layouts =
+        line.without.empty() ? Layouts::load(line.layouts) : layoutsWithout(line.layouts, line.without);
     if (line.seed)
         return playAtRandom(layouts, line);
 

@@ -148,6 +148,8 @@ NodeId ElementTree::create(NodeId parent, std::string_view templateName, Name na
         engine_.trace.fault("Unknown template " + inQuotes(templateName));
         return NodeId::None;
     }
+    if (std::find(templatesBuilt.begin(), templatesBuilt.end(), templateName) == templatesBuilt.end())
+        templatesBuilt.emplace_back(templateName);
     return engine_.builder.build(*found->second, owner, name);
 }
 

@@ -102,6 +102,9 @@ public:
 
     Placer placer;
 
+    // Each template that a script has built by name, in the order of the first time: the layout sweep's roads.
+    std::vector<std::string> templatesBuilt;
+
     // --- What layout data leaves unanswered ---
 
     // The host's own callback under way, which it sends to every node that may answer it, so that no answer is missed

@@ -399,7 +399,7 @@ private:
 
 } // namespace
 
-Layouts Layouts::load(const std::string& folder)
+Layouts Layouts::load(const std::string& folder, const Amend& amend)
 {
     namespace fs = std::filesystem;
     const fs::path table = fs::path(folder) / "contexts.xml";
@@ -421,7 +421,10 @@ Layouts Layouts::load(const std::string& folder)
             throw Failure(file.string() + ": cannot be read");
         std::ostringstream xml;
         xml << stream.rdbuf();
-        reader.open(file.string(), xml.str());
+        std::string text = xml.str();
+        if (amend)
+            amend(fs::relative(file, folder).generic_string(), text);
+        reader.open(file.string(), std::move(text));
     }
     reader.readAll();
     return layouts;

@@ -4,6 +4,7 @@
 #include "menus/host/Tree.h"
 #include "standin/engine/Formula.h"
 
+#include <functional>
 #include <map>
 
 namespace standin {
@@ -60,8 +61,11 @@ struct ContextRecord {
 // The stand-in's layout data, read from XML: popups, templates, translations and the context table. docs/layouts.md
 // describes the files. Reading throws Failure, with the file and the line.
 struct Layouts {
+    // Changes a file's text before it is read: the path below the folder, and the text.
+    using Amend = std::function<void(const std::string& file, std::string& xml)>;
+
     // Reads every XML file below the folder, which must hold contexts.xml.
-    static Layouts load(const std::string& folder);
+    static Layouts load(const std::string& folder, const Amend& amend = {});
     // The folder in the source tree.
     static std::string defaultFolder();
 

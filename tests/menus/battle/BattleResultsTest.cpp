@@ -264,7 +264,8 @@ TEST_F(BattleResultsTest, ChampionResultsShowTheRankInPlaceOfTheBadge)
     EXPECT_EQ(badge().getInt("totalStars"), 3);
 }
 
-// Without its panel the versus result popup only plays the slide when it shows and hides.
+// Without its panel the versus result popup only plays the slide when it shows and hides, and a close request removes
+// it at once: nothing else would.
 TEST_F(BattleResultsTest, AVersusResultWithoutItsPanelOnlySlides)
 {
     addLayouts("<Popup name='bare_versus_results' script='BattleVersusResultsUI'/>");
@@ -273,7 +274,7 @@ TEST_F(BattleResultsTest, AVersusResultWithoutItsPanelOnlySlides)
     act([&] { popup.run("show"); });
     close();
     EXPECT_THAT(trace("sound"), ElementsAre("sound audio/sfx/menu_slide.wav", "sound audio/sfx/menu_slide.wav"));
-    EXPECT_TRUE(find("bare_versus_results"));
+    EXPECT_FALSE(find("bare_versus_results"));
 }
 
 TEST_F(BattleResultsTest, SeasonRewardSumsTheThreeRewardsIntoTheListsOrder)

@@ -208,4 +208,19 @@ TEST_F(BuffWidgetTest, EachVerbOfBothIconRowsDoesItsOwnWork)
     }
 }
 
+// An icon whose template lacks its script still takes its place, and the row is sized to all of them.
+TEST_F(BuffWidgetTest, IconsWithoutTheirScriptStillMakeTheRow)
+{
+    replaceLayouts(R"(<Template name="template_buff" width="20" height="20"><Sprite name="Sprite"/></Template>)");
+    activate(BuffKind::WelcomeBack);
+    activate(BuffKind::NurseryTimeReduction);
+    const Element row = openRow();
+    expectFault("lacks the script that it needs");
+    const double width = row["entry0"].width();
+    const double step = width + 4 * world.metrics.hudScale;
+    ASSERT_GT(width, 0);
+    EXPECT_NEAR(row["entry1"].x() - row.x(), step, 1e-6);
+    EXPECT_NEAR(row.width(), step + width, 1e-6);
+}
+
 } // namespace

@@ -37,6 +37,8 @@ TEST_F(ObjectInfoTest, APanelOpensOnTheSavedTabWhereThatTabCanShow)
         {"mossback", "object_info", InfoTab::Likes, false, false, 0, InfoTab::Bio},
         {"mossback", "object_info", InfoTab::Likes, true, true, 0, InfoTab::Bio},
         {"mossback", "object_info", InfoTab::Likes, true, false, 2, InfoTab::Likes},
+        // The nexus info's layout has no likes tab.
+        {"mossback", "object_info_nexus", InfoTab::Likes, true, false, 0, InfoTab::Bio},
         {"mossback", "object_info", InfoTab::Stats, false, false, 1, InfoTab::Stats},
         {"bakery", "object_info", InfoTab::Stats, false, false, 0, InfoTab::Bio},
         {"mossback", "battle_object_info", InfoTab::Stats, false, false, 0, InfoTab::Stats},

@@ -94,6 +94,11 @@ TEST_F(MenuHelpersTest, EffectsAndScales)
             "particles particles/particle_diamond_get.psi gfx/particles/particle_diamond 30 50 Tutorial 0.001 1 1"));
     DoCelebrateEffect(box);
     EXPECT_TRUE(traced({"sound audio/sfx/level_up_player.wav", burst}));
+    // An element that a layout lacks has no effect.
+    clearTrace();
+    DoCelebrateEffect(Element());
+    DoUnlockEffect(Element());
+    EXPECT_THAT(trace(), IsEmpty());
 
     EXPECT_DOUBLE_EQ(MagicScale(world.metrics, 0), 2);
     EXPECT_DOUBLE_EQ(MagicScale(screenOf(960, 2560)), 4);

@@ -231,7 +231,8 @@ void DCL::onTick(double)
 
 void DCL::queuePop()
 {
-    if (rewards().overlay().isShowing)
+    const RewardsOverlay* overlay = rewards().overlay();
+    if (overlay && overlay->isShowing)
         rewards().Hide();
     else
         Hide();
@@ -241,14 +242,19 @@ void DCL::Show()
 {
     if (auto* dimmer = self()["Fade"].script<BasicFader>())
         dimmer->Show();
-    self()["MainPanel"].as<DCLPanel>().Show();
+    if (auto* panel = self()["MainPanel"].needScript<DCLPanel>())
+        panel->Show();
     host().audio.playSound(slideSound);
 }
 
 void DCL::Hide()
 {
     const Element dimmer = self()["Fade"];
-    self()["MainPanel"].as<DCLPanel>().Hide();
+    // The panel's hide removes the popup; without the panel nothing would.
+    if (auto* panel = self().find("MainPanel").script<DCLPanel>())
+        panel->Hide();
+    else
+        root.remove();
     if (auto* fader = dimmer.script<BasicFader>())
         fader->Hide();
     host().audio.playSound(slideSound);
@@ -353,16 +359,19 @@ void DCL::gotMsgConfirmationSubmission(const msg::MsgConfirmationSubmission& ans
 
 DCL::Rewards::Rewards(DCL& owner) : popup(owner), element(owner.self()["Rewards"])
 {
-    RewardsOverlay& adapted = overlay();
+    RewardsOverlay* found = element.needScript<RewardsOverlay>();
+    if (!found)
+        return;
+    RewardsOverlay& adapted = *found;
     adapted.look = {.backdrop = "gfx/menu/gradient_bg_colosseye",
                     .pattern = "gfx/menu/bg_symbols_colosseye",
                     .additivePattern = true,
                     .patternMaxFade = 0.8};
     adapted.showSound.clear();
-    adapted.onShowStart = [this](std::span<const Reward>) { overlay().Cleanup(); };
+    adapted.onShowStart = [this](std::span<const Reward>) { overlay()->Cleanup(); };
     adapted.makeTiles = [this](std::span<const Reward> list) {
         const Host& host = popup.host();
-        RewardsOverlay& shownOn = overlay();
+        RewardsOverlay& shownOn = *overlay();
         shownOn.items.clear();
         const bool evolution = isEvolutionDay(host);
         host.log("isEvoDay?", evolution ? "true" : "false");
@@ -384,16 +393,20 @@ DCL::Rewards::Rewards(DCL& owner) : popup(owner), element(owner.self()["Rewards"
     };
 }
 
-RewardsOverlay& DCL::Rewards::overlay() const
+RewardsOverlay* DCL::Rewards::overlay() const
 {
-    return element.as<RewardsOverlay>();
+    return element.script<RewardsOverlay>();
 }
 
 void DCL::Rewards::Show(std::vector<Reward> list, bool completion)
 {
     isCompletion = completion;
     shown = std::move(list);
-    overlay().Show(shown);
+    // Without the overlay the rewards go unshown, and the popup goes on as if the player had dismissed them.
+    if (RewardsOverlay* shownOn = overlay())
+        shownOn->Show(shown);
+    else
+        Hide();
 }
 
 void DCL::Rewards::ShowCompletion(std::vector<Reward> earlier)
@@ -410,14 +423,17 @@ void DCL::Rewards::ShowCompletion(std::vector<Reward> earlier)
 
 void DCL::Rewards::Hide()
 {
-    RewardsOverlay& shownOn = overlay();
+    RewardsOverlay* shownOn = overlay();
     if (!isCompletion) {
         // Back to the calendar: its state and board are rebuilt while the band leaves, before the label goes.
-        shownOn.HideBand();
+        if (shownOn)
+            shownOn->HideBand();
         popup.RefreshState();
         const Element panel = popup.self()["MainPanel"];
-        panel.as<DCLPanel>().populate();
-        shownOn.HideContinueLabel();
+        if (auto* board = panel.needScript<DCLPanel>())
+            board->populate();
+        if (shownOn)
+            shownOn->HideContinueLabel();
         const Element view = popup.self()["ViewButton"];
         view["Sprite"].setVisible(true);
         view["Touch"].setEnabled(true);
@@ -425,7 +441,8 @@ void DCL::Rewards::Hide()
     }
 
     // The island wakes after the popup has gone; its status is set before the cutscene starts.
-    shownOn.isShowing = false;
+    if (shownOn)
+        shownOn->isShowing = false;
     const Host& host = popup.host();
     Runtime& runtime = popup.self().runtime();
     popup.Hide();
@@ -514,7 +531,8 @@ void DCLPanel::Hide()
 void DCLPanel::onDoneHide()
 {
     const DCL::Rewards& rewards = popup().rewards();
-    if (!(rewards.overlay().isShowing && !rewards.isCompletion))
+    const RewardsOverlay* overlay = rewards.overlay();
+    if (!(overlay && overlay->isShowing && !rewards.isCompletion))
         popup().root.remove();
 }
 

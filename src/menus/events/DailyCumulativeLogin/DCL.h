@@ -99,7 +99,8 @@ struct DCL::Rewards {
     void ShowCompletion(std::vector<Reward> earlier = {});
     void Hide();
 
-    RewardsOverlay& overlay() const;
+    // Null where the layout lacks it.
+    RewardsOverlay* overlay() const;
 
     DCL& popup;
     Element element;

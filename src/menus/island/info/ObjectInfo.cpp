@@ -70,7 +70,11 @@ void ObjectInfo::initCurrentView()
     if (host().selection.kind() == EntityKind::Monster && monster && species) {
         switch (host().infoPanels.savedTab()) {
         case InfoTab::Bio: view = View::Bio; break;
-        case InfoTab::Likes: view = !species->likes.empty() && !monster->likesHidden ? View::Third : View::Bio; break;
+        case InfoTab::Likes:
+            // A layout without the likes tab opens on the bio.
+            view =
+                !species->likes.empty() && !monster->likesHidden && self().find("InfoLikes") ? View::Third : View::Bio;
+            break;
         case InfoTab::Stats: view = View::Stats; break;
         }
     }

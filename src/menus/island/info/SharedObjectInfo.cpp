@@ -85,16 +85,18 @@ void SharedObjectInfo::onInit()
     infoFrameEndX = infoFrameRestX * metrics().windowScaleX;
     infoFrameEndY = frameEndY();
 
-    // The frame's own initialisation comes later, and keeps what is set here.
-    BasicPanel& image = imageFrame_.as<BasicPanel>();
-    image.Init();
-    image.OffsetTransition.onDoneHide = {};
-    image.OffsetTransition.startX = imageFrameStartX * metrics().hudScale;
-    image.OffsetTransition.startY = infoFrameEndY;
-    image.OffsetTransition.endX = imageFrameEndX * metrics().windowScaleX;
-    image.OffsetTransition.endY = infoFrameEndY;
-    image.OffsetTransition.duration = imageFrameSeconds;
-    image.OffsetTransition.ease = ease::linear;
+    // The frame's own initialisation comes later, and keeps what is set here. Without the frame the panel still opens
+    // and closes.
+    if (BasicPanel* image = imageFrame_.needScript<BasicPanel>()) {
+        image->Init();
+        image->OffsetTransition.onDoneHide = {};
+        image->OffsetTransition.startX = imageFrameStartX * metrics().hudScale;
+        image->OffsetTransition.startY = infoFrameEndY;
+        image->OffsetTransition.endX = imageFrameEndX * metrics().windowScaleX;
+        image->OffsetTransition.endY = infoFrameEndY;
+        image->OffsetTransition.duration = imageFrameSeconds;
+        image->OffsetTransition.ease = ease::linear;
+    }
 
     slide::OnInit(infoFrame_, {.duration = infoFrameSeconds,
                                .startX = 0,

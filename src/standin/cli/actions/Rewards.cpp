@@ -34,12 +34,16 @@ void reward(StandIn& host, Words& words)
 {
     const Reward given = readReward(words);
     const Element element = openPreview(host).create(DCLReward::templateName, "Reward");
-    DCLReward& tile = element.as<DCLReward>();
-    tile.Init(given, 0);
+    // What a layout lacks, the host leaves undone.
+    DCLReward* tile = element.script<DCLReward>();
+    if (tile)
+        tile->Init(given, 0);
     element.place({.anchors = anchor::center});
     element.launch();
-    tile.updateAlpha(1);
-    tile.ShowRewardParticle();
+    if (tile) {
+        tile->updateAlpha(1);
+        tile->ShowRewardParticle();
+    }
 }
 
 void rewardStrip(StandIn& host, Words& words)
@@ -47,7 +51,8 @@ void rewardStrip(StandIn& host, Words& words)
     std::vector<Reward> rewards;
     while (!words.empty())
         rewards.push_back(readReward(words));
-    openPreview(host)["Strip"].as<RewardListUI>().populate(rewards, {.variation = RewardVariation::Monster});
+    if (auto* strip = openPreview(host).find("Strip").script<RewardListUI>())
+        strip->populate(rewards, {.variation = RewardVariation::Monster});
 }
 
 template<void (IslandAwakeningCutscenes::*Play)(IslandId, ThemeId)>

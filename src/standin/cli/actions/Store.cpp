@@ -44,7 +44,8 @@ void bundleBought(StandIn& host, Words&)
 {
     const Element popup = host.layer.element(host.engine.popups.push("store_bundle_rewards"));
     const std::vector<Reward>& contents = host.world.store.bundleContents;
-    popup.as<StoreBundleRewardsPopupUI>().Setup(contents);
+    if (auto* rewards = popup.script<StoreBundleRewardsPopupUI>())
+        rewards->Setup(contents);
 }
 
 } // namespace

@@ -214,7 +214,9 @@ public:
         world.store.bundleContents = bought->contents;
         backend.nextFrame([this] {
             const Element popup = engine.layer().element(engine.popups.push("store_bundle_rewards"));
-            popup.as<StoreBundleRewardsPopupUI>().Setup(world.store.bundleContents);
+            // What a layout lacks, the host leaves undone.
+            if (auto* rewards = popup.script<StoreBundleRewardsPopupUI>())
+                rewards->Setup(world.store.bundleContents);
         });
     }
     void reportExpired(std::string_view cellName) override { request("storeItemExpired", cellName); }

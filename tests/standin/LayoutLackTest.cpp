@@ -1,0 +1,164 @@
+#include "standin/cli/Session.h"
+#include "standin/engine/LayoutParts.h"
+#include "support/ScreenTest.h"
+
+#include <sstream>
+
+namespace {
+
+// A part that layout data lacks, by the path from its popup's or template's root and its kind.
+const LayoutPart& partAt(std::string_view path, LayoutPart::Kind kind)
+{
+    static const std::vector<LayoutPart> parts = layoutParts(Layouts::defaultFolder());
+    for (const LayoutPart& part : parts) {
+        const bool isNamed = part.kind == LayoutPart::Kind::Element || part.kind == LayoutPart::Kind::Component;
+        if (part.kind == kind && (isNamed ? part.owner + '/' + part.name : part.owner) == path)
+            return part;
+    }
+    throw Failure("no part " + std::string(path));
+}
+
+// Each screen is played without one part, and must still do the rest of its work and close. The play says what the
+// log may tell of the missing part, and what must hold at its end.
+TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
+{
+    using Kind = LayoutPart::Kind;
+    const struct {
+        std::string_view path;
+        Kind kind;
+        std::string_view play;
+    } cases[] = {
+        // The calendar collects without its rewards overlay, then closes.
+        {"daily_cumulative_login/Rewards", Kind::Element, R"(allow No element "Rewards"
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 0.1
+            tap daily_cumulative_login/MainPanel/CollectButton
+            wait 8
+            expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
+        {"daily_cumulative_login/MainPanel", Kind::Element, R"(allow No element
+            allow nothing is called
+            allow lacks the script that it needs
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 1
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
+        {"buff_collect/Rewards", Kind::Element, R"(allow No element "Rewards"
+            world home
+            host push buff_collect
+            close
+            wait 1
+            expect absent buff_collect)"},
+        {"goals/GoalEntries", Kind::Script, R"(allow GoalEntries" lacks the script that it needs
+            world goals
+            tap GoalsButton
+            wait 1
+            close
+            wait 1
+            expect absent goals)"},
+        // In the spin game the counters take no taps, whichever script the HUD's other parts lack.
+        {"island_hud/ActivityCenter", Kind::Script, R"(allow ActivityCenter" lacks the script that it needs
+            world activities
+            host run Functions enableSpinGame
+            wait 0.4
+            expect untappable CoinCounter/Touch
+            expect hidden TitleBG/Sprite)"},
+        {"island_hud/PromoButton", Kind::Script, R"(allow PromoButton" lacks the script that it needs
+            world activities
+            host run Functions enableSpinGame
+            wait 0.4
+            expect untappable CoinCounter/Touch
+            expect hidden TitleBG/Sprite)"},
+        // A strip of reward tiles whose template lacks its script still holds every tile.
+        {"template_daily_cumulative_login_reward", Kind::Script, R"(allow lacks the script that it needs
+            world home
+            host reward-strip coins 0 5 diamonds 0 3
+            expect value reward_preview/Strip numEntries 2)"},
+        {"store_bundle_rewards/Contents", Kind::Element, R"(allow No element "Contents"
+            world home
+            host bundle-bought
+            wait 1
+            close
+            wait 1
+            expect absent store_bundle_rewards)"},
+        // A slow build of the store's row goes on to its end without the loading bar's script.
+        {"template_load_overlay", Kind::Script, R"(allow LoadingBar" lacks the script that it needs
+            world home
+            host work-speed 100
+            host store-category monsters
+            wait 2
+            expect value storeItem5 ID 5)"},
+        // A rising popup without the panel that rises goes at once.
+        {"soul_link/bg", Kind::Element, R"(allow No element "bg"
+            allow No element "Common"
+            allow The element "" lacks the script that it needs
+            world titansoul
+            select titan
+            tap btn_soullink
+            wait 1
+            close
+            wait 1
+            expect absent soul_link)"},
+        {"template_object_info/ImageFrame", Kind::Element, R"(allow No element
+            allow nothing is called
+            world home
+            host push object_info_nexus
+            wait 1
+            close
+            wait 1
+            expect absent object_info_nexus)"},
+        // The map whose setup stopped short of its pulses and slides still takes the host's choice of an island.
+        {"world_map/MirrorIslandList", Kind::Element, R"(allow No element
+            allow nothing is called
+            allow is placed against itself
+            allow lacks the script that it needs
+            world map
+            tap btn_map
+            wait 0.5
+            host map-node cold
+            wait 1
+            expect top world_map)"},
+        // The battle menus close by sliding their frame away; without it they go at once.
+        {"battle_campaign_popup/Frame", Kind::Element, R"(allow No element
+            allow lacks the script that it needs
+            allow nothing is called
+            world battle
+            select battle_hotel
+            tap btn_battle
+            tap btn_campaign
+            wait 1
+            close
+            wait 1
+            expect absent battle_campaign_popup)"},
+        {"battle_campaign_results_popup/Bg", Kind::Element, R"(allow No element
+            world home
+            host push battle_campaign_results_popup
+            wait 1
+            close
+            wait 1
+            expect absent battle_campaign_results_popup)"},
+    };
+    for (const auto& row : cases) {
+        const LayoutPart& part = partAt(row.path, row.kind);
+        const Layouts layouts = loadWithout(Layouts::defaultFolder(), part);
+        std::ostringstream output;
+        Session session(layouts, {}, output);
+        std::istringstream play{std::string(row.play)};
+        try {
+            session.play(play, part.id());
+        } catch (const std::exception& error) {
+            ADD_FAILURE() << error.what();
+        }
+    }
+}
+
+} // namespace
