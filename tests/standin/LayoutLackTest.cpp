@@ -146,6 +146,15 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent battle_campaign_results_popup)"},
+        // A badge without its star row still counts the stars won; the row's lack is the badge's to tell.
+        {"template_battle_tier_badge/Stars", Kind::Element, R"(allow No element "Stars"
+            world battle
+            host versus-result yes 0 0 0 2 2 0 15 30
+            wait 4
+            expect value battle_versus_results_popup/Bg/Tier currentStars 2
+            close
+            wait 1
+            expect absent battle_versus_results_popup)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);

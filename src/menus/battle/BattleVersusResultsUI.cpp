@@ -143,7 +143,8 @@ void BattleVersusResultsUI::addStar()
     popup.setFloat("addStar_timer", stepDelay);
     popup.setInt("addStar", popup.getInt("addStar") - 1);
     const int stars = badge.getInt("currentStars");
-    badge[Name{"star", stars}].run("blink");
+    // The stars are the badge's own: a badge that built none has said so, and a won star then only counts.
+    badge.find(Name{"star", stars}).run("blink");
     badge.setInt("currentStars", stars + 1);
     if (popup.getInt("showStreak") == 1) {
         const Element streak = popup["Streak"];

@@ -111,7 +111,7 @@ void MapModes::ToggleMirror()
     scene.hidePins();
     host.audio.fadeMusic(0, slideSeconds);
 
-    FadeTransition& motes = *map_.tickables.find<FadeTransition>("ParticleFadeTransition");
+    FadeTransition* motes = map_.tickables.find<FadeTransition>("ParticleFadeTransition");
     const double width = host.metrics.screenWidth;
     const auto slideIn = [this, width](bool toMirror) {
         swapNodes();
@@ -124,11 +124,13 @@ void MapModes::ToggleMirror()
         enableLists(true);
     };
     if (map_.isMirrorMode) {
-        motes.Show();
+        if (motes)
+            motes->Show();
         normal->onDoneHide = [slideIn](OffsetTransition&) { slideIn(true); };
         mirror->onDoneShow = slidIn;
     } else {
-        motes.Hide();
+        if (motes)
+            motes->Hide();
         mirror->onDoneHide = [slideIn](OffsetTransition&) { slideIn(false); };
         normal->onDoneShow = slidIn;
     }

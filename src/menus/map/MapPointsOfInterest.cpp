@@ -28,20 +28,22 @@ void MapPointsOfInterest::SelectPointOfInterest(std::string_view name, std::stri
         pulse->Show();
     }
 
-    FadeTransition& texts = *map_.tickables.find<FadeTransition>("PoiTextFadeTransition");
-    const bool fadingOut = texts.GetTransitionTime() > 0 && texts.targetAlpha == 0;
+    FadeTransition* texts = map_.tickables.find<FadeTransition>("PoiTextFadeTransition");
+    const bool fadingOut = texts && texts->GetTransitionTime() > 0 && texts->targetAlpha == 0;
     const bool another = selectedPointOfInterest && *selectedPointOfInterest != stored;
     std::string title(titleText);
     std::string body(bodyText);
     if (another && fadingOut) {
-        texts.onDoneHide = [this, title, body](FadeTransition& fade) {
+        texts->onDoneHide = [this, title, body](FadeTransition& fade) {
             writeTexts(title, body);
             fade.Show();
         };
     } else {
-        texts.onDoneHide = nullptr;
         writeTexts(title, body);
-        texts.Show();
+        if (texts) {
+            texts->onDoneHide = nullptr;
+            texts->Show();
+        }
     }
     if (auto* timer = map_.tickables.find<FadeTransition>("PoiBackdropFadeTransition"))
         timer->Show();
@@ -50,9 +52,12 @@ void MapPointsOfInterest::SelectPointOfInterest(std::string_view name, std::stri
 
 void MapPointsOfInterest::UnselectPointOfInterest()
 {
-    FadeTransition& texts = *map_.tickables.find<FadeTransition>("PoiTextFadeTransition");
-    texts.onDoneHide = [this](FadeTransition&) { selectedPointOfInterest.reset(); };
-    texts.Hide();
+    if (auto* texts = map_.tickables.find<FadeTransition>("PoiTextFadeTransition")) {
+        texts->onDoneHide = [this](FadeTransition&) { selectedPointOfInterest.reset(); };
+        texts->Hide();
+    } else {
+        selectedPointOfInterest.reset();
+    }
     if (auto* timer = map_.tickables.find<FadeTransition>("PoiBackdropFadeTransition"))
         timer->Hide();
     if (!selectedPointOfInterest)

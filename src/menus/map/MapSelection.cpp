@@ -191,12 +191,14 @@ void MapSelection::ShowIslandInfo(IslandId id)
     layOut(listed_, countsSpacer * scale);
 
     const Element button = main()["ActivateButton"];
-    FadeTransition& fade = *map_.tickables.find<FadeTransition>("ActivateButtonFadeTransition");
+    FadeTransition* fade = map_.tickables.find<FadeTransition>("ActivateButtonFadeTransition");
     if (showsButton) {
         button.setVisible(true);
-        fade.SetAlpha(activateStartAlpha);
+        if (fade)
+            fade->SetAlpha(activateStartAlpha);
         button["Touch"].setEnabled(true);
-        fade.Show();
+        if (fade)
+            fade->Show();
     } else {
         button.setVisible(false);
         button["Touch"].setEnabled(false);
@@ -423,9 +425,10 @@ void MapSelection::HideIslandInfo()
         timer->Hide();
     main()["ActivateButton"]["Touch"].setEnabled(false);
 
-    FadeTransition& panel = *map_.tickables.find<FadeTransition>("IslandInfoFadeTransition");
-    panel.Cancel();
-    panel.SetAlpha(0);
+    if (auto* panel = map_.tickables.find<FadeTransition>("IslandInfoFadeTransition")) {
+        panel->Cancel();
+        panel->SetAlpha(0);
+    }
     for (const char* name : countIcons) {
         const Element icon = info()["Collected"][name];
         if (Tooltip* tooltip = icon["Tooltip"].script<Tooltip>()) {
