@@ -3,6 +3,8 @@
 #include "standin/cli/HostActions.h"
 #include "standin/game/ScreenSwitch.h"
 
+#include <algorithm>
+
 namespace standin {
 
 namespace {
@@ -25,10 +27,17 @@ NodeId openResult(StandIn& host, std::string_view popup)
     return host.engine.popups.push(popup);
 }
 
+// A won battle is counted in the player's progress before the popup opens, as far as the campaign has battles.
 void campaignResult(StandIn& host, Words& words)
 {
     const int campaign = words.integer();
     const int result = words.integer();
+    for (const Campaign& each : host.world.campaigns) {
+        if (each.id != campaign || result != 1)
+            continue;
+        int& won = host.world.campaignProgress[campaign];
+        won = std::min(won + 1, static_cast<int>(each.battles.size()));
+    }
     host.layer.run(openResult(host, "battle_campaign_results_popup"), "SetResult", campaign, result);
 }
 
@@ -110,7 +119,8 @@ void seasonOver(StandIn& host, Words&)
 void addBattleActions(HostActions& actions)
 {
     actions.push_back({"train", "MONSTER [SECONDS]", "start a monster's training, or end it", train});
-    actions.push_back({"campaign-result", "CAMPAIGN RESULT", "end a campaign battle: 1 won", campaignResult});
+    actions.push_back({"campaign-result", "CAMPAIGN RESULT", "end a campaign battle: 1 won, counted in the progress",
+                       campaignResult});
     actions.push_back({"battle-rewards", "CAMPAIGN [XP MEDALS COINS DIAMONDS COSTUME TROPHIES]",
                        "tell what a won campaign battle gives", battleRewards});
     actions.push_back({"versus-result", "yes|no LAST_TIER NEW_TIER LAST_STARS NEW_STARS STREAK RANK MEDALS XP",

@@ -56,6 +56,15 @@ void setLevel(StandIn& host, Words& words)
     host.world.player.level = level;
 }
 
+// The administrator's view of the goals, which the goal rows read as they are built.
+void setQuestView(StandIn& host, Words& words)
+{
+    const std::string view = words.text();
+    if (view != "admin" && view != "player")
+        throw Failure("the goals' view is admin or player");
+    host.world.questAdminView = view == "admin";
+}
+
 // The player is taken to another of their islands.
 void travel(StandIn& host, Words& words)
 {
@@ -103,6 +112,7 @@ void addGeneralActions(HostActions& actions)
                        {"hook", "NAME", "run a hook", runHook, {"OnLoginFinish", "OnWorldLoaded"}},
                        {"write", "PATH VARIABLE VALUE", "write a variable", write},
                        {"level", "LEVEL", "set the player's level", setLevel, {"3", "12", "40"}},
+                       {"quest-view", "admin|player", "show the goals as an administrator or a player", setQuestView},
                        {"travel", "ISLAND", "take the player to another island", travel},
                        {"collect-all",
                         "enabled|disabled|timer",
