@@ -58,10 +58,21 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent buff_collect)"},
+        // The goals popup without its list still slides in and dims the island before it closes.
+        // Closed before its show, the buff popup without its dimmer still slides away with its sound.
+        {"buff_collect/Fade", Kind::Element, R"(allow No element "Fade" directly in the buff popup
+            world home
+            host push buff_collect
+            close
+            expect sound audio/sfx/menu_slide.wav
+            expect absent buff_collect)"},
         {"goals/GoalEntries", Kind::Script, R"(allow GoalEntries" lacks the script that it needs
             world goals
             tap GoalsButton
             wait 1
+            expect sound audio/sfx/quest_icon_open.wav
+            expect value goals xOffset 0
+            expect value goals/FadedBG/Sprite alpha 0.5
             close
             wait 1
             expect absent goals)"},
