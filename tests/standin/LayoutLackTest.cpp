@@ -41,6 +41,22 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent daily_cumulative_login)"},
+        // Without its own dimmer the calendar dims nothing: the overlay's dimmer stays hidden until the rewards.
+        {"daily_cumulative_login/Fade", Kind::Element, R"(allow No element "Fade" directly in the calendar
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 0.5
+            expect hidden daily_cumulative_login/Rewards/Fade/Sprite
+            tap daily_cumulative_login/MainPanel/CollectButton
+            wait 8
+            tap daily_cumulative_login/Rewards/Fade
+            wait 1
+            expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
         {"daily_cumulative_login/MainPanel", Kind::Element, R"(allow No element
             allow nothing is called
             allow lacks the script that it needs

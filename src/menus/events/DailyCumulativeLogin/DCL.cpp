@@ -10,6 +10,7 @@
 #include "menus/host/Components.h"
 #include "menus/host/Host.h"
 #include "menus/host/Islands.h"
+#include "menus/host/Log.h"
 #include "menus/host/Metrics.h"
 #include "menus/host/Quests.h"
 #include "menus/host/Structures.h"
@@ -238,10 +239,15 @@ void DCL::queuePop()
         Hide();
 }
 
+// The popup's own dimmer is its child: the overlay's dimmer of the same name must not stand in for it, for it would
+// cover the panel.
 void DCL::Show()
 {
-    if (auto* dimmer = self()["Fade"].script<BasicFader>())
-        dimmer->Show();
+    const Element dimmer = self().child("Fade");
+    if (auto* fader = dimmer.script<BasicFader>())
+        fader->Show();
+    else if (!dimmer)
+        host().log.error("No element \"Fade\" directly in the calendar: it shows and closes undimmed");
     if (auto* panel = self()["MainPanel"].needScript<DCLPanel>())
         panel->Show();
     host().audio.playSound(slideSound);
@@ -249,7 +255,7 @@ void DCL::Show()
 
 void DCL::Hide()
 {
-    const Element dimmer = self()["Fade"];
+    const Element dimmer = self().child("Fade");
     // The panel's hide removes the popup; without the panel nothing would.
     if (auto* panel = self().find("MainPanel").script<DCLPanel>())
         panel->Hide();
