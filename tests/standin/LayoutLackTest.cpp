@@ -133,8 +133,9 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             tap btn_soullink
             wait 1
             close
-            wait 1
-            expect absent soul_link)"},
+            expect close soul_link
+            expect sound audio/sfx/menu_slide.wav
+            expect remove soul_link)"},
         {"template_object_info/ImageFrame", Kind::Element, R"(allow No element
             allow nothing is called
             world home
