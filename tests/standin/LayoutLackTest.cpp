@@ -41,6 +41,22 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent daily_cumulative_login)"},
+        // Without its own dimmer the calendar dims nothing: the overlay's dimmer stays hidden until the rewards.
+        {"daily_cumulative_login/Fade", Kind::Element, R"(allow No element "Fade" directly in the calendar
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 0.5
+            expect hidden daily_cumulative_login/Rewards/Fade/Sprite
+            tap daily_cumulative_login/MainPanel/CollectButton
+            wait 8
+            tap daily_cumulative_login/Rewards/Fade
+            wait 1
+            expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
         {"daily_cumulative_login/MainPanel", Kind::Element, R"(allow No element
             allow nothing is called
             allow lacks the script that it needs
@@ -58,10 +74,21 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent buff_collect)"},
+        // The goals popup without its list still slides in and dims the island before it closes.
+        // Closed before its show, the buff popup without its dimmer still slides away with its sound.
+        {"buff_collect/Fade", Kind::Element, R"(allow No element "Fade" directly in the buff popup
+            world home
+            host push buff_collect
+            close
+            expect sound audio/sfx/menu_slide.wav
+            expect absent buff_collect)"},
         {"goals/GoalEntries", Kind::Script, R"(allow GoalEntries" lacks the script that it needs
             world goals
             tap GoalsButton
             wait 1
+            expect sound audio/sfx/quest_icon_open.wav
+            expect value goals xOffset 0
+            expect value goals/FadedBG/Sprite alpha 0.5
             close
             wait 1
             expect absent goals)"},
@@ -106,8 +133,9 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             tap btn_soullink
             wait 1
             close
-            wait 1
-            expect absent soul_link)"},
+            expect close soul_link
+            expect sound audio/sfx/menu_slide.wav
+            expect remove soul_link)"},
         {"template_object_info/ImageFrame", Kind::Element, R"(allow No element
             allow nothing is called
             world home

@@ -3,6 +3,7 @@
 #include "menus/events/OverlayTiles.h"
 #include "menus/host/Audio.h"
 #include "menus/host/Host.h"
+#include "menus/host/Log.h"
 #include "menus/store/RewardsOverlay.h"
 #include "menus/toolkit/BasicFader.h"
 
@@ -25,10 +26,17 @@ RewardsOverlay* BuffCollect::overlay() const
     return self().find("Rewards").script<RewardsOverlay>();
 }
 
+BasicFader* BuffCollect::dimmer() const
+{
+    return self().child("Fade").script<BasicFader>();
+}
+
 void BuffCollect::onInit()
 {
     popup = self();
     self().setInt("BuffId", 0);
+    if (!self().child("Fade"))
+        host().log.error("No element \"Fade\" directly in the buff popup: it shows and closes undimmed");
 
     RewardsOverlay* found = self()["Rewards"].needScript<RewardsOverlay>();
     if (!found)
@@ -59,19 +67,18 @@ void BuffCollect::queuePop()
         return;
     }
     // Before a Show there is no overlay to end: the popup goes once its dimmer has faded, or at once without one.
-    const Element dimmer = self().find("Fade");
-    if (!dimmer.script<BasicFader>()) {
-        popup.remove();
-        return;
-    }
-    handle(dimmer, "onDoneHide", [this] { popup.remove(); });
+    BasicFader* fader = dimmer();
+    if (fader)
+        handle(fader->self(), "onDoneHide", [this] { popup.remove(); });
     Hide();
+    if (!fader)
+        popup.remove();
 }
 
 void BuffCollect::Show()
 {
-    if (auto* dimmer = self()["Fade"].script<BasicFader>())
-        dimmer->Show();
+    if (BasicFader* fader = dimmer())
+        fader->Show();
     host().audio.playSound(slideSound);
     const Reward buff{.type = LootType::Buff, .id = self().getInt("BuffId"), .amount = 1};
     if (RewardsOverlay* shownOn = overlay())
@@ -80,8 +87,8 @@ void BuffCollect::Show()
 
 void BuffCollect::Hide()
 {
-    if (auto* dimmer = self()["Fade"].script<BasicFader>())
-        dimmer->Hide();
+    if (BasicFader* fader = dimmer())
+        fader->Hide();
     host().audio.playSound(slideSound);
 }
 

@@ -105,8 +105,11 @@ void Goals::onInit()
 
 void Goals::onPostInit()
 {
-    list().setupInitialWidth();
-    selectTab(startTab_);
+    // Without its list the popup still slides in and closes; the missing script is told of here, once.
+    if (auto* entries = self()["GoalEntries"].needScript<GoalEntries>()) {
+        entries->setupInitialWidth();
+        selectTab(startTab_);
+    }
     motion_ = Motion::Opening;
     MenuElementPositionOffsetTransition::Show(self());
     fader_.Show();
@@ -152,9 +155,9 @@ void Goals::updateClipping() const
 
 void Goals::updateScrollbarVisibility() const
 {
-    const GoalEntries& entries = list();
-    const int quests = entries.questCount();
-    const Element first = entries.firstRow();
+    const auto* entries = self().find("GoalEntries").script<GoalEntries>();
+    const int quests = entries ? entries->questCount() : 0;
+    const Element first = entries ? entries->firstRow() : Element();
     const bool overflows =
         quests > 0 && first && quests * first.height() > self()["bg"].height() - frameMargin * metrics().menuScaleY;
     self()["ScrollBar"]["Sprite"].setVisible(overflows);

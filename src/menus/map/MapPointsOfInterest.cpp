@@ -52,22 +52,24 @@ void MapPointsOfInterest::SelectPointOfInterest(std::string_view name, std::stri
 
 void MapPointsOfInterest::UnselectPointOfInterest()
 {
-    if (auto* texts = map_.tickables.find<FadeTransition>("PoiTextFadeTransition")) {
+    FadeTransition* texts = map_.tickables.find<FadeTransition>("PoiTextFadeTransition");
+    if (texts) {
         texts->onDoneHide = [this](FadeTransition&) { selectedPointOfInterest.reset(); };
         texts->Hide();
-    } else {
-        selectedPointOfInterest.reset();
     }
     if (auto* timer = map_.tickables.find<FadeTransition>("PoiBackdropFadeTransition"))
         timer->Hide();
-    if (!selectedPointOfInterest)
-        return;
     // The stored name keeps the first characters, so the key of the pulse is found from it.
-    if (FadeTransition* pulse =
-            map_.tickables.find<FadeTransition>(MapPins::pulseIdOfStored(*selectedPointOfInterest))) {
-        pulse->ease = ease::quadIn;
-        pulse->Hide();
+    if (selectedPointOfInterest) {
+        if (FadeTransition* pulse =
+                map_.tickables.find<FadeTransition>(MapPins::pulseIdOfStored(*selectedPointOfInterest))) {
+            pulse->ease = ease::quadIn;
+            pulse->Hide();
+        }
     }
+    // Without the texts' fade nothing would end the choice later, so it ends once its pulse is told.
+    if (!texts)
+        selectedPointOfInterest.reset();
 }
 
 } // namespace menus

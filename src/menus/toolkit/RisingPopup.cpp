@@ -16,6 +16,7 @@ constexpr double slideSeconds = 0.66;
 
 void RisingPopup::init(Element popup, const Options& options)
 {
+    popup_ = popup;
     panel_ = popup[options.panel];
     dimmer_ = popup[options.dimmer];
     hideDimmer_ = options.hideDimmer;
@@ -43,6 +44,7 @@ void RisingPopup::descend() const
     // Without its panel nothing would slide to the end, so the popup goes at once.
     if (!panel_) {
         dimmer_.run(hideDimmer_);
+        playSlideSound();
         slide_.onDoneHide(panel_);
         return;
     }
@@ -53,8 +55,8 @@ void RisingPopup::descend() const
 
 void RisingPopup::playSlideSound() const
 {
-    if (panel_)
-        panel_.host().audio.playSound("audio/sfx/menu_slide.wav");
+    if (popup_)
+        popup_.host().audio.playSound("audio/sfx/menu_slide.wav");
 }
 
 } // namespace menus

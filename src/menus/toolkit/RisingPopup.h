@@ -28,6 +28,7 @@ public:
 private:
     void playSlideSound() const;
 
+    Element popup_;
     Element panel_;
     Element dimmer_;
     Name hideDimmer_ = "Hide";

@@ -1,5 +1,6 @@
 #include "menus/map/MapTest.h"
 #include "menus/toolkit/FadeTransition.h"
+#include "menus/toolkit/OffsetTransition.h"
 
 #include <sstream>
 
@@ -136,21 +137,28 @@ TEST_F(MapModesTest, ATapBeforeMinimisingFreesNoSwipeDuringTheSlideToSorting)
     EXPECT_EQ(at("IslandList/Swiper").getInt("mode"), static_cast<int>(SwipeMode::Free));
 }
 
+// So too where the map has no fade for the texts: the choice then ends at once, and its pulse is still let go.
 TEST_F(MapModesTest, APointOfInterestsPulseHoldsAtAHalfUntilItIsLetGo)
 {
-    openMap();
-    const std::string name = "mappoi_seam_north_01";
-    FadeTransition& pulse = *map().tickables.find<FadeTransition>(MapPins::pulseId(name));
-    act([&] { map().SelectPointOfInterest(name, "Seam", "A crack"); });
-    wait(0.5);
-    EXPECT_NEAR(pulse.alpha, 1, 0.05);
-    wait(2);
-    EXPECT_DOUBLE_EQ(pulse.alpha, 0.5);
+    for (const bool textsFade : {true, false}) {
+        SCOPED_TRACE(textsFade ? "with the texts' fade" : "without the texts' fade");
+        start();
+        openMap();
+        if (!textsFade)
+            map().tickables.add("PoiTextFadeTransition", OffsetTransition{}); // no fade under that id
+        const std::string name = "mappoi_seam_north_01";
+        FadeTransition& pulse = *map().tickables.find<FadeTransition>(MapPins::pulseId(name));
+        act([&] { map().SelectPointOfInterest(name, "Seam", "A crack"); });
+        wait(0.5);
+        EXPECT_NEAR(pulse.alpha, 1, 0.05);
+        wait(2);
+        EXPECT_DOUBLE_EQ(pulse.alpha, 0.5);
 
-    act([&] { map().UnselectPointOfInterest(); });
-    wait(0.6);
-    EXPECT_DOUBLE_EQ(pulse.alpha, 0);
-    EXPECT_FALSE(map().pointsOfInterest.selectedPointOfInterest);
+        act([&] { map().UnselectPointOfInterest(); });
+        wait(0.6);
+        EXPECT_DOUBLE_EQ(pulse.alpha, 0);
+        EXPECT_FALSE(map().pointsOfInterest.selectedPointOfInterest);
+    }
 }
 
 // A point of interest that the scene did not list has no pulse, and still shows its texts.

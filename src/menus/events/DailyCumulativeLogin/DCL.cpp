@@ -10,6 +10,7 @@
 #include "menus/host/Components.h"
 #include "menus/host/Host.h"
 #include "menus/host/Islands.h"
+#include "menus/host/Log.h"
 #include "menus/host/Metrics.h"
 #include "menus/host/Quests.h"
 #include "menus/host/Structures.h"
@@ -238,10 +239,15 @@ void DCL::queuePop()
         Hide();
 }
 
+// The popup's own dimmer is its child: the overlay's dimmer of the same name must not stand in for it, for it would
+// cover the panel.
 void DCL::Show()
 {
-    if (auto* dimmer = self()["Fade"].script<BasicFader>())
-        dimmer->Show();
+    const Element dimmer = self().child("Fade");
+    if (auto* fader = dimmer.script<BasicFader>())
+        fader->Show();
+    else if (!dimmer)
+        host().log.error("No element \"Fade\" directly in the calendar: it shows and closes undimmed");
     if (auto* panel = self()["MainPanel"].needScript<DCLPanel>())
         panel->Show();
     host().audio.playSound(slideSound);
@@ -249,7 +255,7 @@ void DCL::Show()
 
 void DCL::Hide()
 {
-    const Element dimmer = self()["Fade"];
+    const Element dimmer = self().child("Fade");
     // The panel's hide removes the popup; without the panel nothing would.
     if (auto* panel = self().find("MainPanel").script<DCLPanel>())
         panel->Hide();
@@ -316,26 +322,38 @@ void DCL::DoRewardTest()
 void DCL::gotMsgUpdatePlayerDailyCumulativeLogin(const msg::MsgUpdatePlayerDailyCumulativeLogin& answer)
 {
     host().log("Got Server Response:", answer.success ? "true" : "false");
-    DCLPanel& panel = self()["MainPanel"].as<DCLPanel>();
     if (!answer.success) {
         root.remove();
         host().dialogs.notify("PROBLEM_CLAIMING_REWARD");
-    } else if (answer.completed || !answer.rewards.empty()) {
+        return;
+    }
+    // Without its board the answer is not revealed, and goes on at once to the overlay or the refresh.
+    DCLPanel* panel = self()["MainPanel"].needScript<DCLPanel>();
+    if (answer.completed || !answer.rewards.empty()) {
         // An answer that comes while a piece is still flying joins that reveal, so that the overlay shows what each
         // answer gave.
         if (answer.completed)
             revealCompletes_ = true;
         else
             revealed_.insert(revealed_.end(), answer.rewards.begin(), answer.rewards.end());
-        if (!std::exchange(revealPending_, true))
-            panel.PlayRevealEffect([this] { revealEnded(); });
+        if (!std::exchange(revealPending_, true)) {
+            if (panel)
+                panel->PlayRevealEffect([this] { revealEnded(); });
+            else
+                revealEnded();
+        }
     } else if (!revealPending_) {
         // A rebuild would hide the flying piece and bring the buttons back under it; after an answer's reveal the
         // overlay's return to the calendar rebuilds anyway.
-        panel.afterReveal([this] {
+        const auto rebuild = [this] {
             RefreshState();
-            self()["MainPanel"].as<DCLPanel>().populate();
-        });
+            if (auto* board = self().find("MainPanel").script<DCLPanel>())
+                board->populate();
+        };
+        if (panel)
+            panel->afterReveal(rebuild);
+        else
+            rebuild();
     }
 }
 

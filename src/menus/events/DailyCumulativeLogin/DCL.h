@@ -20,16 +20,16 @@ class RewardsOverlay;
 //
 // While it exists it is published as `dcl_popup`, through which the catch-up popup hides its buttons.
 //
-// The popup "daily_cumulative_login". Parts: the dimmer "Fade"; "MainPanel" (below), holding "CloseButton",
-// "HelpButton", "CatchUpButton" and "CollectButton" (with "Touch"), each answering "setVisible" and "setInvisible";
-// the board "Layout" (the animation sprites "Sprite", "Reveal" and "Shadow"); "TitleFrame" ("Sprite"), "TitleText",
-// "NextCollectMessage", "NextCollectFrame" ("Sprite"), "CompletedMessage" and "CompletedMessageDetails" (texts);
-// "Tooltip"; and "Decorations" ("Deco01", "Deco02", "Deco03", and "MotesLeft" and "MotesRight" with "Particles"). On
-// the root also the rewards overlay "Rewards", "ViewButton" ("Sprite", "Touch") and "QA_TestPanel", which outside QA
-// and debug builds it removes; where it stays, it carries DCLTestPanel, with "Up", "Down" and "Info" (a "Touch" each,
-// whose "onTouchUp" it installs, and "Info"'s "Label"). Layout data binds the close button to "onClose" and may run
-// "DoPuzzleTest". "MainPanel", "Layout" and "Rewards" must carry their scripts (DCLPanel, DCLBoard, RewardsOverlay),
-// which the popup reaches directly.
+// The popup "daily_cumulative_login". Parts: its own dimmer "Fade", a direct child; "MainPanel" (below), holding
+// "CloseButton", "HelpButton", "CatchUpButton" and "CollectButton" (with "Touch"), each answering "setVisible" and
+// "setInvisible"; the board "Layout" (the animation sprites "Sprite", "Reveal" and "Shadow"); "TitleFrame" ("Sprite"),
+// "TitleText", "NextCollectMessage", "NextCollectFrame" ("Sprite"), "CompletedMessage" and "CompletedMessageDetails"
+// (texts); "Tooltip"; and "Decorations" ("Deco01", "Deco02", "Deco03", and "MotesLeft" and "MotesRight" with
+// "Particles"). On the root also the rewards overlay "Rewards", "ViewButton" ("Sprite", "Touch") and "QA_TestPanel",
+// which outside QA and debug builds it removes; where it stays, it carries DCLTestPanel, with "Up", "Down" and "Info"
+// (a "Touch" each, whose "onTouchUp" it installs, and "Info"'s "Label"). Layout data binds the close button to
+// "onClose" and may run "DoPuzzleTest". "MainPanel", "Layout" and "Rewards" must carry their scripts (DCLPanel,
+// DCLBoard, RewardsOverlay), which the popup reaches directly.
 // Templates it creates: "template_daily_cumulative_login_number", a day's number on the board, named after the
 // piece's layer and "_number", whose text "Number" it writes, sizes and colours (a "special" or "final" layer draws
 // it larger); the overlay's reward tiles ("template_daily_cumulative_login_reward"), and on an evolution day the tile

@@ -265,6 +265,30 @@ TEST_F(CalendarTest, AFailedCollectClosesThePopupAndSaysSo)
     EXPECT_TRUE(traced({"notify PROBLEM_CLAIMING_REWARD"}));
 }
 
+// A panel without its script has no board to reveal on: a collect's rewards go straight to the overlay, and a failed
+// collect still closes the popup and says so.
+TEST_F(CalendarTest, WithoutItsBoardTheCalendarStillAnswersTheCollect)
+{
+    replaceLayouts(R"(<Popup name="daily_cumulative_login" script="DCL">
+        <Element name="Fade" template="template_fader"/>
+        <Element name="MainPanel"/>
+        <Element name="Rewards" template="template_rewards_overlay"/>
+      </Popup>)");
+    openCalendar();
+    post(
+        msg::MsgUpdatePlayerDailyCumulativeLogin{.success = true, .rewards = {{.type = LootType::Coins, .amount = 5}}});
+    frame();
+    EXPECT_TRUE(overlay().isShowing);
+    EXPECT_TRUE(tile(0));
+
+    post(msg::MsgUpdatePlayerDailyCumulativeLogin{.success = false});
+    frame();
+    EXPECT_FALSE(find(popup));
+    EXPECT_TRUE(traced({"notify PROBLEM_CLAIMING_REWARD"}));
+    expectFault("MainPanel\" lacks the script that it needs");
+    expectFault("No element");
+}
+
 TEST_F(CalendarTest, ARefusedOfferOfDiamondsBringsTheButtonsBack)
 {
     openCalendar();
