@@ -183,6 +183,35 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent battle_versus_results_popup)"},
+        // Structures. The box inventory: a ladder whose stages lack their script still stands five stages high, one
+        // without its own script leaves the tester's mark in place, and the eggs text follows the box without the
+        // list's script.
+        {"template_box_inventory_evolution_progress_entry", Kind::Script, R"(allow lacks the script that it needs
+            world evolving-boxes
+            select vezodo
+            tap btn_inventory
+            wait 0.1
+            expect shown box_inventory/EvolutionProgress/entry4
+            close
+            expect absent box_inventory)"},
+        {"box_inventory/EvolutionProgress", Kind::Script, R"(allow EvolutionProgress" lacks the script that it needs
+            world evolving-boxes with qa-build
+            host travel 12
+            select comet
+            tap btn_inventory
+            wait 0.1
+            expect shown box_inventory/EggListBg/qaComplete
+            close
+            expect absent box_inventory)"},
+        {"box_inventory/EggList", Kind::Script, R"(allow EggList" lacks the script that it needs
+            world box-eggs
+            select thornbill
+            tap btn_inventory
+            wait 0.1
+            host box-egg thornbill yes
+            expect value box_inventory/EggsRequired/Text text 4/5
+            close
+            expect absent box_inventory)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);

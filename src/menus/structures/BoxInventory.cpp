@@ -153,7 +153,9 @@ void BoxInventory::onPostInit()
     }
 
     const Element background = self()["EggListBg"];
-    if (self()["EvolutionProgress"].as<BoxInventoryEvolutionProgress>().IsVisible) {
+    // A ladder without its script builds nothing, and so is not shown.
+    const auto* ladder = self()["EvolutionProgress"].needScript<BoxInventoryEvolutionProgress>();
+    if (ladder && ladder->IsVisible) {
         background["Sprite"].setSize({ladderBgWidth * metrics().windowScaleX, ladderBgHeight * metrics().windowScaleY});
         background.setFloat("xOffset", ladderBgOffsetX * metrics().windowScaleX);
         background.run("updateClipping");
@@ -201,15 +203,20 @@ void BoxInventory::updateClipping() const
 
 void BoxInventory::gotMsgShowUpdatedBoxedMonsters(const msg::MsgShowUpdatedBoxedMonsters&)
 {
-    BoxInventoryEggList& list = self()["EggList"].as<BoxInventoryEggList>();
-    list.updateAllIds(selectedMonsterId(host()));
-    list.refreshEntries();
+    // Without the list's script there are no cells to refresh and no power-up rule to apply, but the eggs text still
+    // follows the box.
+    BoxInventoryEggList* list = self()["EggList"].needScript<BoxInventoryEggList>();
+    if (list) {
+        list->updateAllIds(selectedMonsterId(host()));
+        list->refreshEntries();
+    }
 
     const Element eggs = self()["EggsRequired"]["Text"];
     const UserMonster* monster = host().selection.monster();
     if (eggs.isVisible() && monster)
         eggs.setText(std::to_string(monster->box.eggs) + "/" + std::to_string(monster->box.minimumEggs));
-    list.updateContextBar();
+    if (list)
+        list->updateContextBar();
 }
 
 void BoxInventory::gotMsgPlayerUpdated(const msg::MsgPlayerUpdated&)
@@ -430,19 +437,23 @@ void BoxInventoryEvolutionProgress::Populate() const
         const Stage& stage = stages[index];
         const Element cell = self().create(stageTemplate, {"entry", static_cast<int>(index)});
         cell.place({.relativeTo = self(), .offset = {0, top}, .anchors = anchor::top});
-        BoxInventoryEvolutionProgressEntry& entry = cell.as<BoxInventoryEvolutionProgressEntry>();
-        entry.icon = stage.icon;
+        // A stage whose template lacks its script still takes its place on the ladder, without its icon or look.
+        auto* entry = cell.needScript<BoxInventoryEvolutionProgressEntry>();
+        if (entry)
+            entry->icon = stage.icon;
         cell.launch();
         top += cell.height();
+        if (!entry)
+            continue;
 
         if (!active)
-            index == 0 ? entry.setCurrent() : entry.setDisabled();
+            index == 0 ? entry->setCurrent() : entry->setDisabled();
         else if (raw(stage.entity) <= raw(entityId))
-            entry.setCompleted();
+            entry->setCompleted();
         else if (stage.entity == next)
-            entry.setCurrent();
+            entry->setCurrent();
         else
-            entry.setDisabled();
+            entry->setDisabled();
     }
 }
 

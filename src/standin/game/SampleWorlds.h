@@ -33,6 +33,7 @@ World homeWorld();
 World newcomerWorld();
 World battleWorld();
 World soulLinkedWorld();
+World likesWorld();
 World underlingWorld();
 World activitiesWorld();
 World calendarWorld();
@@ -47,6 +48,7 @@ World goalsWorld();
 World synthesizerWorld();
 World mapWorld();
 World boxEggsWorld();
+World evolvingBoxesWorld();
 World titansoulWorld();
 World carouselWorld();
 

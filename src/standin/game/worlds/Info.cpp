@@ -21,4 +21,27 @@ World soulLinkedWorld()
     return world;
 }
 
+// The mossback likes a drizzle, which the market sells; a fountain, which unlocks at level 15; and the bakery, which
+// no market offers.
+World likesWorld()
+{
+    World world = homeWorld();
+    const MonsterTypeId drizzle{4};
+    Entity& sold = world.entities[world.monsterTypes[drizzle].entity];
+    sold.viewableInMarket = true;
+
+    const EntityId fountain{6001};
+    world.entities[fountain] = {.id = fountain,
+                                .kind = EntityKind::Decoration,
+                                .nameKey = "Fountain",
+                                .descriptionKey = "It splashes.",
+                                .animationFile = "fountain.bin",
+                                .animationName = "Idle",
+                                .unlockLevel = 15,
+                                .viewableInMarket = true};
+    const EntityId bakery = world.structure("bakery").entity;
+    world.monsterTypes[world.monster("mossback").type].likes = {sold.id, fountain, bakery};
+    return world;
+}
+
 } // namespace standin

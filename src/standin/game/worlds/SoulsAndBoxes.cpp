@@ -1,4 +1,4 @@
-// A box monster whose eggs are still to be filled, and a titansoul with soul links to make.
+// Box monsters whose eggs are still to be filled, box monsters that evolve, and a titansoul with soul links to make.
 
 #include "standin/game/SampleWorlds.h"
 
@@ -10,9 +10,35 @@ constexpr MonsterTypeId puffling{1};
 constexpr MonsterTypeId mossback{2};
 constexpr MonsterTypeId pebblit{3};
 constexpr MonsterTypeId drizzle{4};
+constexpr MonsterTypeId fernwing{5};
+constexpr MonsterTypeId mudlark{6};
 constexpr MonsterTypeId thornbill{7};
 constexpr MonsterTypeId grumbler{8};
 constexpr MonsterTypeId rareMossback{9};
+constexpr MonsterTypeId epicVezodo{11};
+constexpr MonsterTypeId epicVezodoNext{12};
+
+constexpr IslandId underlingIsland = 10;
+constexpr IslandId celestialIsland = 12;
+
+// A species of its own entity, beside the home world's.
+MonsterType& addSpecies(World& world, MonsterTypeId type, EntityId entity, const std::string& name)
+{
+    world.entities[entity] = {.id = entity,
+                              .kind = EntityKind::Monster,
+                              .nameKey = name,
+                              .descriptionKey = name + " grows with every egg that it is given.",
+                              .animationFile = "monster_vezodo.bin",
+                              .animationName = "Idle"};
+    return world.monsterTypes[type] = {.id = type,
+                                       .entity = entity,
+                                       .genes = "ABCD",
+                                       .rarity = Rarity::Epic,
+                                       .sporeImage = "spore_vezodo",
+                                       .portraitImage = "portrait_vezodo",
+                                       .menuAnimationName = "Menu",
+                                       .classKey = "Natural"};
+}
 
 } // namespace
 
@@ -30,6 +56,54 @@ World boxEggsWorld()
         {.egg = {.type = drizzle}, .held = 0},
     };
     world.balances[Currency::EggWildcards] = 2;
+    return world;
+}
+
+// On the gold island the epic box stands at the third of its five stages, awake, and wants for the fourth a zap
+// monster's wider egg beside its own kinds. On the underling island a fernwing's evolution waits to be unlocked; on
+// the celestial island one thornbill is in season and another is not.
+World evolvingBoxesWorld()
+{
+    World world = homeWorld();
+    world.currentIsland = goldIslandId;
+    world.island().owned = true;
+    MonsterType& stage = addSpecies(world, epicVezodo, EntityId{1527}, "Epic Vezodo");
+    stage.boxMonster = stage.evolvable = stage.vezodo = true;
+    stage.evolvesInto = EntityId{1528};
+    addSpecies(world, epicVezodoNext, EntityId{1528}, "Epic Vezodo II").evolvedForm = true;
+    UserMonster& epic = world.addMonster("vezodo", epicVezodo, "GOLD_EVOLVING_MONSTER");
+    epic.box = {.state = BoxState::Active, .eggs = 3, .minimumEggs = 3, .fullEggs = 4};
+    world.eggSlots[{epic.id, EggInventory::Box}] = {
+        {.egg = {.type = puffling}, .held = 1},
+        {.egg = {.type = mossback}, .held = 1},
+        {.egg = {.type = mudlark, .zapSized = true}, .held = 1},
+        {.egg = {.type = pebblit}, .held = 0},
+    };
+
+    world.currentIsland = underlingIsland;
+    world.island().owned = true;
+    MonsterType& fern = world.monsterTypes[fernwing];
+    fern.boxMonster = fern.evolvable = true;
+    world.addMonster("sprout", fernwing, "EVOLVING_UNDERLING").box = {.state = BoxState::Active,
+                                                                      .eggs = 2,
+                                                                      .minimumEggs = 4,
+                                                                      .fullEggs = 6,
+                                                                      .celestialPowerupUnlocked = true,
+                                                                      .evolutionUnlockCost = 40};
+    world.evolveUnlocks[fernwing] = 1;
+
+    world.currentIsland = celestialIsland;
+    world.island().owned = true;
+    MonsterType& celestial = world.monsterTypes[thornbill];
+    celestial.boxMonster = celestial.evolvable = celestial.celestial = true;
+    UserMonster& comet = world.addMonster("comet", thornbill, "EVOLVING_CELESTIAL");
+    comet.box = {.state = BoxState::Active, .eggs = 1, .minimumEggs = 2, .fullEggs = 3};
+    world.eggSlots[{comet.id, EggInventory::Box}] = {
+        {.egg = {.type = puffling}, .held = 1}, {.egg = {.type = drizzle}, .held = 0}, {.egg = {.type = drizzle}}};
+    world.addMonster("frost", thornbill, "EVOLVING_CELESTIAL").box = {
+        .state = BoxState::Active, .eggs = 1, .minimumEggs = 2, .fullEggs = 3, .celestialInventoryLocked = true};
+
+    world.currentIsland = goldIslandId;
     return world;
 }
 
