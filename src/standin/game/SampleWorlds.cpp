@@ -33,6 +33,9 @@ constexpr SampleWorld worlds[] = {
     {"carousel", "the map's world on the older map, newly arrived on the first island", carouselWorld},
     {"tour", "the activities' player, with an idle breeding structure, quests and the battle island as well",
      tourWorld},
+    {"store-extras",
+     "the activities' player in a store with a pack on sale, a premium pack, a buy-back, remixes and a locked awakener",
+     storeExtrasWorld},
 };
 
 } // namespace

@@ -39,6 +39,7 @@ World activitiesWorld();
 World calendarWorld();
 World goldShopperWorld();
 World wardrobeWorld();
+World storeExtrasWorld();
 
 // The store's items, which every world sells.
 void addStoreShelf(World&);

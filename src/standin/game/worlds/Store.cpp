@@ -177,6 +177,39 @@ World goldShopperWorld()
     return world;
 }
 
+// The activities' player in a store with what the other worlds' shelves lack: a currency pack on sale for a limited
+// time, a pack for premium players only, a monster to buy back, islands with a remix, and the awakener of the next
+// calendar, which the player cannot have yet.
+World storeExtrasWorld()
+{
+    World world = activitiesWorld();
+    StoreShelf& store = world.store;
+    store.buyback = true;
+
+    auto& currency = store.items[StoreCategory::Currency];
+    ShelfItem& diamonds = currency[3]; // the big diamond pack
+    diamonds.item.premium = true;
+    ShelfItem& coins = currency[4]; // the small coin pack
+    coins.saleAmount = 30;
+    coins.saleDescription = "SALE_30";
+    coins.item.timedAvailability = true;
+    coins.endsAt[StoreTimer::Availability] = world.startMilliseconds + 2 * 3'600'000;
+
+    // The second island can be unlocked, the fourth cannot: only the first shows its remix.
+    auto& islands = store.items[StoreCategory::Islands];
+    islands[1].item.remix = "ISLAND_2_REMIX";
+    islands[3].item.remix = "ISLAND_4_REMIX";
+
+    constexpr int nextCalendar = 2;
+    world.calendars[nextCalendar - 1].nameKey = world.islands[1].nameKey;
+    const EntityId awakener{504};
+    world.entities[awakener] = {
+        .id = awakener, .kind = EntityKind::Awakener, .nameKey = "AWAKENER", .calendar = nextCalendar};
+    store.items[StoreCategory::Structures].push_back(structure(raw(awakener), "STRUCTURE_AWAKENER", 10'000));
+    store.locked[StoreCategory::Structures] = 2;
+    return world;
+}
+
 // The mossback's wardrobe, a costume waiting for its teleport celebration, and the island's path tiles to paint with.
 World wardrobeWorld()
 {
