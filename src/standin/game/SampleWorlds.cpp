@@ -26,6 +26,7 @@ constexpr SampleWorld worlds[] = {
     {"carousel", "the map's world on the older map, newly arrived on the first island", carouselWorld},
     {"tour", "the activities' player, with an idle breeding structure, quests and the battle island as well",
      tourWorld},
+    {"tribe", "the home player on the tribal island, with an invitation from another tribe", tribeWorld},
 };
 
 } // namespace
