@@ -212,6 +212,14 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             expect value box_inventory/EggsRequired/Text text 4/5
             close
             expect absent box_inventory)"},
+        // The toolkit's button presses and bounces its default part before any script has named one.
+        {"template_button", Kind::Script, R"(allow lacks the script that it needs
+            world home
+            host push toolkit_menu
+            wait 0.5
+            tap Done
+            wait 0.5
+            expect absent toolkit_menu)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);
@@ -224,6 +232,18 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
         } catch (const std::exception& error) {
             ADD_FAILURE() << error.what();
         }
+    }
+}
+
+// A base template is built only as a part of the templates built on it, so the sweep reaches it by their roads.
+TEST(LayoutLackTest, ABaseIsWorkedInByEveryTemplateBuiltOnIt)
+{
+    const auto uses = templateUses(Layouts::defaultFolder());
+    for (const std::string_view row : {"template_minetime", "template_bakerytime", "template_fuzertime",
+                                       "template_breedingtime", "template_nurserytime"}) {
+        const auto found = uses.find(row);
+        ASSERT_NE(found, uses.end()) << row;
+        EXPECT_THAT(found->second, testing::Contains("time_row")) << row;
     }
 }
 

@@ -30,8 +30,9 @@ constexpr Optional optionals[] = {
      .why = "A store cell's fade runs it on every component that it fades; only those that change colour with the fade "
             "answer it."},
     {.where = "*",
-     .handlers = "onComplete",
-     .why = "The hole backdrop tells its user that its tween has ended; a user that waits for nothing sets none."},
+     .handlers = "onComplete onCompleteShow",
+     .why = "The hole backdrops tell their user that a hole has opened or closed; a user that waits for nothing sets "
+            "none."},
     {.where = "*InfoPane",
      .handlers = "selectNewTab",
      .why = "The versus panes show one row and no tabs, and share the campaign pane's set-up, which selects a tab."},

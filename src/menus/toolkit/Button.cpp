@@ -20,8 +20,11 @@ constexpr double bounceTurnsAt = 0.1;
 constexpr double bounceEndsAt = 0.15;
 constexpr double lockEndsAfter = 1;
 
+// A button whose initialisation has not written the name, such as one that lacks its script, animates the default.
 Element animatedPart(Element button)
 {
+    if (!button.has("ComponentName"))
+        return button[Button::Options{}.componentName];
     return button[button.getString("ComponentName")];
 }
 

@@ -1,5 +1,10 @@
+#include "menus/host/Host.h"
+#include "menus/host/Metrics.h"
+#include "menus/toolkit/BGColorHole.h"
+#include "menus/toolkit/CommonListElement.h"
 #include "menus/toolkit/ScrollTrack.h"
 #include "menus/toolkit/ScrollingListHelper.h"
+#include "menus/toolkit/ScrollingPanel.h"
 #include "standin/behaviours/Behaviours.h"
 
 namespace standin {
@@ -51,6 +56,49 @@ void scrollMarker(const Behaviour& behaviour)
     });
 }
 
+// What a client's script does with the toolkit's menu: it fills the frame's scrolling panels with choices, a column
+// and a row, and the choice tapped in a panel is that panel's selected one.
+void toolkitMenu(const Behaviour& behaviour)
+{
+    constexpr int choices = 4;
+    const Element frame = behaviour.self;
+    const auto fill = [](Element panelElement, const ScrollingPanel::Options& options) {
+        auto* panel = panelElement.needScript<ScrollingPanel>();
+        if (!panel)
+            return;
+        panel->Init(options);
+        ScrollingPanel::List& list = panel->ScrollingList;
+        list.Populate(choices, [&list](int index, const std::string& name) {
+            const Element entry = list.element.create("template_common_list_entry", name);
+            entry.setString("Label", "CHOICE_" + std::to_string(index + 1));
+            entry.setHandler("onSelected", [list = list.element](Element chosen) {
+                for (int number = 0; const Element other = list.child({"entry", number}); ++number) {
+                    if (auto* script = other.needScript<CommonListElement>())
+                        script->setSelected(other == chosen);
+                }
+            });
+            return entry;
+        });
+    };
+    // The colour hole spotlights the button that ends the menu: it closes round it as the menu opens.
+    const auto hole = [frame] { return frame.root().child("Hole").script<BGColorHole>(); };
+    behaviour.on("onPostInit", [frame, fill, hole] {
+        fill(frame["Choices"], {});
+        fill(frame["Row"], {.direction = SwipeDirection::Horizontal, .layout = EntryLayouts::HorizontalLayout()});
+        if (BGColorHole* spotlight = hole()) {
+            const double screenHeight = frame.host().metrics.screenHeight;
+            if (const Element done = frame.find("Done"); done && screenHeight > 0)
+                spotlight->holeY = (done.rect().y + done.rect().height / 2) / screenHeight;
+            spotlight->Setup();
+            spotlight->Show(true);
+        }
+    });
+    behaviour.on("onTick", [hole](double seconds) {
+        if (BGColorHole* spotlight = hole())
+            spotlight->Tick(seconds);
+    });
+}
+
 } // namespace
 
 void addListBehaviours(Behaviours& behaviours)
@@ -58,6 +106,7 @@ void addListBehaviours(Behaviours& behaviours)
     behaviours["markedList"] = markedList;
     behaviours["scrollMarker"] = scrollMarker;
     behaviours["swipeList"] = swipeList;
+    behaviours["toolkitMenu"] = toolkitMenu;
 }
 
 } // namespace standin

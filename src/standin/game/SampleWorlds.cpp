@@ -36,6 +36,7 @@ constexpr SampleWorld worlds[] = {
     {"store-extras",
      "the activities' player in a store with a pack on sale, a premium pack, a buy-back, remixes and a locked awakener",
      storeExtrasWorld},
+    {"tribe", "the home player on the tribal island, with an invitation from another tribe", tribeWorld},
 };
 
 } // namespace

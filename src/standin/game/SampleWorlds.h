@@ -46,6 +46,7 @@ void addStoreShelf(World&);
 World structuresWorld();
 World collectorWorld();
 World goalsWorld();
+World tribeWorld();
 World synthesizerWorld();
 World mapWorld();
 World boxEggsWorld();

@@ -318,6 +318,13 @@ TEST_F(ShadersTest, TheFirstPatternDecidesTheTiles)
     expectFillsScreen("Second/Sprite");
 }
 
+TEST_F(ShadersTest, APatternWithoutWidthStillGivesFiniteTiles)
+{
+    openLayout(R"(<Element name="Flat" template="template_bg_pattern" width="0" height="512 * px"/>)");
+    EXPECT_EQ(valueOf("bg_pattern01", "u_TexParams"), (Values{1, 0.25, 5, 5}));
+    EXPECT_EQ(at("Flat/Sprite").width(), 0);
+}
+
 TEST_F(ShadersTest, ACelebrationFillsTheScreenInItsLook)
 {
     const Element popup = openLayout(R"(<Element name="BGGradient" template="template_bg_gradient"/>

@@ -33,7 +33,7 @@ World activitiesWorld()
                         .catchUpDaysUsed = 2,
                         .catchUpDays = 2};
     world.calendarRewards[6] = {{.type = LootType::Coins, .amount = 500}, {.type = LootType::Diamonds, .amount = 5}};
-    Structure& awakener = world.addStructure("awakener", EntityKind::Awakener, "DEFAULT");
+    Structure& awakener = world.addStructure("awakener", EntityKind::Awakener, "AWAKENER");
     awakener.calendarId = firstCalendar;
     world.entities[awakener.entity].islandNameKey = world.island().nameKey;
 

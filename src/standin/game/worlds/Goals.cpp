@@ -157,6 +157,18 @@ World goalsWorld()
     return world;
 }
 
+// The home player on the tribal island, with an invitation from another tribe waiting.
+World tribeWorld()
+{
+    World world = homeWorld();
+    world.islands[tribalIslandId].owned = true;
+    world.currentIsland = tribalIslandId;
+    world.defaultContext = "TRIBAL_DEFAULT";
+    world.tribe.name = "The Drummers";
+    world.tribe.hasNewInvitation = true;
+    return world;
+}
+
 void addGoals(World& world)
 {
     addQuests(world);
