@@ -191,6 +191,33 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             tap btn_exit
             wait 1
             expect absent world_map)"},
+        // Rows without their script stay blank, yet the map opens on the player's island and sorts.
+        {"template_map_list_entry", Kind::Script, R"(allow lacks the script that it needs
+            world map
+            tap btn_map
+            wait 0.5
+            expect log Now Playing:
+            tap OptionsButton
+            wait 1
+            tap SortButton
+            wait 1
+            expect shown IslandList/entry1/DownButton
+            expect shown OptionsPanel/SaveButton
+            tap btn_back
+            wait 1
+            tap btn_exit
+            wait 1
+            expect absent world_map)"},
+        // Map buttons without their script take no action, yet the map still opens on the player's island.
+        {"template_map_button", Kind::Script, R"(allow lacks the script that it needs
+            world map
+            tap btn_map
+            wait 0.5
+            expect log Now Playing:
+            expect request deselectMapNode instant quiet
+            tap btn_exit
+            wait 1
+            expect absent world_map)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);

@@ -320,7 +320,9 @@ void MapModes::setUpButton(Element button, const ButtonLook& look, Callback<void
     button["Text"].setString("layer", layer);
     overlay.set({{"sheet", look.sheet}, {"spriteName", look.sprite}});
     button["Text"].setText(look.label);
-    button.as<MapButton>().buttonAction = std::move(action);
+    // A button without its script takes no action; the buttons after it are still set up.
+    if (MapButton* mapButton = button.needScript<MapButton>())
+        mapButton->buttonAction = std::move(action);
 }
 
 void MapModes::centrePair(std::string_view left, std::string_view right) const
