@@ -144,17 +144,16 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent object_info_nexus)"},
-        // The map whose setup stopped short of its pulses and slides still takes the host's choice of an island.
-        {"world_map/MirrorIslandList", Kind::Element, R"(allow No element
-            allow nothing is called
-            allow is placed against itself
-            allow lacks the script that it needs
+        // The map without its mirror list tells of it once, and still takes the host's choice of an island.
+        {"world_map/MirrorIslandList", Kind::Element, R"(allow No element "MirrorIslandList"
             world map
             tap btn_map
             wait 0.5
             host map-node cold
             wait 1
-            expect top world_map)"},
+            expect top world_map
+            expect fault No element
+            expect no fault No element)"},
         // The battle menus close by sliding their frame away; without it they go at once.
         {"battle_campaign_popup/Frame", Kind::Element, R"(allow No element
             allow lacks the script that it needs
@@ -220,6 +219,70 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             tap Done
             wait 0.5
             expect absent toolkit_menu)"},
+        // The world map sets up all that comes after a list without its script: the slides of a mirror switch, the
+        // activate button, and the exit hole that travels and so closes the map.
+        {"world_map/IslandList", Kind::Script, R"(allow IslandList" lacks the script that it needs
+            world map
+            tap btn_map
+            wait 0.5
+            expect fault The element
+            expect no fault The element
+            expect log Now Playing: audio/music/map_song
+            tap MirrorButton
+            wait 1.6
+            expect request showMapPins
+            expect log Now Playing: audio/music/map_song_mirror
+            tap MirrorButton
+            wait 1.6
+            expect request showMapPins
+            host map-node cold
+            wait 1
+            expect value Main/IslandName/Text text ISLAND_2
+            tap ActivateButton
+            expect current BLANK
+            wait 1
+            expect request activateIslandFromMap 2
+            expect music stop
+            expect absent world_map)"},
+        // Without its exit hole the map cannot travel, but its songs play and its points of interest pulse.
+        {"world_map/ExitHole", Kind::Element, R"(allow No element "ExitHole"
+            world map
+            tap btn_map
+            wait 0.5
+            expect log Now Playing:
+            host map-poi mappoi_lighthouse Lighthouse A light
+            wait 0.6
+            expect request setMapPulseFade lighthouse 1
+            tap btn_exit
+            wait 1
+            expect absent world_map)"},
+        // Rows without their script stay blank, yet the map opens on the player's island and sorts.
+        {"template_map_list_entry", Kind::Script, R"(allow lacks the script that it needs
+            world map
+            tap btn_map
+            wait 0.5
+            expect log Now Playing:
+            tap OptionsButton
+            wait 1
+            tap SortButton
+            wait 1
+            expect shown IslandList/entry1/DownButton
+            expect shown OptionsPanel/SaveButton
+            tap btn_back
+            wait 1
+            tap btn_exit
+            wait 1
+            expect absent world_map)"},
+        // Map buttons without their script take no action, yet the map still opens on the player's island.
+        {"template_map_button", Kind::Script, R"(allow lacks the script that it needs
+            world map
+            tap btn_map
+            wait 0.5
+            expect log Now Playing:
+            expect request deselectMapNode instant quiet
+            tap btn_exit
+            wait 1
+            expect absent world_map)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);

@@ -33,6 +33,16 @@ constexpr double pulseLow = 0.6; // of the HUD scale
 constexpr double pulseHigh = 0.75;
 constexpr double openingSettle = 0.1; // seconds before the opening focus is let go
 
+const char* listName(bool mirror)
+{
+    return mirror ? "MirrorIslandList" : "IslandList";
+}
+
+const char* listSlideId(bool mirror)
+{
+    return mirror ? "MirrorIslandListOffsetTransition" : "IslandListOffsetTransition";
+}
+
 // What a fade that starts at 0 does at once.
 FadeTransition& addFade(TimerRegistry& registry, std::string_view id, FadeTransition fade)
 {
@@ -106,19 +116,24 @@ IslandId MapBase::openingIsland() const
     return composer ? composerIslandId : island;
 }
 
-MapIslandList& MapBase::listOf(bool mirror) const
+MapIslandList* MapBase::listOf(bool mirror) const
 {
-    return self()[mirror ? "MirrorIslandList" : "IslandList"].as<MapIslandList>();
+    return self().find(listName(mirror)).script<MapIslandList>();
 }
 
-MapIslandList& MapBase::currentList() const
+MapIslandList* MapBase::currentList() const
 {
     return listOf(isMirrorMode);
 }
 
 Element MapBase::currentListElement() const
 {
-    return currentList().self();
+    return self().find(listName(isMirrorMode));
+}
+
+OffsetTransition* MapBase::listSlide(bool mirror) const
+{
+    return tickables.find<OffsetTransition>(listSlideId(mirror));
 }
 
 void MapBase::onInit()
@@ -135,10 +150,12 @@ void MapBase::onInit()
     islandInfoHidden = true;
 
     for (const bool mirror : {false, true}) {
-        MapIslandList& list = listOf(mirror);
-        list.OnEntrySelected = [this](IslandId island) { selection.SelectIsland(island); };
-        list.OnEntryDeselected = [this] { modes.dropNodeSelection(); };
-        list.OnDirtyChanged = [this](bool dirty) {
+        MapIslandList* list = listOf(mirror);
+        if (!list)
+            continue;
+        list->OnEntrySelected = [this](IslandId island) { selection.SelectIsland(island); };
+        list->OnEntryDeselected = [this] { modes.dropNodeSelection(); };
+        list->OnDirtyChanged = [this](bool dirty) {
             self()["OptionsPanel"]["SaveButton"]["NewNotification"]["Sprite"].setVisible(dirty);
         };
     }
@@ -213,15 +230,17 @@ void MapBase::buildRegistry()
 
     const Element topHud = self()["TopHUD"];
     for (const bool mirror : {false, true}) {
-        const Element list = self()[mirror ? "MirrorIslandList" : "IslandList"];
+        const Element list = self()[listName(mirror)];
         OffsetTransition slide{
             .startX = listHidden * scale, .endX = listShown * scale, .duration = slideSeconds, .ease = ease::linear};
         slide.onUpdate = [list, topHud](double x, double, OffsetTransition&) {
             list.setFloat("xOffset", x);
             topHud.setFloat("xOffset", x);
         };
-        listOf(mirror).OffsetTransition = &tickables.add(
-            mirror ? "MirrorIslandListOffsetTransition" : "IslandListOffsetTransition", std::move(slide));
+        OffsetTransition& added = tickables.add(listSlideId(mirror), std::move(slide));
+        // A list without its script is told of here, once; the steps that need it pass over it quietly.
+        if (MapIslandList* script = list.needScript<MapIslandList>())
+            script->OffsetTransition = &added;
     }
 
     const Element bottom = self()["BottomHUD"];
@@ -265,7 +284,9 @@ void MapBase::setUpExitHole()
             host.islands.activateFromMap(selectedIsland);
         host.audio.stopMusic();
     });
-    exitHole.as<BGHole>().Setup();
+    // Without its hole the map cannot travel, but the music and the pulses are still set up after it.
+    if (BGHole* hole = exitHole.needScript<BGHole>())
+        hole->Setup();
     tickables.add("ExitHole", HoleTicker{exitHole});
 }
 
@@ -291,10 +312,11 @@ void MapBase::onPostInit()
     const std::vector<IslandId> normal = host.islands.order(false);
     const std::vector<IslandId> mirror = host.islands.order(true);
     pins.refreshNodes(isMirrorMode ? mirror : normal, scene.pointsOfInterest(), 1);
-    listOf(false).Populate(normal);
-    listOf(true).Populate(mirror);
+    for (const bool inMirror : {false, true})
+        if (MapIslandList* list = listOf(inMirror))
+            list->Populate(inMirror ? mirror : normal);
 
-    self()[isMirrorMode ? "IslandList" : "MirrorIslandList"].setOffset({-m.screenWidth, 0});
+    self().find(listName(!isMirrorMode)).setOffset({-m.screenWidth, 0});
     if (isMirrorMode)
         if (auto* timer = tickables.find<FadeTransition>("ParticleFadeTransition"))
             timer->Show();
@@ -319,9 +341,10 @@ void MapBase::onPostInit()
 
     modes.RefreshButtons();
 
-    MapIslandList& list = currentList();
-    list.CenterScrollingList(opening, false);
-    list.self()["Swiper"].run("onTick", 0.0);
+    if (MapIslandList* list = currentList()) {
+        list->CenterScrollingList(opening, false);
+        list->self()["Swiper"].run("onTick", 0.0);
+    }
     if (const IslandMapData::MapRow* row = IslandMapData::GetIslandData(opening))
         startCoroutine(settleOpeningFocus(scene, opening, std::string(row->node)));
 

@@ -13,6 +13,7 @@
 namespace menus {
 
 class MapIslandList;
+struct OffsetTransition;
 
 // The menu over the world map's scene: the island lists, the selected island's title and panel, travel through the
 // exit hole, the map songs, the modes and options, and the points of interest. Each of those is a member with its own
@@ -81,10 +82,13 @@ public:
 
     // The island the map opens on: the one the player (or the visited friend) is on, the composer kind as island 11.
     IslandId openingIsland() const;
-    // The list of the current mode.
+    // The list of the current mode. A list whose layout gives it no script is null: set-up tells of the miss once,
+    // and each step that needs the list passes over it.
     Element currentListElement() const;
-    MapIslandList& currentList() const;
-    MapIslandList& listOf(bool mirror) const;
+    MapIslandList* currentList() const;
+    MapIslandList* listOf(bool mirror) const;
+    // The slide of a list's panel, which moves the list's element with or without its script.
+    OffsetTransition* listSlide(bool mirror) const;
     bool isFriendMode() const;
 
     // The state that the members share.

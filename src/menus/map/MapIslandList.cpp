@@ -65,23 +65,24 @@ void MapIslandList::Populate(const std::vector<IslandId>& islands)
             DragAndDropHelper.AddEntry(index, id);
             row.place({.relativeTo = self(), .anchors = anchor::top});
             row.init();
-            row.as<MapIslandListEntry>().Setup(
-                id, {.onSelected = [this](Element tapped) { select(tapped); },
-                     .onMoveUp = [this](IslandId island) { move(island, -1); },
-                     .onMoveDown = [this](IslandId island) { move(island, +1); },
-                     .onTDrag = [this](IslandId, double, double y, double,
-                                       double) { DragAndDropHelper.onEntryTouchDrag(y); },
-                     .onTDown =
-                         [this](IslandId island, double, double y) {
-                             if (!DragAndDropHelper.isTweening(moveTween))
-                                 DragAndDropHelper.onEntryTouchDown(currentlySelected, island, y);
-                         },
-                     .onTUp =
-                         [this] {
-                             DragAndDropHelper.onEntryTouchUp();
-                             if (!touchable_)
-                                 DragAndDropHelper.draggedRelease = false;
-                         }});
+            // A row without its script stays blank, and no island is found by it.
+            if (auto* entry = row.needScript<MapIslandListEntry>())
+                entry->Setup(id, {.onSelected = [this](Element tapped) { select(tapped); },
+                                  .onMoveUp = [this](IslandId island) { move(island, -1); },
+                                  .onMoveDown = [this](IslandId island) { move(island, +1); },
+                                  .onTDrag = [this](IslandId, double, double y, double,
+                                                    double) { DragAndDropHelper.onEntryTouchDrag(y); },
+                                  .onTDown =
+                                      [this](IslandId island, double, double y) {
+                                          if (!DragAndDropHelper.isTweening(moveTween))
+                                              DragAndDropHelper.onEntryTouchDown(currentlySelected, island, y);
+                                      },
+                                  .onTUp =
+                                      [this] {
+                                          DragAndDropHelper.onEntryTouchUp();
+                                          if (!touchable_)
+                                              DragAndDropHelper.draggedRelease = false;
+                                      }});
             row.postInit();
             return row;
         });
@@ -177,11 +178,12 @@ void MapIslandList::SortingMode(bool openSortingMode)
             row["UpButton"]["Touch"].setEnabled(touchable_);
             row["DownButton"]["Touch"].setEnabled(touchable_);
         }
-        MapIslandListEntry& entry = row.as<MapIslandListEntry>();
-        if (openSortingMode)
-            entry.hideInfo();
-        else
-            entry.showInfo();
+        // A row without its script was told of as the list was filled; it has no info to hide.
+        auto* entry = row.script<MapIslandListEntry>();
+        if (entry && openSortingMode)
+            entry->hideInfo();
+        else if (entry)
+            entry->showInfo();
     });
 }
 

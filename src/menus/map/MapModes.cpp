@@ -76,9 +76,9 @@ void MapModes::switchMusic()
 
 void MapModes::ToggleMirror()
 {
-    OffsetTransition* normal = map_.listOf(false).OffsetTransition;
-    OffsetTransition* mirror = map_.listOf(true).OffsetTransition;
-    if (normal->GetTransitionTime() > 0 || mirror->GetTransitionTime() > 0)
+    OffsetTransition* normal = map_.listSlide(false);
+    OffsetTransition* mirror = map_.listSlide(true);
+    if (!normal || !mirror || normal->GetTransitionTime() > 0 || mirror->GetTransitionTime() > 0)
         return;
 
     const Host& host = map_.host();
@@ -89,7 +89,7 @@ void MapModes::ToggleMirror()
     scene.deselectNode();
 
     if (!map_.isMinimized) {
-        map_.currentList().OffsetTransition->Hide();
+        (map_.isMirrorMode ? mirror : normal)->Hide();
     } else {
         Tweener wait{.duration = slideSeconds};
         wait.onDone = [this] {
@@ -113,10 +113,10 @@ void MapModes::ToggleMirror()
 
     FadeTransition* motes = map_.tickables.find<FadeTransition>("ParticleFadeTransition");
     const double width = host.metrics.screenWidth;
-    const auto slideIn = [this, width](bool toMirror) {
+    const auto slideIn = [this, width, normal, mirror](bool toMirror) {
         swapNodes();
-        map_.listOf(toMirror).self().setOffset({-width, 0});
-        map_.listOf(toMirror).OffsetTransition->Show();
+        map_.self().find(toMirror ? "MirrorIslandList" : "IslandList").setOffset({-width, 0});
+        (toMirror ? mirror : normal)->Show();
         switchMusic();
     };
     const auto slidIn = [this](OffsetTransition&) {
@@ -145,10 +145,11 @@ void MapModes::ToggleSortingMode()
         host.worldMap.deselectNode();
     }
     map_.sortingMode = !map_.sortingMode;
-    MapIslandList& list = map_.currentList();
-    list.SortingMode(map_.sortingMode);
-    if (!map_.sortingMode && list.dirty)
-        list.SortEntries(host.islands.order(map_.isMirrorMode));
+    if (MapIslandList* list = map_.currentList()) {
+        list->SortingMode(map_.sortingMode);
+        if (!map_.sortingMode && list->dirty)
+            list->SortEntries(host.islands.order(map_.isMirrorMode));
+    }
 
     showOverlay("SortingOverlay", map_.sortingMode);
     map_.self()["MinimizeButton"]["Touch"].setEnabled(!map_.sortingMode);
@@ -158,17 +159,18 @@ void MapModes::ToggleSortingMode()
 
 void MapModes::SaveIslandCustomSorting()
 {
-    MapIslandList& list = map_.currentList();
-    if (!list.dirty)
+    MapIslandList* list = map_.currentList();
+    if (!list || !list->dirty)
         return;
     map_.host().settings.set(map_.isMirrorMode ? "mapCustomSortingMirror" : "mapCustomSorting",
-                             list.GetCustomSortingList());
-    list.DragAndDropHelper.ResetOriginalOrder();
+                             list->GetCustomSortingList());
+    list->DragAndDropHelper.ResetOriginalOrder();
 }
 
 void MapModes::ResetIslandCustomSorting()
 {
-    map_.currentList().SortEntries(map_.host().islands.order(map_.isMirrorMode, Islands::Order::Default));
+    if (MapIslandList* list = map_.currentList())
+        list->SortEntries(map_.host().islands.order(map_.isMirrorMode, Islands::Order::Default));
     sendOptions(map_.host(), "reset_island_sorting");
 }
 
@@ -180,10 +182,10 @@ void MapModes::ToggleMinimize()
     const double room = listRoom * metrics.mapScale;
     const bool restoring = map_.isMinimized;
 
-    OffsetTransition* slide = map_.currentList().OffsetTransition;
+    OffsetTransition* slide = map_.listSlide(map_.isMirrorMode);
     OffsetTransition* bottom = map_.tickables.find<OffsetTransition>("BottomHUDTransition");
     double takenFrom = 0, takenTo = 0, focusTarget = 0, roomFrom = 0, roomTo = 0;
-    // Either slide is missing where the layout lacks what it moves; the rest goes on without it.
+    // Set-up registers both slides; should either be missing, the rest goes on without it.
     if (restoring) {
         if (slide) {
             slide->onDoneShow = nullptr;
@@ -239,10 +241,11 @@ void MapModes::ToggleMinimize()
 void MapModes::enableLists(bool enabled) const
 {
     for (const bool mirror : {false, true}) {
-        if (enabled)
-            map_.listOf(mirror).Enable();
-        else
-            map_.listOf(mirror).Disable();
+        MapIslandList* list = map_.listOf(mirror);
+        if (list && enabled)
+            list->Enable();
+        else if (list)
+            list->Disable();
     }
 }
 
@@ -317,7 +320,9 @@ void MapModes::setUpButton(Element button, const ButtonLook& look, Callback<void
     button["Text"].setString("layer", layer);
     overlay.set({{"sheet", look.sheet}, {"spriteName", look.sprite}});
     button["Text"].setText(look.label);
-    button.as<MapButton>().buttonAction = std::move(action);
+    // A button without its script takes no action; the buttons after it are still set up.
+    if (MapButton* mapButton = button.needScript<MapButton>())
+        mapButton->buttonAction = std::move(action);
 }
 
 void MapModes::centrePair(std::string_view left, std::string_view right) const

@@ -112,7 +112,8 @@ void MapSelection::SelectIsland(IslandId id, bool animate)
         }
     }
 
-    map_.currentList().SelectIsland(id, animate, motionSick);
+    if (MapIslandList* list = map_.currentList())
+        list->SelectIsland(id, animate, motionSick);
 
     if (id == map_.openingIsland() && !map_.sortingMode)
         map_.music.hideCrossfade();
@@ -128,7 +129,8 @@ void MapSelection::DeselectIsland()
     if (map_.selectedIsland == 0)
         return;
     map_.selectedIsland = 0;
-    map_.currentList().DeselectIsland();
+    if (MapIslandList* list = map_.currentList())
+        list->DeselectIsland();
     if (!map_.sortingMode)
         HideIslandInfo();
     if (BGHole* hole = map_.self()["SelectHole"].script<BGHole>())
@@ -138,17 +140,19 @@ void MapSelection::DeselectIsland()
         map_.host().contexts.switchTo(map_.isFriendMode() ? "MAP_FRIEND_DEFAULT" : "MAP_DEFAULT");
 }
 
-// A selected island that the list lacks has no place to step from.
+// A selected island that the list lacks, or a list without its script, has no place to step from.
 void MapSelection::step(int by)
 {
-    const MapIslandList& list = map_.currentList();
-    const auto& positions = list.GetIdToIndexMap();
-    const auto found = positions.find(map_.selectedIsland);
-    if (found == positions.end() || list.numEntries == 0)
+    const MapIslandList* list = map_.currentList();
+    if (!list)
         return;
-    const int count = list.numEntries;
+    const auto& positions = list->GetIdToIndexMap();
+    const auto found = positions.find(map_.selectedIsland);
+    if (found == positions.end() || list->numEntries == 0)
+        return;
+    const int count = list->numEntries;
     const int next = ((found->second - 1 + by) % count + count) % count + 1;
-    const auto& ids = list.GetIndexToIdMap();
+    const auto& ids = list->GetIndexToIdMap();
     if (const auto island = ids.find(next); island != ids.end())
         SelectIsland(island->second);
 }
@@ -561,9 +565,10 @@ void MapSelection::DoExitTransition()
     map_.tickables.add("ExitTransitionExtra", std::move(extra)).activate();
 
     if (!map_.isMinimized) {
-        OffsetTransition* slide = map_.currentList().OffsetTransition;
-        slide->onDoneHide = nullptr;
-        slide->Hide();
+        if (OffsetTransition* slide = map_.listSlide(map_.isMirrorMode)) {
+            slide->onDoneHide = nullptr;
+            slide->Hide();
+        }
         // Nothing brings them back: the island world takes the map's place.
         map_.modes.enableLists(false);
     }
