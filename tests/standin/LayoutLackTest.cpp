@@ -211,13 +211,19 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             expect value box_inventory/EggsRequired/Text text 4/5
             close
             expect absent box_inventory)"},
-        // The toolkit's button presses and bounces its default part before any script has named one.
+        // The toolkit's button presses and bounces its default part about its default size before any script has
+        // written them.
         {"template_button", Kind::Script, R"(allow lacks the script that it needs
             world home
             host push toolkit_menu
             wait 0.5
-            tap Done
-            wait 0.5
+            press Done
+            wait 0.2
+            expect value Done/Sprite size 0.97
+            release
+            wait 0.2
+            expect value Done/Sprite size 1
+            wait 0.3
             expect absent toolkit_menu)"},
         // The world map sets up all that comes after a list without its script: the slides of a mirror switch and of
         // minimising, the options with their sorting, the arrows, the activate button, and the exit hole that travels
