@@ -211,16 +211,23 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             expect value box_inventory/EggsRequired/Text text 4/5
             close
             expect absent box_inventory)"},
-        // The toolkit's button presses and bounces its default part before any script has named one.
+        // The toolkit's button presses and bounces its default part about its default size before any script has
+        // written them.
         {"template_button", Kind::Script, R"(allow lacks the script that it needs
             world home
             host push toolkit_menu
             wait 0.5
-            tap Done
-            wait 0.5
+            press Done
+            wait 0.2
+            expect value Done/Sprite size 0.97
+            release
+            wait 0.2
+            expect value Done/Sprite size 1
+            wait 0.3
             expect absent toolkit_menu)"},
-        // The world map sets up all that comes after a list without its script: the slides of a mirror switch, the
-        // activate button, and the exit hole that travels and so closes the map.
+        // The world map sets up all that comes after a list without its script: the slides of a mirror switch and of
+        // minimising, the options with their sorting, the arrows, the activate button, and the exit hole that travels
+        // and so closes the map.
         {"world_map/IslandList", Kind::Script, R"(allow IslandList" lacks the script that it needs
             world map
             tap btn_map
@@ -235,9 +242,37 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             tap MirrorButton
             wait 1.6
             expect request showMapPins
+            tap MinimizeButton
+            wait 1
+            expect value MinimizeButton/Sprite spriteName button_show_hud
+            expect value IslandList xOffset -430
+            tap MinimizeButton
+            wait 1
+            expect value IslandList xOffset -24
+            host map-node cold
+            wait 1
+            tap Main/RightButton
+            wait 1
+            expect value Main/IslandName/Text text ISLAND_2
+            expect no fault Error in
+            tap OptionsButton
+            expect analytics map_options action=open_options
+            wait 1
+            tap SortButton
+            expect analytics map_options action=toggle_sortmode_on
+            wait 1
+            tap SaveButton
+            expect no setting mapCustomSorting
+            expect no fault Error in
+            tap ResetButton
+            expect analytics map_options action=reset_island_sorting
+            tap btn_back
+            expect analytics map_options action=toggle_sortmode_off
+            wait 1
             host map-node cold
             wait 1
             expect value Main/IslandName/Text text ISLAND_2
+            expect no fault Error in
             tap ActivateButton
             expect current BLANK
             wait 1

@@ -20,12 +20,18 @@ constexpr double bounceTurnsAt = 0.1;
 constexpr double bounceEndsAt = 0.15;
 constexpr double lockEndsAfter = 1;
 
-// A button whose initialisation has not written the name, such as one that lacks its script, animates the default.
+// A button whose initialisation has not written its variables, such as one that lacks its script, animates the
+// default part about the default size.
 Element animatedPart(Element button)
 {
     if (!button.has("ComponentName"))
         return button[Button::Options{}.componentName];
     return button[button.getString("ComponentName")];
+}
+
+double restingSize(Element button)
+{
+    return button.has("ButtonScale") ? button.getFloat("ButtonScale") : Button::Options{}.buttonScale;
 }
 
 void enter(Element button, ButtonState state)
@@ -42,7 +48,7 @@ void setLocked(Element button, bool locked)
 
 void animate(Element button, ButtonState state, double time)
 {
-    const double rest = button.getFloat("ButtonScale");
+    const double rest = restingSize(button);
     double size = rest;
     bool ended = false;
     if (state == ButtonState::Pressed) {
