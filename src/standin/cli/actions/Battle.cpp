@@ -27,7 +27,8 @@ NodeId openResult(StandIn& host, std::string_view popup)
     return host.engine.popups.push(popup);
 }
 
-// A won battle is counted in the player's progress before the popup opens, as far as the campaign has battles.
+// A won battle is counted in the player's progress before the popup opens, as far as the campaign has battles; the
+// win of its last battle completes the campaign.
 void campaignResult(StandIn& host, Words& words)
 {
     const int campaign = words.integer();
@@ -35,8 +36,11 @@ void campaignResult(StandIn& host, Words& words)
     for (const Campaign& each : host.world.campaigns) {
         if (each.id != campaign || result != 1)
             continue;
+        const int battles = static_cast<int>(each.battles.size());
         int& won = host.world.campaignProgress[campaign];
-        won = std::min(won + 1, static_cast<int>(each.battles.size()));
+        won = std::min(won + 1, battles);
+        if (won == battles)
+            host.world.completedCampaigns.insert(campaign);
     }
     host.layer.run(openResult(host, "battle_campaign_results_popup"), "SetResult", campaign, result);
 }
