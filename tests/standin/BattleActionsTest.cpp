@@ -6,7 +6,7 @@
 namespace {
 
 // A campaign battle's end, as a host records it before its result popup opens: a win is the next battle won, the win
-// of the last battle completes the campaign, and a loss changes nothing.
+// of the last battle completes the campaign, and a loss changes nothing. A versus season has no battles to count.
 TEST(BattleActions, ACampaignResultCountsAWinUpToTheCampaignsEnd)
 {
     std::ostringstream output;
@@ -32,6 +32,10 @@ TEST(BattleActions, ACampaignResultCountsAWinUpToTheCampaignsEnd)
         EXPECT_EQ(progress(2), step.progress);
         EXPECT_EQ(world.completedCampaigns.contains(2), step.completed);
     }
+
+    session.execute("host campaign-result 5 1");
+    EXPECT_FALSE(world.completedCampaigns.contains(5));
+    EXPECT_FALSE(world.campaignProgress.contains(5));
 }
 
 } // namespace
