@@ -74,7 +74,6 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent buff_collect)"},
-        // The goals popup without its list still slides in and dims the island before it closes.
         // Closed before its show, the buff popup without its dimmer still slides away with its sound.
         {"buff_collect/Fade", Kind::Element, R"(allow No element "Fade" directly in the buff popup
             world home
@@ -82,6 +81,7 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             expect sound audio/sfx/menu_slide.wav
             expect absent buff_collect)"},
+        // The goals popup without its list still slides in and dims the island before it closes.
         {"goals/GoalEntries", Kind::Script, R"(allow GoalEntries" lacks the script that it needs
             world goals
             tap GoalsButton

@@ -35,7 +35,9 @@ void BuffCollect::onInit()
 {
     popup = self();
     self().setInt("BuffId", 0);
-    if (!self().child("Fade"))
+    if (const Element fade = self().child("Fade"))
+        fade.needScript<BasicFader>();
+    else
         host().log.error("No element \"Fade\" directly in the buff popup: it shows and closes undimmed");
 
     RewardsOverlay* found = self()["Rewards"].needScript<RewardsOverlay>();

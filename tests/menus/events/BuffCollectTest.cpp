@@ -47,6 +47,22 @@ TEST_F(BuffCollectTest, OneBuffTileIsRevealedAndATapAfterTwoSecondsRemovesThePop
     EXPECT_FALSE(find(popup));
 }
 
+// A dimmer without its script is told of; the buff is still revealed, and a close request still ends the popup.
+TEST_F(BuffCollectTest, ADimmerWithoutItsScriptIsToldOf)
+{
+    replaceLayouts(R"(<Popup name="buff_collect" script="BuffCollect" layer="Tutorial">
+        <Element name="Fade"/>
+        <Element name="Rewards" template="template_rewards_overlay"/>
+      </Popup>)");
+    reveal(25);
+    frame();
+    expectFault("buff_collect/Fade\" lacks the script that it needs");
+    EXPECT_TRUE(tile(0));
+    close();
+    wait(0.6);
+    EXPECT_FALSE(find(popup));
+}
+
 TEST_F(BuffCollectTest, ACloseRequestNeedNotWait)
 {
     reveal(23);

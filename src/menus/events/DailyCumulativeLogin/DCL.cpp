@@ -244,7 +244,7 @@ void DCL::queuePop()
 void DCL::Show()
 {
     const Element dimmer = self().child("Fade");
-    if (auto* fader = dimmer.script<BasicFader>())
+    if (auto* fader = dimmer.needScript<BasicFader>())
         fader->Show();
     else if (!dimmer)
         host().log.error("No element \"Fade\" directly in the calendar: it shows and closes undimmed");

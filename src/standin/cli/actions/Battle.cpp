@@ -27,16 +27,20 @@ NodeId openResult(StandIn& host, std::string_view popup)
     return host.engine.popups.push(popup);
 }
 
-// A won battle is counted in the player's progress before the popup opens, as far as the campaign has battles.
+// A won battle is counted in the player's progress before the popup opens, as far as the campaign has battles; the
+// win of its last battle completes the campaign. A versus season has no battles to count.
 void campaignResult(StandIn& host, Words& words)
 {
     const int campaign = words.integer();
     const int result = words.integer();
     for (const Campaign& each : host.world.campaigns) {
-        if (each.id != campaign || result != 1)
+        if (each.id != campaign || result != 1 || each.battles.empty())
             continue;
+        const int battles = static_cast<int>(each.battles.size());
         int& won = host.world.campaignProgress[campaign];
-        won = std::min(won + 1, static_cast<int>(each.battles.size()));
+        won = std::min(won + 1, battles);
+        if (won == battles)
+            host.world.completedCampaigns.insert(campaign);
     }
     host.layer.run(openResult(host, "battle_campaign_results_popup"), "SetResult", campaign, result);
 }

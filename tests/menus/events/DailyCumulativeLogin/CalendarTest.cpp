@@ -289,6 +289,23 @@ TEST_F(CalendarTest, WithoutItsBoardTheCalendarStillAnswersTheCollect)
     expectFault("No element");
 }
 
+// A dimmer without its script is told of; the calendar opens and closes without it.
+TEST_F(CalendarTest, ADimmerWithoutItsScriptIsToldOf)
+{
+    replaceLayouts(R"(<Popup name="daily_cumulative_login" script="DCL">
+        <Element name="Fade"/>
+        <Element name="MainPanel"/>
+        <Element name="Rewards" template="template_rewards_overlay"/>
+      </Popup>)");
+    openCalendar();
+    expectFault("daily_cumulative_login/Fade\" lacks the script that it needs");
+    close();
+    frame();
+    EXPECT_FALSE(find(popup));
+    expectFault("MainPanel\" lacks the script that it needs");
+    expectFault("No element");
+}
+
 TEST_F(CalendarTest, ARefusedOfferOfDiamondsBringsTheButtonsBack)
 {
     openCalendar();
