@@ -318,6 +318,30 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             tap btn_exit
             wait 1
             expect absent world_map)"},
+        // The store's bundle offer without its rewards strip still slides in with its price, and sells.
+        {"store_bundle_offer/MainPanel/Contents", Kind::Element, R"(allow No element "Contents"
+            allow skipped The element "" lacks the script that it needs
+            world home
+            tap btn_market
+            wait 0.5
+            host store-category currency
+            wait 0.5
+            tap storeItem0
+            wait 1
+            expect sound audio/sfx/menu_slide.wav
+            expect top store_bundle_offer
+            tap BuyButton
+            expect request buyStoreItem)"},
+        // The toolkit's list entries without their script stay inert, yet the menu fills both panels and closes.
+        {"template_common_list_entry", Kind::Script, R"(allow skipped lacks the script that it needs
+            world home
+            host push toolkit_menu
+            wait 1
+            expect shown toolkit_menu/bg/Choices/ScrollingList/entry3/bg/Text
+            expect shown toolkit_menu/bg/Row/ScrollingList/entry0/bg/Text
+            close
+            wait 1
+            expect absent toolkit_menu)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);

@@ -80,7 +80,8 @@ void StoreBundlePopupUI::onPostInit()
             part.setFloat("yOffset", part.getFloat("yOffset") + shift);
     }
 
-    self()["Contents"].as<RewardListUI>().populate(offer->contents, {.variation = RewardVariation::Monster});
+    if (RewardListUI* contents = self()["Contents"].needScript<RewardListUI>())
+        contents->populate(offer->contents, {.variation = RewardVariation::Monster});
     Show();
 }
 

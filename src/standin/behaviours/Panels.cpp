@@ -17,10 +17,12 @@ void commonListEntry(const Behaviour& behaviour)
 {
     const Element entry = behaviour.self;
     behaviour.on("onPostInit", [entry] {
-        auto& script = entry.as<CommonListElement>();
-        script.registerTouch(entry["Touch"]);
+        auto* script = entry.needScript<CommonListElement>();
+        if (!script)
+            return;
+        script->registerTouch(entry["Touch"]);
         for (const Element graphic : entry["bg"].components())
-            script.registerGraphics(graphic, graphic.get<CommonListElement::SelectVisibility>("selectVisibility"));
+            script->registerGraphics(graphic, graphic.get<CommonListElement::SelectVisibility>("selectVisibility"));
     });
 }
 

@@ -117,7 +117,13 @@ constexpr Check checks[] = {
 void printEntry(std::ostream& output, const std::string& usage, std::string_view description)
 {
     constexpr int usageWidth = 44;
-    output << "  " << std::left << std::setw(usageWidth) << usage << ' ' << description << '\n';
+    output << "  " << std::left << std::setw(usageWidth) << usage;
+    // A description's further lines stand under its first.
+    for (std::size_t end = description.find('\n'); end != std::string_view::npos; end = description.find('\n')) {
+        output << ' ' << description.substr(0, end) << '\n' << std::string(usageWidth + 2, ' ');
+        description.remove_prefix(end + 1);
+    }
+    output << ' ' << description << '\n';
 }
 
 } // namespace
@@ -162,10 +168,17 @@ const Session::Command Session::commands[] = {
      [](Session& session, Words& words) { session.doAsHost(words); }},
     {"expect", "...", "fail unless it holds (see below)",
      [](Session& session, Words& words) { session.expect(words); }},
-    {"allow", "TEXT", "let faults that contain the text, quotes and all, pass",
+    {"allow", "[skipped] TEXT", "let faults that contain the text, quotes and all, pass; skipped: only\n"
+     "as a step that skips logs them, not where a callback ends on one",
      [](Session& session, Words& words) {
+         const bool skipped = words.take("skipped");
          words.rest();
-         session.allowedFaults_.push_back(session.arguments_);
+         std::string_view text = session.arguments_;
+         if (skipped) {
+             text.remove_prefix(std::string_view("skipped").size());
+             text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
+         }
+         session.allowedFaults_.push_back({std::string(text), !skipped});
      }},
     {"tree", "[PATH]", "print the elements and their variables",
      [](Session& session, Words& words) { session.printTree(words); }},
@@ -239,8 +252,11 @@ void Session::requireNoFaults()
     if (!host_)
         return;
     for (const std::string& fault : std::exchange(host_->engine.trace.faults, {})) {
-        if (std::none_of(allowedFaults_.begin(), allowedFaults_.end(),
-                         [&](const std::string& allowed) { return fault.find(allowed) != std::string::npos; }))
+        // The runtime logs a callback that ended on an error as "Error in CALLBACK: ...".
+        const bool callbackEnded = fault.starts_with("Error in ");
+        if (std::none_of(allowedFaults_.begin(), allowedFaults_.end(), [&](const AllowedFault& allowed) {
+                return (allowed.whereACallbackEnds || !callbackEnded) && fault.find(allowed.text) != std::string::npos;
+            }))
             throw Failure(fault);
     }
 }

@@ -50,7 +50,11 @@ private:
     const Options options_;
     std::ostream& output_;
     const HostActions actions_ = allHostActions();
-    std::vector<std::string> allowedFaults_;
+    struct AllowedFault {
+        std::string text;
+        bool whereACallbackEnds; // also when a callback ends on it, not only when a step skips
+    };
+    std::vector<AllowedFault> allowedFaults_;
     std::string arguments_; // the command's, as the line has them
     World world_;
     std::unique_ptr<StandIn> host_;

@@ -157,16 +157,17 @@ void countNames(const Blueprint& blueprint, std::map<std::string, int>& counts)
 }
 
 // What the log may say because the part is missing, and only that: the names that went with it, the script that its
-// element lacks now.
+// element lacks now. A lack of a script passes only as a step that skips logs it: a callback that ends on one stops a
+// screen half way.
 std::vector<std::string> explainedFaults(const Layouts& whole, const Layouts& without, const LayoutPart& part)
 {
     std::vector<std::string> explained;
     if (part.kind == LayoutPart::Kind::Script) {
         // An element built from a template has a name of its builder's choice.
         const bool onTemplateRoot = part.inTemplate && part.owner == part.screen;
-        explained.push_back(onTemplateRoot
-                                ? "lacks the script that it needs"
-                                : part.owner.substr(part.owner.rfind('/') + 1) + "\" lacks the script that it needs");
+        explained.push_back(onTemplateRoot ? "skipped lacks the script that it needs"
+                                           : "skipped " + part.owner.substr(part.owner.rfind('/') + 1) +
+                                                 "\" lacks the script that it needs");
         if (part.name == "ContextBar")
             explained.emplace_back("The bar has no handler");
         return explained;
@@ -187,7 +188,7 @@ std::vector<std::string> explainedFaults(const Layouts& whole, const Layouts& wi
     // The layout's own steps and anchors that named it, and a script asked of the empty handle that a miss gives.
     explained.emplace_back("nothing is called");
     explained.emplace_back("is placed against itself");
-    explained.emplace_back("The element \"\" lacks the script that it needs");
+    explained.emplace_back("skipped The element \"\" lacks the script that it needs");
     return explained;
 }
 

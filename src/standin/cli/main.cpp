@@ -43,8 +43,9 @@ Options:
                          script= or an <on>), read the layouts without it, take the road to its
                          screen that the scenarios or random play know, play random steps there and
                          ask to close it; it fails on a crash, a hang, undefined behaviour, a fault
-                         that the missing part does not explain, or a popup that stays up. A
-                         failure prints the part and a scenario that plays it again
+                         that the missing part does not explain, a callback that ends on a
+                         script the part took away, or a popup that stays up. A failure
+                         prints the part and a scenario that plays it again
   --every N              sweep one part in N (default: all)
   --steps N              random steps on each screen (default: 200)
   --jobs N               parts played side by side (default: 1)
