@@ -342,6 +342,58 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent toolkit_menu)"},
+        // The calendar: reward tiles without their script stand blank in the overlay, and the collect goes back to
+        // the calendar; so does the evolution day's tile.
+        {"template_daily_cumulative_login_reward", Kind::Script, R"(allow lacks the script that it needs
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 0.1
+            tap daily_cumulative_login/MainPanel/CollectButton
+            wait 8
+            expect no fault Error in
+            tap daily_cumulative_login/Rewards/Fade
+            wait 1
+            expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
+        {"template_daily_cumulative_login_reward_evo", Kind::Script, R"(allow lacks the script that it needs
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 0.1
+            tap daily_cumulative_login/MainPanel/CollectButton
+            wait 8
+            expect no fault Error in
+            tap daily_cumulative_login/Rewards/Fade
+            wait 1
+            expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
+        // Without the popup's own script the calendar's board is still built.
+        {"daily_cumulative_login", Kind::Script, R"(allow daily_cumulative_login" lacks the script that it needs
+            world activities
+            select awakener
+            tap btn_calendar
+            wait 1
+            expect no fault Error in
+            expect log using layout:
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
+        // The book: cells without their script keep their places in the collage, and the book opens and closes.
+        {"template_book_o_monsters_entry", Kind::Script, R"(allow lacks the script that it needs
+            world collector
+            tap btn_book
+            wait 1
+            expect no fault Error in
+            close
+            wait 1
+            expect absent book_o_monsters_paged)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);

@@ -28,7 +28,11 @@ void addRewardTiles(RewardsOverlay& overlay, std::span<const Reward> rewards, in
     int slot = firstSlot;
     for (const Reward& reward : rewards) {
         const Element tile = overlay.self().create(DCLReward::templateName, "rewardItem" + std::to_string(slot));
-        placeOverlayTile(overlay, tile, [slot, &reward](Element made) { made.as<DCLReward>().Init(reward, slot); });
+        placeOverlayTile(overlay, tile, [slot, &reward](Element made) {
+            // A tile without its script is placed blank, and the others still fly.
+            if (auto* shown = made.needScript<DCLReward>())
+                shown->Init(reward, slot);
+        });
         ++slot;
     }
 

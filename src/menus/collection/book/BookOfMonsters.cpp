@@ -134,16 +134,19 @@ void BookOfMonsters::build()
     finishBuild(number);
 }
 
-BOMEntry& BookOfMonsters::addCell(int number, MonsterTypeId id, Box& box, std::optional<Rarity> rarity)
+void BookOfMonsters::addCell(int number, MonsterTypeId id, Box& box, std::optional<Rarity> rarity)
 {
     const BookPosition position = host().book.position(id);
     const Element cells = list();
     const Element cell = cells.create(BOMEntry::templateName, {entryName, number});
-    BOMEntry& entry = cell.as<BOMEntry>();
+    // A cell without its script keeps its place and its share of the collage, and shows no species.
+    BOMEntry* entry = cell.needScript<BOMEntry>();
     cell.setString("List", "MonsterList");
-    entry.MonsterID = id;
-    entry.MonsterRarity = rarity;
-    entry.FilteredOut = false;
+    if (entry) {
+        entry->MonsterID = id;
+        entry->MonsterRarity = rarity;
+        entry->FilteredOut = false;
+    }
     cell.setInt("MonsterFlip", position.flip);
     cell.place({.relativeTo = cells,
                 .offset = {position.x, position.y},
@@ -152,7 +155,7 @@ BOMEntry& BookOfMonsters::addCell(int number, MonsterTypeId id, Box& box, std::o
     cell.setPositionBroadcast(false);
     cell.init();
 
-    const Rect image = entry.image().rect();
+    const Rect image = cell["CharacterImage"]["Sprite"].rect();
     const double halfWidth = image.width / 2;
     const double halfHeight = image.height / 2;
     box.minX = std::min(box.minX, position.x / boxPositionDivisor - halfWidth);
@@ -163,7 +166,6 @@ BOMEntry& BookOfMonsters::addCell(int number, MonsterTypeId id, Box& box, std::o
     if (positions_.size() <= static_cast<std::size_t>(number))
         positions_.resize(static_cast<std::size_t>(number) + 1);
     positions_[static_cast<std::size_t>(number)] = position;
-    return entry;
 }
 
 double BookOfMonsters::scaleFor(Box box) const

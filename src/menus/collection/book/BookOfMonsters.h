@@ -88,7 +88,7 @@ protected:
     // The list's initialisation: the cells, the box and the start scale.
     virtual void build();
     // Creates and places the cell "monsterEntry" and the number, and widens the box by it.
-    BOMEntry& addCell(int number, MonsterTypeId, Box&, std::optional<Rarity>);
+    void addCell(int number, MonsterTypeId, Box&, std::optional<Rarity>);
     double scaleFor(Box) const;
     void finishBuild(int cells);
     // The single-page book never grows its collage past its natural size.

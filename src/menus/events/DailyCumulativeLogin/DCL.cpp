@@ -397,7 +397,10 @@ DCL::Rewards::Rewards(DCL& owner) : popup(owner), element(owner.self()["Rewards"
         int slot = 0;
         if (evolution) {
             const Element tile = element.create(DCLRewardEvo::templateName, "rewardItem" + std::to_string(slot));
-            placeOverlayTile(shownOn, tile, [slot](Element made) { made.as<DCLRewardEvo>().Init(slot); });
+            placeOverlayTile(shownOn, tile, [slot](Element made) {
+                if (auto* evolution = made.needScript<DCLRewardEvo>())
+                    evolution->Init(slot);
+            });
             ++slot;
         }
         addRewardTiles(shownOn, list, slot);
@@ -486,9 +489,9 @@ void DCLPanel::describe(HandlerTable& handlers)
     handlers.add("setupBackground", &DCLPanel::setupBackground);
 }
 
-DCL& DCLPanel::popup() const
+DCL* DCLPanel::popup() const
 {
-    return self().parent().as<DCL>();
+    return self().parent().needScript<DCL>();
 }
 
 void DCLPanel::onInit()
@@ -504,11 +507,13 @@ void DCLPanel::onInit()
 
     // The free collect; the button's own touch-up runs first.
     self()["CollectButton"]["Touch"].after("onTouchUp", [this] {
-        DCL& owner = popup();
-        owner.HideButtons();
-        const Element view = owner.self()["ViewButton"];
-        view["Sprite"].setVisible(false);
-        view["Touch"].setEnabled(false);
+        // Without the popup's script its buttons stay, and the collect still goes out.
+        if (DCL* owner = popup()) {
+            owner->HideButtons();
+            const Element view = owner->self()["ViewButton"];
+            view["Sprite"].setVisible(false);
+            view["Touch"].setEnabled(false);
+        }
         host().calendar.collect(0);
     });
 }
@@ -548,10 +553,16 @@ void DCLPanel::Hide()
 
 void DCLPanel::onDoneHide()
 {
-    const DCL::Rewards& rewards = popup().rewards();
+    DCL* owner = popup();
+    if (!owner) {
+        // No overlay can be showing without the popup's script: the hide closes it.
+        self().parent().remove();
+        return;
+    }
+    const DCL::Rewards& rewards = owner->rewards();
     const RewardsOverlay* overlay = rewards.overlay();
     if (!(overlay && overlay->isShowing && !rewards.isCompletion))
-        popup().root.remove();
+        owner->root.remove();
 }
 
 void DCLPanel::populate()
@@ -566,7 +577,8 @@ void DCLPanel::populate()
     targetNode.clear();
 
     const DailyLoginState& login = host().calendar.dailyLogin();
-    const int id = popup().calendarId();
+    // The awakener's calendar, which the popup names too.
+    const int id = awakenerCalendar(host());
     const LoginCalendar* calendar = host().calendar.find(id);
     const int recordId = calendarIdOf(calendar);
     const Element sprite = boardSprite();
@@ -800,13 +812,15 @@ void DCLViewButton::onInit()
     handle(self()["Touch"], "onTouchUp", [this] {
         inViewMode = !inViewMode;
         Refresh();
-        DCL& popup = self().parent().as<DCL>();
+        DCL* popup = self().parent().needScript<DCL>();
+        if (!popup)
+            return;
         if (!inViewMode) {
-            popup.RefreshState();
+            popup->RefreshState();
             return;
         }
-        popup.HideButtons();
-        const Element panel = popup.self()["MainPanel"];
+        popup->HideButtons();
+        const Element panel = popup->self()["MainPanel"];
         panel["TitleFrame"]["Sprite"].setVisible(false);
         panel["TitleText"]["Text"].setVisible(false);
         panel["NextCollectMessage"]["Text"].setVisible(false);

@@ -142,7 +142,8 @@ public:
 private:
     Element board() const { return self()["Layout"]; }
     Element boardSprite() const { return board()["Sprite"]; }
-    DCL& popup() const;
+    // The popup's script; null, and logged, where layout data gave the popup none.
+    DCL* popup() const;
     void addNumber(std::string_view layer, int day, int calendarId);
     void pieceArrived(const std::string& layer);
     void revealEnded();
