@@ -125,9 +125,7 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             wait 2
             expect value storeItem5 ID 5)"},
         // A rising popup without the panel that rises goes at once.
-        {"soul_link/bg", Kind::Element, R"(allow No element "bg"
-            allow No element "Common"
-            allow The element "" lacks the script that it needs
+        {"soul_link/bg", Kind::Element, R"(allow No element
             world titansoul
             select titan
             tap btn_soullink
@@ -394,6 +392,64 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent book_o_monsters_paged)"},
+        // Structures. The soul link rises and closes whichever of its sets or slots lack a script or a slot: each
+        // set still fills the slots it has, and the popup still counts its links and fills its meters.
+        {"template_soul_link_set", Kind::Script, R"(allow lacks the script that it needs
+            world titansoul
+            select titan
+            tap btn_soullink
+            expect no fault Error in
+            expect sound audio/sfx/menu_slide.wav
+            close
+            wait 1
+            expect remove soul_link)"},
+        {"template_soul_link_slot", Kind::Script, R"(allow lacks the script that it needs
+            world titansoul
+            select titan
+            tap btn_soullink
+            expect no fault Error in
+            expect sound audio/sfx/menu_slide.wav
+            wait 1
+            tap soul_link/bg/Common/Link1
+            expect no fault Error in
+            close
+            wait 1
+            expect remove soul_link)"},
+        {"template_soul_link_set/Link2", Kind::Element, R"(allow No element "Link2"
+            world titansoul
+            select titan
+            tap btn_soullink
+            expect no fault Error in
+            expect sound audio/sfx/menu_slide.wav
+            wait 1
+            expect shown soul_link/bg/Common/Link1/MonsterImage
+            close
+            wait 1
+            expect remove soul_link)"},
+        {"soul_link/bg/Rare", Kind::Element, R"(allow No element "Rare"
+            allow nothing is called "Rare"
+            world titansoul
+            select titan
+            tap btn_soullink
+            expect no fault Error in
+            expect sound audio/sfx/menu_slide.wav
+            close
+            wait 1
+            expect remove soul_link)"},
+        // Without the crucible's script its column is still built and greys the monster too young to evolve; the
+        // evolve button then asks for nothing.
+        {"crucible_menu", Kind::Script, R"(allow crucible_menu" lacks the script that it needs
+            world structures
+            select crucible
+            tap btn_evolve
+            expect no fault Error in
+            expect value crucible_menu/LeftMonsterList NumEntries 2
+            expect value crucible_menu/crucibleEntry1 disabled 1
+            tap crucible_menu/EvolveButton
+            expect no fault Error in
+            expect no request startCrucibleEvolution
+            close
+            expect remove crucible_menu)"},
     };
     for (const auto& row : cases) {
         const LayoutPart& part = partAt(row.path, row.kind);

@@ -222,14 +222,17 @@ void CrucibleMonsterList::selectNewEntry()
     self().setInt("SelectedEntryID", entry ? entry.getInt64("MonsterID") : 0);
     updateEvolveButton();
 
-    // At or above the monster's hottest, the heat drops to its coolest.
-    CrucibleMenu& menu = crucible().as<CrucibleMenu>();
-    const CrucibleHeatRange range = menu.selectedHeatRange();
-    if (range.maximum <= menu.heatLevel())
-        menu.setHeatLevel(range.minimum);
-    if (menu.heatLevel() < range.minimum)
-        menu.setHeatLevel(range.minimum);
-    menu.updateTemperature();
+    // At or above the monster's hottest, the heat drops to its coolest. The heat is the menu's own, so without the
+    // menu's script the selection stops here.
+    CrucibleMenu* menu = crucible().needScript<CrucibleMenu>();
+    if (!menu)
+        return;
+    const CrucibleHeatRange range = menu->selectedHeatRange();
+    if (range.maximum <= menu->heatLevel())
+        menu->setHeatLevel(range.minimum);
+    if (menu->heatLevel() < range.minimum)
+        menu->setHeatLevel(range.minimum);
+    menu->updateTemperature();
 }
 
 // --- Scrolling ---

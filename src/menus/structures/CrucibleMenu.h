@@ -152,7 +152,12 @@ public:
     using ElementScript::ElementScript;
 
     static void describe(HandlerTable&);
-    void startEvolve() const { self().root().as<CrucibleMenu>().startEvolve(); }
+    // Without the menu's script there is no choice to evolve.
+    void startEvolve() const
+    {
+        if (CrucibleMenu* menu = self().root().needScript<CrucibleMenu>())
+            menu->startEvolve();
+    }
 };
 
 // One of the crucible's flags, greyed while it is off. In QA builds a tap toggles it and shows which genes of the

@@ -96,12 +96,14 @@ void SoulLink::onPostInit()
 }
 
 // Each set counts the links of the rarity that its "setRarity" names, as its slots do: a number that names no rarity
-// has none. Only the animation's name takes such a number for common.
+// has none. Only the animation's name takes such a number for common. A set without its script is not refreshed, yet
+// its animation and the meters still follow the links.
 void SoulLink::refresh() const
 {
     for (const RarityNames& set : rarityNames) {
         const Element rarities = self()[set.set];
-        rarities.as<SoulLinkRaritySet>().refresh();
+        if (SoulLinkRaritySet* shown = rarities.needScript<SoulLinkRaritySet>())
+            shown->refresh();
 
         const int rarity = rarities.getInt("setRarity");
         const SoulLinkSet* links = linksOf(host(), rarity);
@@ -159,9 +161,12 @@ void SoulLink::updateMeter() const
 
 void SoulLink::SoulLinkSlotSelected(Element slot)
 {
+    // A slot without its script holds no link to undo and takes none.
+    const SoulLinkSlot* chosen = slot.needScript<SoulLinkSlot>();
+    if (!chosen)
+        return;
     lastSlotSelected = slot;
-    const SoulLinkSlot& chosen = slot.as<SoulLinkSlot>();
-    selectedMonsterId = chosen.monsterId;
+    selectedMonsterId = chosen->monsterId;
     if (selectedMonsterId != UserMonsterId::None) {
         askToConfirm("showUnlink");
         return;
@@ -238,11 +243,14 @@ void SoulLinkRaritySet::describe(HandlerTable& handlers)
     handlers.add("setUnlocked", &SoulLinkRaritySet::setUnlocked);
 }
 
+// A slot that is missing or lacks its script is passed over; the others keep their places.
 template<class Action>
 void SoulLinkRaritySet::forEachSlot(Action action) const
 {
-    for (int number = 1; number <= slotsPerSet; ++number)
-        action(self()[{"Link", number}].as<SoulLinkSlot>(), number - 1);
+    for (int number = 1; number <= slotsPerSet; ++number) {
+        if (SoulLinkSlot* slot = self()[{"Link", number}].needScript<SoulLinkSlot>())
+            action(*slot, number - 1);
+    }
 }
 
 // Only links whose monsters have the set's rarity are shown, each in the slot of its place in the host's list.
