@@ -383,6 +383,22 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             close
             wait 1
             expect absent daily_cumulative_login)"},
+        // Without it the collect still goes out, and the view button still flips its look.
+        {"daily_cumulative_login", Kind::Script, R"(allow daily_cumulative_login" lacks the script that it needs
+            world calendar
+            tap ActivityButton
+            wait 0.3
+            tap CalendarButton
+            wait 0.1
+            tap daily_cumulative_login/MainPanel/CollectButton
+            expect no fault Error in
+            expect request collectDailyLogin 0
+            tap daily_cumulative_login/ViewButton
+            expect no fault Error in
+            expect value daily_cumulative_login/ViewButton/Sprite spriteName button_show_hud
+            close
+            wait 1
+            expect absent daily_cumulative_login)"},
         // The book: cells without their script keep their places in the collage, and the book opens and closes.
         {"template_book_o_monsters_entry", Kind::Script, R"(allow lacks the script that it needs
             world collector
