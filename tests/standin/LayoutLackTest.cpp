@@ -22,6 +22,22 @@ const LayoutPart& partAt(std::string_view path, LayoutPart::Kind kind)
 // log may tell of the missing part, and what must hold at its end.
 TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
 {
+    // A collect whose rewards fly into the overlay, which is dismissed back to the calendar, then a close request.
+    constexpr std::string_view calendarCollect = R"(allow lacks the script that it needs
+        world calendar
+        tap ActivityButton
+        wait 0.3
+        tap CalendarButton
+        wait 0.1
+        tap daily_cumulative_login/MainPanel/CollectButton
+        wait 8
+        expect no fault Error in
+        tap daily_cumulative_login/Rewards/Fade
+        wait 1
+        expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
+        close
+        wait 1
+        expect absent daily_cumulative_login)";
     using Kind = LayoutPart::Kind;
     const struct {
         std::string_view path;
@@ -342,36 +358,8 @@ TEST(LayoutLackTest, EachScreenGoesOnWithoutAPartAndStillCloses)
             expect absent toolkit_menu)"},
         // The calendar: reward tiles without their script stand blank in the overlay, and the collect goes back to
         // the calendar; so does the evolution day's tile.
-        {"template_daily_cumulative_login_reward", Kind::Script, R"(allow lacks the script that it needs
-            world calendar
-            tap ActivityButton
-            wait 0.3
-            tap CalendarButton
-            wait 0.1
-            tap daily_cumulative_login/MainPanel/CollectButton
-            wait 8
-            expect no fault Error in
-            tap daily_cumulative_login/Rewards/Fade
-            wait 1
-            expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
-            close
-            wait 1
-            expect absent daily_cumulative_login)"},
-        {"template_daily_cumulative_login_reward_evo", Kind::Script, R"(allow lacks the script that it needs
-            world calendar
-            tap ActivityButton
-            wait 0.3
-            tap CalendarButton
-            wait 0.1
-            tap daily_cumulative_login/MainPanel/CollectButton
-            wait 8
-            expect no fault Error in
-            tap daily_cumulative_login/Rewards/Fade
-            wait 1
-            expect shown daily_cumulative_login/MainPanel/NextCollectMessage/Text
-            close
-            wait 1
-            expect absent daily_cumulative_login)"},
+        {"template_daily_cumulative_login_reward", Kind::Script, calendarCollect},
+        {"template_daily_cumulative_login_reward_evo", Kind::Script, calendarCollect},
         // Without the popup's own script the calendar's board is still built.
         {"daily_cumulative_login", Kind::Script, R"(allow daily_cumulative_login" lacks the script that it needs
             world activities
